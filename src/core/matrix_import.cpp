@@ -1,0 +1,141 @@
+// Graphs from adjacency-matrix and incidence-matrix text files.
+#include <algorithm>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <utility>
+
+#include "core/graph.h"
+#include "core/pair_set.h"
+
+namespace uz {
+
+namespace {
+
+// The file as a stream of integers separated by characters with codes 0 to 32. Past the
+// end every number reads as 0.
+class IntegerStream {
+ public:
+  explicit IntegerStream(const std::string& filename) {
+    std::ifstream in(filename, std::ios::binary);
+    if (!in) return;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    if (in.bad()) return;
+    text_ = buffer.str();
+    opened_ = true;
+  }
+  bool opened() const { return opened_; }
+  bool AtEnd() {
+    SkipBlanks();
+    return pos_ >= text_.size();
+  }
+  /// The next number; false for a token that is not a 32-bit decimal integer.
+  bool Next(std::int32_t& value) {
+    value = 0;
+    if (AtEnd()) return true;
+    const std::size_t start = pos_;
+    while (pos_ < text_.size() && static_cast<unsigned char>(text_[pos_]) > 32) ++pos_;
+    std::string_view token(text_.data() + start, pos_ - start);
+    bool negative = false;
+    if (token.front() == '-' || token.front() == '+') {
+      negative = token.front() == '-';
+      token.remove_prefix(1);
+    }
+    if (token.empty()) return false;
+    std::int64_t v = 0;
+    for (char c : token) {
+      if (c < '0' || c > '9') return false;
+      v = v * 10 + (c - '0');
+      if (v > std::int64_t{1} << 31) return false;
+    }
+    v = negative ? -v : v;
+    if (v > std::numeric_limits<std::int32_t>::max()) return false;
+    value = static_cast<std::int32_t>(v);
+    return true;
+  }
+
+ private:
+  void SkipBlanks() {
+    while (pos_ < text_.size() && static_cast<unsigned char>(text_[pos_]) <= 32) ++pos_;
+  }
+  std::string text_;
+  std::size_t pos_ = 0;
+  bool opened_ = false;
+};
+
+}  // namespace
+
+bool TGraph::CreatewithSm(const std::string& filename) {
+  IntegerStream in(filename);
+  std::int32_t n = 0;
+  if (!in.opened() || !in.Next(n) || n < -1 || n > kMaxVertices) return false;
+  // Only the entries that ask for an edge are kept: (from c, to r) for a 1 at group r,
+  // place c off the diagonal.
+  std::vector<std::pair<int, int>> ones;
+  for (int r = 1; r <= n && !in.AtEnd(); ++r)
+    for (int c = 1; c <= n && !in.AtEnd(); ++c) {
+      std::int32_t value;
+      if (!in.Next(value)) return false;
+      if (value == 1 && c != r) ones.emplace_back(c, r);
+      // More marks than any graph could hold: refused rather than sorted.
+      if (ones.size() > 4u * kMaxEdges) return false;
+    }
+  std::sort(ones.begin(), ones.end());
+  Create();
+  for (int k = 1; k <= n; ++k) {
+    const TPoint p = CirclePoint(k, n);
+    Create(p.x, p.y);
+  }
+  VertexPairSet made(Orgraph);
+  for (const auto& [a, b] : ones) {
+    if (ECount() >= kMaxEdges) break;
+    if (made.Insert(a, b)) AppendEdge(V[a], V[b]);
+  }
+  return true;
+}
+
+bool TGraph::CreatewithInc(const std::string& filename) {
+  IntegerStream in(filename);
+  std::int32_t m = 0;
+  std::int32_t n = 0;
+  if (!in.opened() || !in.Next(m) || !in.Next(n)) return false;
+  if (m < -1 || n < -1 || m > kMaxEdges || n > kMaxVertices) return false;
+  // Per column, the first two non-zero entries from the top: the first one's vertex and
+  // sign, the second one's vertex.
+  struct Column {
+    int first = 0;
+    bool positive = false;
+    int second = 0;
+  };
+  std::vector<Column> columns(static_cast<std::size_t>(std::max(m, 0)) + 1);
+  for (int v = 1; v <= n && !in.AtEnd(); ++v)
+    for (int e = 1; e <= m && !in.AtEnd(); ++e) {
+      std::int32_t value;
+      if (!in.Next(value)) return false;
+      if (value == 0) continue;
+      Column& column = columns[e];
+      if (column.first == 0) {
+        column.first = v;
+        column.positive = value > 0;
+      } else if (column.second == 0) {
+        column.second = v;
+      }
+    }
+  Create();
+  for (int k = 1; k <= n; ++k) {
+    const TPoint p = CirclePoint(k, n);
+    Create(p.x, p.y);
+  }
+  VertexPairSet made(Orgraph);
+  for (int e = 1; e <= m; ++e) {
+    const Column& column = columns[e];
+    if (column.second == 0) continue;
+    const int from = column.positive ? column.first : column.second;
+    const int to = column.positive ? column.second : column.first;
+    if (made.Insert(from, to)) AppendEdge(V[from], V[to]);
+  }
+  return true;
+}
+
+}  // namespace uz
