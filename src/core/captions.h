@@ -5,7 +5,7 @@
 namespace uz::captions {
 
 // --- Graph model, templates ---
-inline constexpr const char* kKlika = "Клика ";            // followed by the vertex count
+inline constexpr const char* kKlika = "Клика ";  // followed by the vertex count
 inline constexpr const char* kKlika33 = "Клика 3,3";
 inline constexpr const char* kPetersen = "Граф Петерсена";
 

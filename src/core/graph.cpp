@@ -40,7 +40,9 @@ TMatrixC::TMatrixC(int m, int n)
       row(std::max(n, 0)),
       data_(static_cast<std::size_t>(col + 1) * static_cast<std::size_t>(row + 1), 0) {}
 
-TGraph::TGraph(const Colorarray& settings) : col(&settings) { ResetScratch(); }
+TGraph::TGraph(const Colorarray& settings) : col(&settings) {
+  ResetScratch();
+}
 
 void TGraph::ResetScratch() {
   V.assign(1, std::make_shared<TVC>());
@@ -96,9 +98,9 @@ void TGraph::Invert(const TGraph& G) {
   for (int i = 1; i <= n; ++i) {
     V[i] = vertices[i];
     for (int j = 1; j < i; ++j) {
-      const auto key = directed ? std::make_pair<const TVC*, const TVC*>(vertices[i].get(),
-                                                                          vertices[j].get())
-                                 : Unordered(vertices[i].get(), vertices[j].get());
+      const auto key =
+          directed ? std::make_pair<const TVC*, const TVC*>(vertices[i].get(), vertices[j].get())
+                   : Unordered(vertices[i].get(), vertices[j].get());
       if (!joined.count(key)) AppendEdge(vertices[j], vertices[i]);
     }
   }

@@ -93,15 +93,15 @@ class TGraph {
   TGraph(TGraph&&) = default;
   TGraph& operator=(TGraph&&) = default;
 
-  TArrV V;  ///< slot 0: scratch vertex; 1..High: the vertices in order
-  TarrE E;  ///< slot 0: scratch edge; 1..High: the edges in order
-  bool Orgraph = false;        ///< directed
-  bool Vzves = false;          ///< weighted
-  std::int32_t service = 0;    ///< a number an algorithm attaches to its result
-  std::string comment;         ///< caption
-  bool Web = false;            ///< flow network
-  const Colorarray* col;       ///< the settings the graph is drawn with
-  PGraph minOstov;             ///< the minimal spanning tree last computed for this graph
+  TArrV V;                   ///< slot 0: scratch vertex; 1..High: the vertices in order
+  TarrE E;                   ///< slot 0: scratch edge; 1..High: the edges in order
+  bool Orgraph = false;      ///< directed
+  bool Vzves = false;        ///< weighted
+  std::int32_t service = 0;  ///< a number an algorithm attaches to its result
+  std::string comment;       ///< caption
+  bool Web = false;          ///< flow network
+  const Colorarray* col;     ///< the settings the graph is drawn with
+  PGraph minOstov;           ///< the minimal spanning tree last computed for this graph
 
   /// Number of vertices (High(V)).
   int VCount() const { return static_cast<int>(V.size()) - 1; }

@@ -11,8 +11,12 @@ namespace uz {
 
 namespace {
 
-std::string VSection(int i) { return "V" + std::to_string(i); }
-std::string ESection(int j) { return "E" + std::to_string(j); }
+std::string VSection(int i) {
+  return "V" + std::to_string(i);
+}
+std::string ESection(int j) {
+  return "E" + std::to_string(j);
+}
 
 }  // namespace
 

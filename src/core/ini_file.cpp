@@ -151,7 +151,9 @@ const TIniFile::Line* TIniFile::FindLine(std::string_view section, std::string_v
   return it == s->keys.end() ? nullptr : &s->lines[it->second];
 }
 
-bool TIniFile::SectionExists(std::string_view section) const { return Find(section) != nullptr; }
+bool TIniFile::SectionExists(std::string_view section) const {
+  return Find(section) != nullptr;
+}
 
 bool TIniFile::ValueExists(std::string_view section, std::string_view key) const {
   return FindLine(section, key) != nullptr;
@@ -182,8 +184,7 @@ std::vector<std::string> TIniFile::ReadSection(std::string_view section) const {
   return keys;
 }
 
-void TIniFile::WriteString(std::string_view section, std::string_view key,
-                           std::string_view value) {
+void TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
   const std::string lower = Lower(section);
   auto it = index_.find(lower);
   if (it == index_.end()) {
@@ -211,8 +212,7 @@ void TIniFile::WriteString(std::string_view section, std::string_view key,
   s.keys.emplace(lkey, at);
 }
 
-void TIniFile::WriteInteger(std::string_view section, std::string_view key,
-                            std::int32_t value) {
+void TIniFile::WriteInteger(std::string_view section, std::string_view key, std::int32_t value) {
   WriteString(section, key, std::to_string(value));
 }
 

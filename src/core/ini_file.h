@@ -45,8 +45,7 @@ class TIniFile {
   std::string ReadString(std::string_view section, std::string_view key,
                          const std::string& def) const;
   /// The value as an integer (see ParseIniInteger), or `def`.
-  std::int32_t ReadInteger(std::string_view section, std::string_view key,
-                           std::int32_t def) const;
+  std::int32_t ReadInteger(std::string_view section, std::string_view key, std::int32_t def) const;
   /// The integer value ≠ 0, or `def` when missing or not a number.
   bool ReadBool(std::string_view section, std::string_view key, bool def) const;
   /// The key names of a section in file order.

@@ -85,7 +85,8 @@ TMatrixC TGraph::GetMatrixInc() const {
 TBoolMatrix TGraph::SearchReachMatrix() const {
   const int n = VCount();
   const auto next = Successors(*this);
-  TBoolMatrix r(static_cast<std::size_t>(n) + 1, std::vector<bool>(static_cast<std::size_t>(n) + 1));
+  TBoolMatrix r(static_cast<std::size_t>(n) + 1,
+                std::vector<bool>(static_cast<std::size_t>(n) + 1));
   for (int s = 1; s <= n; ++s) {
     std::vector<bool> seen(static_cast<std::size_t>(n) + 1);
     Reach(next, s, seen);

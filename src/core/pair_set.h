@@ -14,8 +14,9 @@ class VertexPairSet {
   /// True when the pair was not yet joined (and now is). O(1) expected.
   bool Insert(int a, int b) {
     if (!directed_ && a > b) std::swap(a, b);
-    return pairs_.insert(static_cast<std::uint64_t>(static_cast<std::uint32_t>(a)) << 32 |
-                         static_cast<std::uint32_t>(b))
+    return pairs_
+        .insert(static_cast<std::uint64_t>(static_cast<std::uint32_t>(a)) << 32 |
+                static_cast<std::uint32_t>(b))
         .second;
   }
 

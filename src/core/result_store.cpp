@@ -2,9 +2,8 @@
 
 namespace uz {
 
-void TResultStore::Add(std::span<const std::int32_t> vertices,
-                       std::span<const std::int32_t> edges, std::int32_t service,
-                       std::int32_t tag) {
+void TResultStore::Add(std::span<const std::int32_t> vertices, std::span<const std::int32_t> edges,
+                       std::int32_t service, std::int32_t tag) {
   start_.push_back(numbers_.size());
   numbers_.insert(numbers_.end(), vertices.begin(), vertices.end());
   numbers_.insert(numbers_.end(), edges.begin(), edges.end());

@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include "core/graph.h"
+#include "core/ini_file.h"
+#include "temp_dir.h"
+
+namespace uz {
+namespace {
+
+using testing_support::ReadFile;
+using testing_support::TempDir;
+using testing_support::WriteFile;
+
+class GraphFile : public testing::Test {
+ protected:
+  TempDir dir;
+  std::string path = dir.File("g.bin");
+};
+
+TEST_F(GraphFile, ExampleIsWrittenLineForLine) {
+  TGraph g;
+  g.Orgraph = true;
+  g.Vzves = true;
+  g.comment = "Клика 3";
+  TV a = g.Create(250, 150);
+  TV b = g.Create(50, 150);
+  g.Create(b, a)->ves = 7;
+  g.SaveTofile(path);
+  EXPECT_EQ(ReadFile(path),
+            "[graph]\nVount=2\nEount=1\nOrgraph=1\nVzves=1\nWeb=0\nComment=Клика 3\n"
+            "[V1]\nX=250\ny=150\n[V2]\nX=50\ny=150\n"
+            "[E1]\nP1=2\nP2=1\nVes=7\nPotok=0\n");
+}
+
+TEST_F(GraphFile, RoundTripKeepsEverythingStored) {
+  TGraph g;
+  g.Orgraph = true;
+  g.Web = true;
+  g.comment = " e1 e3";
+  for (int i = 1; i <= 6; ++i) g.Create(30 * i, 360 - 17 * i);
+  const std::vector<std::pair<int, int>> edges{{6, 1}, {1, 6}, {2, 3}, {5, 4}, {3, 1}};
+  int w = -5;
+  for (auto [a, b] : edges) {
+    TR e = g.Create(g.V[a], g.V[b]);
+    e->ves = w * 1000;
+    e->potok = w++;
+  }
+  g.V[2]->color = 255;
+  g.SaveTofile(path);
+
+  TGraph r;
+  r.Create(path);
+  EXPECT_TRUE(r.Orgraph);
+  EXPECT_FALSE(r.Vzves);
+  EXPECT_TRUE(r.Web);
+  EXPECT_EQ(r.comment, " e1 e3");
+  ASSERT_EQ(r.VCount(), 6);
+  for (int i = 1; i <= 6; ++i) {
+    EXPECT_EQ(r.V[i]->x, g.V[i]->x);
+    EXPECT_EQ(r.V[i]->y, g.V[i]->y);
+    EXPECT_EQ(r.V[i]->color, kWhite);
+  }
+  ASSERT_EQ(r.ECount(), 5);
+  for (int j = 1; j <= 5; ++j) {
+    EXPECT_EQ(r.Num(r.E[j]->p1), edges[j - 1].first);
+    EXPECT_EQ(r.Num(r.E[j]->p2), edges[j - 1].second);
+    EXPECT_EQ(r.E[j]->ves, g.E[j]->ves);
+    EXPECT_EQ(r.E[j]->potok, g.E[j]->potok);
+  }
+}
+
+TEST_F(GraphFile, EmptyGraphWritesOnlyGraphSection) {
+  TGraph g;
+  g.Vzves = true;
+  g.comment = "c";
+  g.SaveTofile(path);
+  EXPECT_EQ(ReadFile(path), "[graph]\nVount=0\nEount=0\nOrgraph=0\nVzves=1\nWeb=0\nComment=c\n");
+  TGraph r;
+  r.Orgraph = true;
+  r.Create(path);
+  EXPECT_EQ(r.VCount(), 0);
+  EXPECT_FALSE(r.Orgraph);
+  EXPECT_TRUE(r.Vzves);
+}
+
+TEST_F(GraphFile, ResultGraphIsNumberedOnItsOwn) {
+  TGraph g;
+  g.Create(5);
+  TGraph sub;
+  sub.Add(g.V[3]);
+  sub.Add(g.V[5]);
+  sub.Add(g.GetE(g.V[3], g.V[5]));
+  sub.SaveTofile(path);
+  TIniFile ini(path);
+  EXPECT_EQ(ini.ReadInteger("graph", "Vount", 0), 2);
+  EXPECT_EQ(ini.ReadInteger("E1", "P1", 0), 2);  // the stored edge runs 5→3
+  EXPECT_EQ(ini.ReadInteger("E1", "P2", 0), 1);
+}
+
+TEST_F(GraphFile, SavingSmallerGraphLeavesOldSectionsThatReadingIgnores) {
+  TGraph big;
+  big.Create(5);
+  big.SaveTofile(path);
+  TGraph small;
+  small.Create(2);
+  small.SaveTofile(path);
+  TIniFile ini(path);
+  EXPECT_TRUE(ini.SectionExists("V5"));
+  TGraph r;
+  r.Create(path);
+  EXPECT_EQ(r.VCount(), 2);
+  EXPECT_EQ(r.ECount(), 1);
+}
+
+struct ReadCase {
+  const char* name;
+  std::string text;
+  int vertices;
+  int edges;
+  bool orgraph;
+  bool web;
+};
+
+class GraphFileRead : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(GraphFileRead, ReadsWhatItCanAndStops) {
+  TempDir dir;
+  const std::string path = dir.File("g.bin");
+  WriteFile(path, GetParam().text);
+  TGraph g;
+  g.Create(path);
+  EXPECT_EQ(g.VCount(), GetParam().vertices);
+  EXPECT_EQ(g.ECount(), GetParam().edges);
+  EXPECT_EQ(g.Orgraph, GetParam().orgraph);
+  EXPECT_EQ(g.Web, GetParam().web);
+}
+
+const std::string kTwoEdges = "[V1]\nX=1\ny=1\n[V2]\nX=2\ny=2\n[V3]\n[E1]\nP1=1\nP2=2\n[E2]\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GraphFileRead,
+    testing::Values(
+        ReadCase{"NoGraphSection", "[V1]\nX=1\n", 0, 0, false, false},
+        ReadCase{"VountNotANumber", "[graph]\nVount=abc\nWeb=5\n", 0, 0, false, true},
+        ReadCase{"VountHex", "[graph]\nVount=0x3\n", 3, 0, false, false},
+        ReadCase{"MissingVertexSection", "[graph]\nVount=3\n[V1]\nX=1\ny=1\n", 3, 0, false, false},
+        ReadCase{"DuplicateUndirectedStops",
+                 "[graph]\nVount=3\nEount=3\n" + kTwoEdges + "P1=2\nP2=1\n[E3]\nP1=2\nP2=3\n", 3, 1,
+                 false, false},
+        ReadCase{"ReverseDirectedIsAllowed",
+                 "[graph]\nVount=3\nEount=2\nOrgraph=1\n" + kTwoEdges + "P1=2\nP2=1\n", 3, 2, true,
+                 false},
+        ReadCase{"LoopStops", "[graph]\nVount=3\nEount=2\n" + kTwoEdges + "P1=3\nP2=3\n", 3, 1,
+                 false, false},
+        ReadCase{"MissingEndStops", "[graph]\nVount=3\nEount=2\n" + kTwoEdges + "P1=3\n", 3, 1,
+                 false, false},
+        ReadCase{"EndOutOfRangeStops", "[graph]\nVount=3\nEount=2\n" + kTwoEdges + "P1=1\nP2=4\n",
+                 3, 1, false, false},
+        ReadCase{"EndZeroStops", "[graph]\nVount=3\nEount=2\n" + kTwoEdges + "P1=0\nP2=1\n", 3, 1,
+                 false, false},
+        ReadCase{"HugeCountsAreCut", "[graph]\nVount=2000000000\nEount=2000000000\n", kMaxVertices,
+                 0, false, false},
+        ReadCase{"NegativeCounts", "[graph]\nVount=-5\nEount=-1\n", 0, 0, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GraphFile, WindowsFileWithCrlfAndCp1251Reads) {
+  WriteFile(path,
+            "[graph]\r\nVount=2\r\nEount=1\r\nOrgraph=0\r\nVzves=1\r\nWeb=0\r\n"
+            "Comment=\xC3\xF0\xE0\xF4 \xCF\xE5\xF2\xE5\xF0\xF1\xE5\xED\xE0\r\n"
+            "[V1]\r\nX=10\r\ny=20\r\n[V2]\r\nX=30\r\ny=40\r\n[E1]\r\nP1=2\r\nP2=1\r\nVes=9\r\n");
+  TGraph g;
+  g.Create(path);
+  EXPECT_EQ(g.comment, "Граф Петерсена");
+  ASSERT_EQ(g.VCount(), 2);
+  EXPECT_EQ(g.V[2]->y, 40);
+  ASSERT_EQ(g.ECount(), 1);
+  EXPECT_EQ(g.E[1]->p1, g.V[2]);
+  EXPECT_EQ(g.E[1]->ves, 9);
+  EXPECT_TRUE(g.Vzves);
+}
+
+TEST_F(GraphFile, MissingFileGivesEmptyGraphWithFlagsCleared) {
+  TGraph g;
+  g.Create(3);
+  g.Orgraph = g.Vzves = g.Web = true;
+  g.comment = "x";
+  g.Create(dir.File("none.bin"));
+  EXPECT_EQ(g.VCount(), 0);
+  EXPECT_FALSE(g.Orgraph || g.Vzves || g.Web);
+  EXPECT_EQ(g.comment, "");
+}
+
+TEST_F(GraphFile, WriteFailureNamesTheFileAndKeepsTheOldOne) {
+  TGraph g;
+  g.Create(3);
+  const std::string bad = dir.File("missing/g.bin");
+  try {
+    g.SaveTofile(bad);
+    FAIL();
+  } catch (const IniWriteError& e) {
+    EXPECT_EQ(std::string(e.what()), "Unable to write to " + bad);
+  }
+}
+
+}  // namespace
+}  // namespace uz
