@@ -1,0 +1,30 @@
+#pragma once
+// Default.ini: the state that outlives a run of the window — the options file in use and
+// the recently opened graph files.
+
+#include <string>
+#include <vector>
+
+namespace uz {
+
+/// What Default.ini holds.
+struct AppState {
+  std::string fileopt;              ///< full name of the options file in use
+  std::vector<std::string> recent;  ///< recently opened graph files, oldest first
+};
+
+/// Reads "options"/"fileopt" (default empty) and, for i = 0 … "options"/"openfilecount"
+/// (default −1) in order, "OpenFiles"/"file<i>" (default "error"), keeping every value
+/// other than "error" in that order; no limit and no test that the files exist. Only
+/// keys that are present are visited, so a huge count costs nothing. A missing file gives
+/// an empty state. Never fails. O(file size · log).
+AppState ReadDefaultIni(const std::string& filename);
+
+/// Writes "fileopt", "openfilecount" (= number of entries − 1) and "file0" … in list order
+/// into `filename`, keeping every other key of an existing file (keys left from a longer
+/// list stay and are bounded away by the count). Throws IniWriteError
+/// ("Unable to write to <filename>") when it cannot be written; the old file then stays as
+/// it was. O(file size + entries).
+void WriteDefaultIni(const std::string& filename, const AppState& state);
+
+}  // namespace uz
