@@ -1,0 +1,63 @@
+#include "core/hit_test.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
+namespace uz {
+
+namespace {
+
+// The result of examining one edge: a pick, or go on with the next edge.
+TR PickAt(const TGraph& g, const TR& edge, double x, double y, double d) {
+  const TRC& e = *edge;
+  const double x1 = e.p1->x, y1 = e.p1->y, x2 = e.p2->x, y2 = e.p2->y;
+  const TR partner = g.GetE(e.p2, e.p1);
+  if (x1 != x2) {
+    // The tolerance is taken along y, at the height of the centre line over x.
+    const double yl = (y2 - y1) / (x2 - x1) * (x - x1) + y1;
+    const bool onLine = yl - d <= y && y <= yl + d;
+    const double xmin = std::min(x1, x2), xmax = std::max(x1, x2);
+    const double mx = (x1 + x2) / 2;
+    if (!partner) return (xmin - d <= x && x <= xmax + d && onLine) ? edge : nullptr;
+    if (xmin - d <= x && x <= mx + d) return onLine ? partner : nullptr;
+    return (mx + d <= x && x <= xmax + d && onLine) ? edge : nullptr;
+  }
+  if (x < x1 - d || x > x1 + d) return nullptr;
+  const double ymin = std::min(y1, y2), ymax = std::max(y1, y2);
+  const double my = (y1 + y2) / 2;
+  if (!partner) return (ymin - d <= y && y <= ymax + d) ? edge : nullptr;
+  if (my - d <= y && y <= ymax + d) return partner;
+  // The upper half reaches d above its end centre like every other band, so no strip
+  // around the upper vertex picks neither half.
+  const double top = ymin - d;
+  return (top <= y && y <= my - d) ? edge : nullptr;
+}
+
+}  // namespace
+
+TV GetVChoord(const TGraph& g, int x, int y) {
+  // 64-bit and an early bound test, so far-away points cannot overflow the squares.
+  const std::int64_t r = std::llabs(static_cast<std::int64_t>(g.col->rad));
+  for (int i = 1; i <= g.VCount(); ++i) {
+    const TV& v = g.V[i];
+    if (!v) continue;
+    const std::int64_t dx = std::llabs(static_cast<std::int64_t>(v->x) - x);
+    const std::int64_t dy = std::llabs(static_cast<std::int64_t>(v->y) - y);
+    if (dx >= r || dy >= r) continue;
+    if (dx * dx + dy * dy < r * r) return v;
+  }
+  return nullptr;
+}
+
+TR GetEChoord(const TGraph& g, int x, int y) {
+  const double d = g.col->delta;
+  for (int j = 1; j <= g.ECount(); ++j) {
+    const TR& e = g.E[j];
+    if (!e || !e->p1 || !e->p2) continue;
+    if (TR picked = PickAt(g, e, x, y, d)) return picked;
+  }
+  return nullptr;
+}
+
+}  // namespace uz
