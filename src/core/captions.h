@@ -16,6 +16,36 @@ inline constexpr const char* kUnableToWrite = "Unable to write to %s";
 // --- Connectivity, spanning trees, fundamental sets ---
 
 // --- Routes, shortest path, maximum flow ---
+// Route class names, each with its trailing blank, put in front of the route text.
+inline constexpr const char* kRouteEulerCycle = "Эйлеров Цикл ";
+inline constexpr const char* kRouteCycle = "Цикл ";
+inline constexpr const char* kRouteHamEulerCycle = "ГаЦикл, ЭйЦикл ";
+inline constexpr const char* kRouteHamCycle = "Гамильтонов Цикл ";
+inline constexpr const char* kRouteSimpleCycle = "Простой Цикл ";
+inline constexpr const char* kRouteEulerPath = "Эйлеров Путь ";
+inline constexpr const char* kRoutePath = "Путь ";
+inline constexpr const char* kRouteHamEulerPath = "ГаПуть, ЭйПуть ";
+inline constexpr const char* kRouteHamPath = "Гамильтонов Путь ";
+inline constexpr const char* kRouteSimplePath = "Простой Путь ";
+inline constexpr const char* kRouteEulerContour = "Эйлеров Контур ";
+inline constexpr const char* kRouteContour = "Контур ";
+inline constexpr const char* kRouteHamEulerContour = "ГаКонтур, ЭйКонтур ";
+inline constexpr const char* kRouteHamContour = "Гамильтонов Контур ";
+inline constexpr const char* kRouteSimpleContour = "Простой Контур ";
+inline constexpr const char* kRouteEulerOrPath = "Эйлеров Орпуть ";
+inline constexpr const char* kRouteOrPath = "Орпуть ";
+inline constexpr const char* kRouteHamEulerOrPath = "ГаОрпуть, ЭйОрпуть ";
+inline constexpr const char* kRouteHamOrPath = "Гамильтонов Орпуть ";
+inline constexpr const char* kRouteSimpleOrPath = "Простой Орпуть ";
+// The shortest-path list line (the first followed by the length).
+inline constexpr const char* kMinPathLength = "Мин путь длины ";
+inline constexpr const char* kMinPathWrongGraph = "Не подходящий граф";
+inline constexpr const char* kMinPathNoPath = "Отсутствует путь";
+// The flow label and cut line (each followed directly by the flow value) and the messages.
+inline constexpr const char* kMaxStream = "Макс поток: ";
+inline constexpr const char* kMinRazrez = "Мин разрез с пропускной способностью";
+inline constexpr const char* kWebNoRoute = "Отсутствует маршрут из источника в сток";
+inline constexpr const char* kWebNotNetwork = "Граф не является сетью";
 
 // --- Independent and dominating sets, cliques, planarity, colouring ---
 
