@@ -1,11 +1,14 @@
 #include "render/save_image.h"
 
-// jpeglib.h needs the size types declared first.
+// clang-format off
+// jpeglib.h needs FILE and size_t declared first.
+#include <cstddef>
+#include <cstdio>
 #include <jpeglib.h>
+// clang-format on
 
 #include <algorithm>
 #include <csetjmp>
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
