@@ -48,6 +48,10 @@ inline constexpr const char* kWebNoRoute = "Отсутствует маршру�
 inline constexpr const char* kWebNotNetwork = "Граф не является сетью";
 
 // --- Independent and dominating sets, cliques, planarity, colouring ---
+inline constexpr const char* kNotPlanar = "Граф не планарен";
+inline constexpr const char* kMaybePlanar = "Граф может быть планарен";
+// The colouring label, followed by the number of colours used.
+inline constexpr const char* kChromaticNumber = "Полученное хроматическое число: ";
 
 // --- Analysis report ---
 

@@ -1,0 +1,530 @@
+// Maximal independent sets, dominating sets, cliques and the planarity verdict.
+#include "core/sets.h"
+
+#include <algorithm>
+#include <bit>
+#include <string>
+#include <unordered_map>
+
+#include "core/captions.h"
+
+namespace uz {
+
+namespace {
+
+using Word = std::uint64_t;
+constexpr int kWordBits = 64;
+
+int WordsFor(int n) {
+  return (n + kWordBits - 1) / kWordBits;
+}
+Word BitOf(int k) {
+  return Word{1} << (k % kWordBits);
+}
+void SetBit(Word* s, int k) {
+  s[k / kWordBits] |= BitOf(k);
+}
+void ClearBit(Word* s, int k) {
+  s[k / kWordBits] &= ~BitOf(k);
+}
+
+// Lowest member of s that is at least `from`, or −1.
+int NextBit(const Word* s, int words, int from) {
+  int w = from / kWordBits;
+  if (w >= words) return -1;
+  Word bits = s[w] & (~Word{0} << (from % kWordBits));
+  while (bits == 0) {
+    if (++w >= words) return -1;
+    bits = s[w];
+  }
+  return w * kWordBits + std::countr_zero(bits);
+}
+
+bool IsEmpty(const Word* s, int words) {
+  for (int w = 0; w < words; ++w)
+    if (s[w] != 0) return false;
+  return true;
+}
+
+// A graph as bit sets: row i holds the vertices related to vertex i. Vertices are numbered
+// from 0 here (vertex number − 1), so that 64 vertices fit one word.
+struct BitGraph {
+  int n = 0;
+  int words = 0;
+  std::vector<Word> rows;
+
+  explicit BitGraph(int count)
+      : n(count), words(WordsFor(count)), rows(static_cast<std::size_t>(count) * words) {}
+  Word* Row(int i) { return rows.data() + static_cast<std::size_t>(i) * words; }
+  const Word* Row(int i) const { return rows.data() + static_cast<std::size_t>(i) * words; }
+  void Join(int a, int b) {
+    SetBit(Row(a), b);
+    SetBit(Row(b), a);
+  }
+};
+
+// The vertex numbers (from 1) of every edge's ends, 0 for an end that is not a vertex of G
+// (the first slot of a handle wins, as in Num).
+struct EdgeEnds {
+  std::vector<std::pair<int, int>> ends;  // ends[j] for edge j; slot 0 unused
+};
+
+EdgeEnds NumberEdgeEnds(const TGraph& G) {
+  std::unordered_map<const TVC*, int> number;
+  number.reserve(G.V.size());
+  for (int i = 1; i <= G.VCount(); ++i) number.emplace(G.V[i].get(), i);
+  const auto lookup = [&](const TV& v) {
+    auto it = number.find(v.get());
+    return it == number.end() ? 0 : it->second;
+  };
+  EdgeEnds result;
+  result.ends.resize(G.E.size());
+  for (int j = 1; j <= G.ECount(); ++j) result.ends[j] = {lookup(G.E[j]->p1), lookup(G.E[j]->p2)};
+  return result;
+}
+
+// Which edges relate two vertices: an undirected graph relates any joined pair; a directed
+// one only along its edges from the lower to the higher number (the independent sets read
+// the adjacency matrix above its diagonal) or from the higher to the lower (the complement
+// tests the pair (i, j), i > j, with GetE(V[i], V[j])).
+enum class Along { kLowToHigh, kHighToLow };
+
+BitGraph Relation(const TGraph& G, const EdgeEnds& edges, Along along) {
+  BitGraph g(G.VCount());
+  for (int j = 1; j <= G.ECount(); ++j) {
+    const auto [a, b] = edges.ends[j];
+    if (a == 0 || b == 0 || a == b) continue;
+    if (G.Orgraph && (along == Along::kLowToHigh) != (a < b)) continue;
+    g.Join(a - 1, b - 1);
+  }
+  return g;
+}
+
+BitGraph Complement(const BitGraph& g) {
+  BitGraph h(g.n);
+  for (int i = 0; i < g.n; ++i) {
+    const Word* row = g.Row(i);
+    Word* inverse = h.Row(i);
+    for (int w = 0; w < g.words; ++w) inverse[w] = ~row[w];
+    if (g.n % kWordBits != 0) inverse[g.words - 1] &= BitOf(g.n) - 1;
+    ClearBit(inverse, i);
+  }
+  return h;
+}
+
+// The low 32 bits of the vertex-set code of members (numbered from 0).
+std::int32_t SetCode(std::span<const std::int32_t> vertices) {
+  std::uint32_t code = 0;
+  for (std::int32_t v : vertices)
+    if (v < 32) code |= std::uint32_t{1} << v;
+  return static_cast<std::int32_t>(code);
+}
+
+// Stop test and progress every kSetsCheckInterval steps.
+class StepClock {
+ public:
+  explicit StepClock(const SearchControl& control) : control_(control) {}
+  // False when the caller asked to stop.
+  bool Tick(std::size_t found) {
+    if (++steps_ < kSetsCheckInterval) return true;
+    steps_ = 0;
+    if (control_.StopRequested()) return false;
+    control_.Progress(found);
+    return true;
+  }
+
+ private:
+  const SearchControl& control_;
+  std::uint32_t steps_ = 0;
+};
+
+// Whether one more result may be stored; sets `list.end` when not.
+bool RoomForOne(std::size_t extraBytes, const SearchControl& control, TResultStore& list) {
+  if (list.size() >= control.resultLimit || list.MemoryBytes() + extraBytes > kSetsMemoryLimit) {
+    list.end = SearchEnd::kLimit;
+    return false;
+  }
+  return true;
+}
+
+// Enumerates the maximal independent sets of g in lexicographic order of their increasing
+// member sequences, handing each to emit (members from 0, increasing), which returns false
+// to end the search. This is the depth-first search that extends a set by ever higher
+// vertices; a branch is cut as soon as some vertex below the last member is neither in the
+// set nor dominated by it and has no neighbour left among the vertices that may still be
+// added, since no leaf below it could then be maximal. Returns false when stopped.
+template <class Emit>
+bool EnumerateMaximalIndependent(const BitGraph& g, StepClock& clock, Emit&& emit) {
+  const int n = g.n;
+  const int words = g.words;
+  if (n == 0) return true;
+  // Per depth d (d members): the free vertices (neither members nor adjacent to one), the
+  // next candidate to try, and whether any candidate was seen.
+  std::vector<Word> free(static_cast<std::size_t>(n + 1) * words);
+  std::vector<int> cursor(n + 1), members(n);
+  std::vector<char> extended(n + 1);
+  std::vector<Word> above(words);
+  const auto freeAt = [&](int d) { return free.data() + static_cast<std::size_t>(d) * words; };
+  for (int k = 0; k < n; ++k) SetBit(freeAt(0), k);
+
+  // True when every free vertex below j still has a free neighbour above j.
+  const auto coverable = [&](const Word* f, int j) {
+    const int jw = j / kWordBits;
+    for (int w = 0; w < words; ++w) above[w] = w < jw ? 0 : f[w];
+    above[jw] &= ~Word{0} << (j % kWordBits);  // j itself is never free here
+    for (int w = 0; w <= jw; ++w) {
+      Word low = f[w];
+      if (w == jw) low &= BitOf(j) - 1;
+      while (low != 0) {
+        const int u = w * kWordBits + std::countr_zero(low);
+        low &= low - 1;
+        const Word* row = g.Row(u);
+        bool found = false;
+        for (int x = jw; x < words && !found; ++x) found = (row[x] & above[x]) != 0;
+        if (!found) return false;
+      }
+    }
+    return true;
+  };
+
+  int d = 0;
+  cursor[0] = 0;
+  extended[0] = 0;
+  std::size_t found = 0;
+  while (d >= 0) {
+    if (!clock.Tick(found)) return false;
+    const Word* f = freeAt(d);
+    const int j = NextBit(f, words, cursor[d]);
+    if (j < 0) {
+      // A leaf is maximal exactly when no free vertex is left below its last member.
+      if (d > 0 && !extended[d] && IsEmpty(f, words)) {
+        ++found;
+        if (!emit(std::span<const int>(members.data(), static_cast<std::size_t>(d)))) return true;
+      }
+      --d;
+      continue;
+    }
+    extended[d] = 1;
+    cursor[d] = j + 1;
+    Word* child = freeAt(d + 1);
+    const Word* row = g.Row(j);
+    for (int w = 0; w < words; ++w) child[w] = f[w] & ~row[w];
+    ClearBit(child, j);
+    if (!coverable(child, j)) continue;
+    members[d] = j;
+    ++d;
+    cursor[d] = j + 1;
+    extended[d] = 0;
+  }
+  return true;
+}
+
+// Open-addressing hash set of vertex sets of a fixed number of words.
+class SetTable {
+ public:
+  explicit SetTable(int words) : words_(words), slots_(1024, 0) {}
+
+  // True when s was not in the table (and now is).
+  bool Insert(const Word* s) {
+    if ((count_ + 1) * 2 > slots_.size()) Grow();
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = Hash(s) & mask;; i = (i + 1) & mask) {
+      const std::uint32_t slot = slots_[i];
+      if (slot == 0) {
+        keys_.insert(keys_.end(), s, s + words_);
+        slots_[i] = static_cast<std::uint32_t>(++count_);
+        return true;
+      }
+      if (std::equal(s, s + words_, Key(slot - 1))) return false;
+    }
+  }
+  std::size_t MemoryBytes() const {
+    return keys_.capacity() * sizeof(Word) + slots_.capacity() * sizeof(std::uint32_t);
+  }
+
+ private:
+  const Word* Key(std::size_t i) const { return keys_.data() + i * words_; }
+  std::size_t Hash(const Word* s) const {
+    Word h = 0x9E3779B97F4A7C15ull;
+    for (int w = 0; w < words_; ++w) {
+      // splitmix64 finaliser over the running value
+      Word x = h ^ s[w];
+      x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+      x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+      h = x ^ (x >> 31);
+    }
+    return static_cast<std::size_t>(h);
+  }
+  void Grow() {
+    std::vector<std::uint32_t> old(slots_.size() * 2, 0);
+    old.swap(slots_);
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t k = 0; k < count_; ++k) {
+      std::size_t i = Hash(Key(k)) & mask;
+      while (slots_[i] != 0) i = (i + 1) & mask;
+      slots_[i] = static_cast<std::uint32_t>(k + 1);
+    }
+  }
+
+  int words_;
+  std::size_t count_ = 0;
+  std::vector<Word> keys_;
+  std::vector<std::uint32_t> slots_;
+};
+
+void AppendNumber(std::string& text, std::int32_t v) {
+  text += " v";
+  text += std::to_string(v);
+}
+
+std::string NezavText(const TResultStore& store, std::size_t i) {
+  std::string text;
+  for (std::int32_t v : store.Vertices(i)) AppendNumber(text, v);
+  if (!text.empty()) text.erase(0, 1);  // the first vertex has no leading blank
+  return text;
+}
+
+std::string DominText(const TResultStore& store, std::size_t i) {
+  std::string text;
+  for (std::int32_t v : store.Vertices(i)) AppendNumber(text, v);
+  return text;
+}
+
+std::string KlikaText(const TResultStore& store, std::size_t i) {
+  return captions::kKlika + std::to_string(store.Vertices(i).size());
+}
+
+void ResetList(TResultStore& list, TResultStore::Formatter formatter) {
+  list.clear();
+  list.formatter = std::move(formatter);
+  list.orgraph = false;
+  list.vzves = false;
+}
+
+void Finish(bool completed, TResultStore& list) {
+  if (!completed) list.end = SearchEnd::kStopped;
+}
+
+}  // namespace
+
+void SearchNezav(const TGraph& G, const SearchControl& control, TResultStore& list) {
+  ResetList(list, NezavText);
+  const BitGraph g = Relation(G, NumberEdgeEnds(G), Along::kLowToHigh);
+  StepClock clock(control);
+  std::vector<std::int32_t> vertices;
+  const bool completed = EnumerateMaximalIndependent(g, clock, [&](std::span<const int> set) {
+    if (!RoomForOne(0, control, list)) return false;
+    vertices.assign(set.begin(), set.end());
+    for (auto& v : vertices) ++v;
+    list.Add(vertices, {}, SetCode(vertices));
+    return true;
+  });
+  Finish(completed, list);
+}
+
+void SearchNezav(const TGraph& G, TResultStore& list) {
+  SearchNezav(G, SearchControl{}, list);
+}
+
+void SearchDomin(const TGraph& G, const SearchControl& control, TResultStore& list) {
+  ResetList(list, DominText);
+  const int n = G.VCount();
+  if (n == 0) return;
+  const EdgeEnds edges = NumberEdgeEnds(G);
+  // dominated[v]: the other vertices v dominates, each once; count[u]: members of the
+  // current set that dominate u (u itself included).
+  BitGraph reach(n);
+  for (int j = 1; j <= G.ECount(); ++j) {
+    const auto [a, b] = edges.ends[j];
+    if (a == 0 || b == 0 || a == b) continue;
+    SetBit(reach.Row(a - 1), b - 1);
+    if (!G.Orgraph) SetBit(reach.Row(b - 1), a - 1);
+  }
+  std::vector<std::vector<int>> dominated(n);
+  std::vector<int> count(n, 1);
+  for (int v = 0; v < n; ++v)
+    for (int u = NextBit(reach.Row(v), reach.words, 0); u >= 0;
+         u = NextBit(reach.Row(v), reach.words, u + 1)) {
+      dominated[v].push_back(u);
+      ++count[u];
+    }
+
+  // Depth-first search from the whole set; frame d holds a dominating set, the next member
+  // to try to remove and (for d > 0) the member removed to reach it.
+  const int words = reach.words;
+  std::vector<Word> sets(static_cast<std::size_t>(n + 1) * words);
+  std::vector<int> cursor(n + 1), removed(n + 1);
+  const auto setAt = [&](int d) { return sets.data() + static_cast<std::size_t>(d) * words; };
+  for (int k = 0; k < n; ++k) SetBit(setAt(0), k);
+  SetTable seen(words);
+  StepClock clock(control);
+  std::vector<std::int32_t> vertices;
+  const auto change = [&](int v, int delta) {
+    count[v] += delta;
+    for (int u : dominated[v]) count[u] += delta;
+  };
+
+  int d = 0;
+  cursor[0] = 0;
+  while (d >= 0) {
+    if (!clock.Tick(list.size())) return Finish(false, list);
+    const Word* s = setAt(d);
+    const int v = NextBit(s, words, cursor[d]);
+    if (v < 0) {
+      if (d > 0) change(removed[d], +1);
+      --d;
+      continue;
+    }
+    cursor[d] = v + 1;
+    // Without v the set still dominates when everything v covered has another dominator.
+    if (count[v] < 2) continue;
+    bool dominates = true;
+    for (int u : dominated[v])
+      if (count[u] < 2) {
+        dominates = false;
+        break;
+      }
+    if (!dominates) continue;
+    Word* t = setAt(d + 1);
+    std::copy(s, s + words, t);
+    ClearBit(t, v);
+    if (!seen.Insert(t)) continue;
+    if (!RoomForOne(seen.MemoryBytes(), control, list)) return;
+    vertices.clear();
+    for (int k = NextBit(t, words, 0); k >= 0; k = NextBit(t, words, k + 1))
+      vertices.push_back(k + 1);
+    list.Add(vertices, {}, SetCode(vertices));
+    change(v, -1);
+    ++d;
+    removed[d] = v;
+    cursor[d] = 0;
+  }
+}
+
+void SearchDomin(const TGraph& G, TResultStore& list) {
+  SearchDomin(G, SearchControl{}, list);
+}
+
+void SearchKliki(const TGraph& G, const SearchControl& control, TResultStore& list) {
+  ResetList(list, KlikaText);
+  const EdgeEnds edges = NumberEdgeEnds(G);
+  const BitGraph joined = Relation(G, edges, Along::kHighToLow);
+  const BitGraph complement = Complement(joined);
+  // GetE(K[b], K[a]) for members b > a: the first edge from the higher to the lower vertex,
+  // either way round when undirected.
+  std::unordered_map<std::uint64_t, std::int32_t> firstEdge;
+  const auto key = [](int from, int to) {
+    return static_cast<std::uint64_t>(from) << 32 | static_cast<std::uint32_t>(to);
+  };
+  for (int j = 1; j <= G.ECount(); ++j) {
+    const auto [a, b] = edges.ends[j];
+    if (a == 0 || b == 0) continue;
+    firstEdge.emplace(key(a, b), j);
+    if (!G.Orgraph) firstEdge.emplace(key(b, a), j);
+  }
+
+  StepClock clock(control);
+  std::size_t reference = 0;  // size of the set listed last (at first: of the first set)
+  bool first = true;
+  std::vector<std::int32_t> vertices, cliqueEdges;
+  const bool completed =
+      EnumerateMaximalIndependent(complement, clock, [&](std::span<const int> set) {
+        if (first) {
+          reference = set.size();
+          first = false;
+        }
+        if (set.size() < reference || set.size() < 3) return true;
+        if (!RoomForOne(0, control, list)) return false;
+        vertices.assign(set.begin(), set.end());
+        for (auto& v : vertices) ++v;
+        cliqueEdges.clear();
+        for (std::size_t b = 1; b < vertices.size(); ++b)
+          for (std::size_t a = 0; a < b; ++a) {
+            auto it = firstEdge.find(key(vertices[b], vertices[a]));
+            if (it != firstEdge.end()) cliqueEdges.push_back(it->second);
+          }
+        list.Add(vertices, cliqueEdges, SetCode(vertices));
+        reference = set.size();
+        return true;
+      });
+  Finish(completed, list);
+}
+
+void SearchKliki(const TGraph& G, TResultStore& list) {
+  SearchKliki(G, SearchControl{}, list);
+}
+
+bool HasKlika5(const TResultStore& cliques) {
+  for (std::size_t i = 0; i < cliques.size(); ++i)
+    if (cliques.Vertices(i).size() >= 5) return true;
+  return false;
+}
+
+const char* PlanarVerdict(const TResultStore& cliques) {
+  return HasKlika5(cliques) ? captions::kNotPlanar : captions::kMaybePlanar;
+}
+
+namespace {
+
+template <class Better>
+std::vector<std::size_t> ExtremeSets(const TResultStore& sets, Better better) {
+  std::vector<std::size_t> result;
+  std::size_t best = 0;
+  for (std::size_t i = 0; i < sets.size(); ++i) {
+    const std::size_t size = sets.Vertices(i).size();
+    if (result.empty() || better(size, best)) {
+      result.clear();
+      best = size;
+    }
+    if (size == best) result.push_back(i);
+  }
+  return result;
+}
+
+}  // namespace
+
+std::vector<std::size_t> LargestSets(const TResultStore& sets) {
+  return ExtremeSets(sets, [](std::size_t a, std::size_t b) { return a > b; });
+}
+
+std::vector<std::size_t> SmallestSets(const TResultStore& sets) {
+  return ExtremeSets(sets, [](std::size_t a, std::size_t b) { return a < b; });
+}
+
+std::vector<std::size_t> SortedByText(const TResultStore& sets) {
+  // The captions are runs of "v<number>" parts after a blank (the first blank may be
+  // missing, alike in every caption). Compared character by character, two captions first
+  // differ inside the first differing part, where a blank or the caption's end sorts before
+  // any digit: so the parts compare as their decimal texts do, a shorter text that starts
+  // another one first, and a caption that ends early sorts first. Each number is replaced
+  // by the rank of its decimal text.
+  std::int32_t highest = 0;
+  for (std::size_t i = 0; i < sets.size(); ++i)
+    for (std::int32_t v : sets.Vertices(i)) highest = std::max(highest, v);
+  std::vector<std::int32_t> byText(static_cast<std::size_t>(highest) + 1);
+  for (std::int32_t v = 0; v <= highest; ++v) byText[v] = v;
+  std::sort(byText.begin(), byText.end(),
+            [](std::int32_t a, std::int32_t b) { return std::to_string(a) < std::to_string(b); });
+  std::vector<std::int32_t> rank(byText.size());
+  for (std::size_t r = 0; r < byText.size(); ++r) rank[byText[r]] = static_cast<std::int32_t>(r);
+
+  std::vector<std::size_t> order(sets.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    const auto x = sets.Vertices(a);
+    const auto y = sets.Vertices(b);
+    return std::lexicographical_compare(
+        x.begin(), x.end(), y.begin(), y.end(),
+        [&](std::int32_t p, std::int32_t q) { return rank[p] < rank[q]; });
+  });
+  return order;
+}
+
+TArrG SetsToArrG(const TGraph& G, const TResultStore& sets) {
+  TArrG result(1);
+  result.reserve(sets.size() + 1);
+  for (std::size_t i = 0; i < sets.size(); ++i) result.push_back(sets.Materialize(G, i));
+  return result;
+}
+
+}  // namespace uz
