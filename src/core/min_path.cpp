@@ -1,0 +1,204 @@
+#include "core/min_path.h"
+
+#include <functional>
+#include <queue>
+#include <unordered_map>
+#include <utility>
+
+#include "core/captions.h"
+
+namespace uz {
+
+namespace {
+
+// The graph in index form. For every vertex the edges leaving it and those entering it, in
+// edge order, each paired with the first edge stored between the same two vertices (whose
+// weight the method uses, as GetE finds it).
+struct PathIndex {
+  struct Arc {
+    std::int32_t other;  // head of a leaving edge, tail of an entering one
+    std::int32_t first;  // number of the first edge from the tail to the head
+  };
+  std::vector<std::vector<Arc>> out, in;
+  std::vector<std::int64_t> weight;  // by edge number
+};
+
+PathIndex BuildIndex(const TGraph& g, const std::unordered_map<const TVC*, std::int32_t>& num) {
+  auto lookup = [&](const TV& v) -> std::int32_t {
+    auto it = num.find(v.get());
+    return it == num.end() ? 0 : it->second;
+  };
+  PathIndex index;
+  const std::size_t n = static_cast<std::size_t>(g.VCount()) + 1;
+  index.out.resize(n);
+  index.in.resize(n);
+  index.weight.resize(static_cast<std::size_t>(g.ECount()) + 1);
+  std::unordered_map<std::uint64_t, std::int32_t> first;
+  for (int j = 1; j <= g.ECount(); ++j) {
+    index.weight[j] = g.E[j]->ves;
+    const std::int32_t a = lookup(g.E[j]->p1);
+    const std::int32_t b = lookup(g.E[j]->p2);
+    if (a == 0 || b == 0) continue;  // an end outside the graph: no label to read or set
+    const auto key = static_cast<std::uint64_t>(a) << 32 | static_cast<std::uint32_t>(b);
+    const std::int32_t e = first.emplace(key, j).first->second;
+    index.out[a].push_back({b, e});
+    index.in[b].push_back({a, e});
+  }
+  return index;
+}
+
+// One run of the labelling method. Bounded: labels start at kMinPathNoLabel and only labels
+// below it are chosen, as the method states. Unbounded: a vertex without a label is never
+// chosen and labels have no upper limit.
+struct Labelling {
+  std::vector<std::int64_t> L;
+  std::vector<std::uint8_t> known, permanent;
+  std::vector<std::int32_t> pred, predEdge;  // the relaxation that last set each label
+  bool ended = false;                        // false: the bounded method would run forever
+};
+
+Labelling Label(const PathIndex& index, int n, std::int32_t s, std::int32_t f, bool bounded) {
+  Labelling lab;
+  const std::size_t size = static_cast<std::size_t>(n) + 1;
+  lab.L.assign(size, kMinPathNoLabel);
+  lab.known.assign(size, bounded ? 1 : 0);
+  lab.permanent.assign(size, 0);
+  lab.pred.assign(size, 0);
+  lab.predEdge.assign(size, 0);
+  lab.L[s] = 0;
+  lab.known[s] = 1;
+  lab.permanent[s] = 1;
+  // Tentative labels by (label, number): the top is what the scan in vertex order would
+  // choose, the lowest label and among equal ones the lowest number. Stale entries are
+  // skipped when they come up.
+  using Entry = std::pair<std::int64_t, std::int32_t>;
+  std::priority_queue<Entry, std::vector<Entry>, std::greater<>> tentative;
+  std::int32_t x = s;
+  for (;;) {
+    for (const auto& arc : index.out[x]) {
+      const std::int32_t w = arc.other;
+      if (lab.permanent[w]) continue;
+      const std::int64_t candidate = index.weight[arc.first] + lab.L[x];
+      if (lab.known[w] && candidate > lab.L[w]) continue;
+      lab.L[w] = candidate;
+      lab.known[w] = 1;
+      lab.pred[w] = x;
+      lab.predEdge[w] = arc.first;
+      tentative.push({candidate, w});
+    }
+    while (!tentative.empty() && (lab.permanent[tentative.top().second] ||
+                                  lab.L[tentative.top().second] != tentative.top().first))
+      tentative.pop();
+    std::int32_t chosen = 0;
+    if (!tentative.empty() && (!bounded || tentative.top().first < kMinPathNoLabel))
+      chosen = tentative.top().second;
+    else if (bounded && !lab.permanent[1])
+      chosen = 1;  // the scan found nothing and keeps its starting index
+    if (chosen != 0) {
+      lab.permanent[chosen] = 1;
+      x = chosen;
+    } else if (!lab.permanent[f]) {
+      // Nothing can change any more: the bounded method would choose vertex 1 for ever.
+      // (Unbounded, this cannot happen while f is reachable.)
+      return lab;
+    }
+    if (lab.permanent[f]) {
+      lab.ended = true;
+      return lab;
+    }
+  }
+}
+
+struct Path {
+  std::vector<std::int32_t> vertices;  // f first
+  std::vector<std::int32_t> edges;
+};
+
+// The walk back as the method states; false where it would go on for ever.
+bool WalkBack(const PathIndex& index, const Labelling& lab, std::int32_t s, std::int32_t f,
+              Path& path) {
+  std::vector<std::uint8_t> held(lab.L.size(), 0);
+  path.vertices.assign(1, f);
+  path.edges.clear();
+  held[f] = 1;
+  for (std::int32_t y = f; y != s;) {
+    std::int32_t from = 0, edge = 0;
+    for (const auto& arc : index.in[y])
+      if (lab.known[arc.other] && lab.L[arc.other] + index.weight[arc.first] == lab.L[y]) {
+        from = arc.other;
+        edge = arc.first;
+        break;
+      }
+    if (from == 0 || held[from]) return false;
+    held[from] = 1;
+    path.vertices.push_back(from);
+    path.edges.push_back(edge);
+    y = from;
+  }
+  return true;
+}
+
+// The path along the remembered predecessors; false when the chain breaks off at a vertex
+// whose label no relaxation set.
+bool FollowPredecessors(const Labelling& lab, std::int32_t s, std::int32_t f, Path& path) {
+  path.vertices.assign(1, f);
+  path.edges.clear();
+  for (std::int32_t y = f; y != s; y = lab.pred[y]) {
+    // Each predecessor became permanent before the vertex it labels, so the chain has no
+    // cycle; the bound only guards against a broken invariant.
+    if (lab.pred[y] == 0 || path.edges.size() >= lab.L.size()) return false;
+    path.vertices.push_back(lab.pred[y]);
+    path.edges.push_back(lab.predEdge[y]);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::int8_t SearchMinPath(const TGraph& graph, const TV& S, const TV& F, PGraph& G,
+                          std::int64_t& LengthMinPath) {
+  if (!graph.Vzves || !graph.Orgraph) return kMinPathWrongGraph;
+  if (!graph.IsPath(S, F)) return kMinPathNoPath;
+  std::unordered_map<const TVC*, std::int32_t> num;
+  num.reserve(graph.V.size());
+  for (int i = 1; i <= graph.VCount(); ++i) num.emplace(graph.V[i].get(), i);
+  const std::int32_t s = num.at(S.get());
+  const std::int32_t f = num.at(F.get());
+  const PathIndex index = BuildIndex(graph, num);
+  const int n = graph.VCount();
+
+  Path path;
+  Labelling lab = Label(index, n, s, f, true);
+  bool found =
+      lab.ended && (WalkBack(index, lab, s, f, path) || FollowPredecessors(lab, s, f, path));
+  if (!found) {
+    // The bounded labels mistook a path of kMinPathNoLabel or more for none: label again
+    // without the bound, where every label comes from a relaxation.
+    lab = Label(index, n, s, f, false);
+    found = lab.ended && (WalkBack(index, lab, s, f, path) || FollowPredecessors(lab, s, f, path));
+  }
+  if (!found) return kMinPathNoPath;  // unreachable after IsPath; kept for safety
+
+  auto result = std::make_shared<TGraph>(*graph.col);
+  for (std::int32_t v : path.vertices) result->V.push_back(graph.V[v]);
+  for (std::int32_t e : path.edges) result->E.push_back(graph.E[e]);
+  G = result;
+  LengthMinPath = lab.L[f];
+  return kMinPathFound;
+}
+
+std::vector<MinPathLine> BtnMinPathClick(const TGraph& graph, const TV& start, const TV& end) {
+  if (!start || !end) return {};
+  PGraph path;
+  std::int64_t length = 0;
+  switch (SearchMinPath(graph, start, end, path, length)) {
+    case kMinPathFound:
+      return {{captions::kMinPathLength + std::to_string(length), path}};
+    case kMinPathWrongGraph:
+      return {{captions::kMinPathWrongGraph, nullptr}};
+    default:
+      return {{captions::kMinPathNoPath, nullptr}};
+  }
+}
+
+}  // namespace uz
