@@ -1,0 +1,268 @@
+#include "core/coloring.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "literal/route_random.h"
+#include "literal/sets_literal.h"
+
+namespace uz {
+namespace {
+
+TGraph MakeGraph(int n, std::vector<std::pair<int, int>> edges) {
+  TGraph g;
+  for (int i = 1; i <= n; ++i) g.Create(10 * i, 10 * (i % 5));
+  for (auto [a, b] : edges) g.Create(g.V[a], g.V[b]);
+  return g;
+}
+
+// The colour classes as sets of vertex numbers (in no particular order).
+std::set<std::set<int>> Classes(const TGraph& g) {
+  std::map<TColor, std::set<int>> byColor;
+  for (int v = 1; v <= g.VCount(); ++v) byColor[g.V[v]->color].insert(v);
+  std::set<std::set<int>> classes;
+  for (auto& [color, members] : byColor) classes.insert(members);
+  return classes;
+}
+
+// A colouring result is proper: no edge joins two vertices of one colour, the count is the
+// number of colours, and of any two colours one minus the other (the earlier minus the later)
+// keeps every byte at least 255 / n.
+void ExpectProperColoring(const TGraph& g, std::int32_t chromatic) {
+  for (int j = 1; j <= g.ECount(); ++j)
+    EXPECT_NE(g.E[j]->p1->color, g.E[j]->p2->color)
+        << "edge e" << j << " joins two vertices of one colour";
+  std::set<TColor> colors;
+  for (int v = 1; v <= g.VCount(); ++v) colors.insert(g.V[v]->color);
+  EXPECT_EQ(static_cast<std::int32_t>(colors.size()), chromatic);
+  const std::vector<TColor> list(colors.begin(), colors.end());
+  for (std::size_t a = 0; a < list.size(); ++a)
+    for (std::size_t b = a + 1; b < list.size(); ++b)
+      EXPECT_TRUE(ColorKeepsApart({list[a]}, list[b], g.VCount()) ||
+                  ColorKeepsApart({list[b]}, list[a], g.VCount()))
+          << std::hex << list[a] << " and " << list[b] << " lie too close";
+}
+
+struct ClassesCase {
+  const char* name;
+  std::function<TGraph()> graph;
+  std::set<std::set<int>> classes;
+};
+
+void PrintTo(const ClassesCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+const ClassesCase kClasses[] = {
+    {"Path3",
+     [] {
+       return MakeGraph(3, {{1, 2}, {2, 3}});
+     },
+     {{1, 3}, {2}}},
+    {"Cycle5",
+     [] {
+       return MakeGraph(5, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 1}});
+     },
+     {{1, 3}, {2, 4}, {5}}},
+    {"K4", [] { return literal::CompleteGraph(4); }, {{1}, {2}, {3}, {4}}},
+    {"ThreeIsolated", [] { return MakeGraph(3, {}); }, {{1, 2, 3}}},
+    {"Petersen",
+     [] { return std::move(*CreatePetersen(StandardColors(), false, false)); },
+     {{1, 3, 9, 10}, {4, 7, 8}, {2, 5, 6}}},
+    {"OneVertex", [] { return MakeGraph(1, {}); }, {{1}}},
+};
+
+class ColoringClasses : public testing::TestWithParam<ClassesCase> {};
+
+TEST_P(ColoringClasses, GraphGetsTheGreedyClasses) {
+  TGraph g = GetParam().graph();
+  for (std::uint64_t seed : {1u, 2u, 99u}) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::int32_t chromatic = -7;
+    ASSERT_EQ(Coloring(g, seed, chromatic), kColoringDone);
+    EXPECT_EQ(Classes(g), GetParam().classes);
+    EXPECT_EQ(chromatic, static_cast<std::int32_t>(GetParam().classes.size()));
+    ExpectProperColoring(g, chromatic);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, ColoringClasses, testing::ValuesIn(kClasses),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Coloring, EmptyGraphUsesNoColour) {
+  TGraph g;
+  std::int32_t chromatic = -7;
+  EXPECT_EQ(Coloring(g, 5, chromatic), kColoringDone);
+  EXPECT_EQ(chromatic, 0);
+}
+
+TEST(Coloring, DirectedGraphIsRefusedUnchanged) {
+  TGraph g = MakeGraph(3, {{1, 2}, {2, 3}});
+  g.Orgraph = true;
+  std::int32_t chromatic = -7;
+  EXPECT_EQ(Coloring(g, 5, chromatic), kColoringDirected);
+  EXPECT_EQ(chromatic, -7);
+  for (int v = 1; v <= 3; ++v) EXPECT_EQ(g.V[v]->color, kWhite);
+}
+
+TEST(Coloring, StoppedSetSearchChangesNothing) {
+  // 16 disjoint edges: 65536 maximal independent sets, a search long enough to be asked
+  std::vector<std::pair<int, int>> edges;
+  for (int i = 1; i <= 32; i += 2) edges.emplace_back(i, i + 1);
+  TGraph g = MakeGraph(32, edges);
+  SearchControl control;
+  control.stopRequested = [] { return true; };
+  std::int32_t chromatic = -7;
+  EXPECT_EQ(Coloring(g, 5, control, chromatic), kColoringStopped);
+  EXPECT_EQ(chromatic, -7);
+  for (int v = 1; v <= g.VCount(); ++v) EXPECT_EQ(g.V[v]->color, kWhite);
+}
+
+TEST(Coloring, SameSeedSameColoursOtherSeedSameClasses) {
+  TGraph g = std::move(*CreatePetersen(StandardColors(), false, false));
+  std::int32_t chromatic = 0;
+  Coloring(g, 42, chromatic);
+  std::vector<TColor> first;
+  for (int v = 1; v <= g.VCount(); ++v) first.push_back(g.V[v]->color);
+  const auto classes = Classes(g);
+  Coloring(g, 42, chromatic);
+  for (int v = 1; v <= g.VCount(); ++v) EXPECT_EQ(g.V[v]->color, first[v - 1]);
+  Coloring(g, 43, chromatic);
+  EXPECT_EQ(Classes(g), classes);
+  EXPECT_NE(g.V[1]->color, first[0]);
+}
+
+TEST(Coloring, RandomGraphsMatchTheLiteralMethod) {
+  for (std::uint32_t seed = 1; seed <= 300; ++seed) {
+    literal::RandomGraphOptions options;
+    options.vertices = static_cast<int>(seed % 13);
+    options.edgePercent = static_cast<int>(seed * 37 % 101);
+    TGraph g = literal::RandomGraph(seed, options);
+    SCOPED_TRACE("seed " + std::to_string(seed) + ", " + std::to_string(options.vertices) +
+                 " vertices, " + std::to_string(options.edgePercent) + " %");
+    std::int32_t fast = -1;
+    ASSERT_EQ(Coloring(g, seed, fast), kColoringDone);
+    ExpectProperColoring(g, fast);
+    std::vector<TColor> fastColors;
+    for (int v = 1; v <= g.VCount(); ++v) fastColors.push_back(g.V[v]->color);
+    std::int32_t slow = -1;
+    ASSERT_EQ(literal::Coloring(g, seed, slow), 1);
+    EXPECT_EQ(fast, slow);
+    for (int v = 1; v <= g.VCount(); ++v) EXPECT_EQ(g.V[v]->color, fastColors[v - 1]);
+    if (HasFailure()) return;
+  }
+}
+
+TEST(Coloring, LargeCompleteGraphEndsWithDistinctColours) {
+  TGraph g = literal::CompleteGraph(90);
+  std::int32_t chromatic = 0;
+  ASSERT_EQ(Coloring(g, 7, chromatic), kColoringDone);
+  EXPECT_EQ(chromatic, 90);
+  std::set<TColor> colors;
+  for (int v = 1; v <= g.VCount(); ++v) colors.insert(g.V[v]->color);
+  EXPECT_EQ(colors.size(), 90u);
+}
+
+TEST(Coloring, CutSetListStillColoursEveryVertexProperly) {
+  // 12 disjoint edges: 4096 maximal independent sets, cut after 3 of them
+  std::vector<std::pair<int, int>> edges;
+  for (int i = 1; i <= 24; i += 2) edges.emplace_back(i, i + 1);
+  TGraph g = MakeGraph(24, edges);
+  SearchControl control;
+  control.resultLimit = 3;
+  std::int32_t chromatic = 0;
+  ASSERT_EQ(Coloring(g, 7, control, chromatic), kColoringDone);
+  for (int v = 1; v <= g.VCount(); ++v) EXPECT_NE(g.V[v]->color, kWhite) << "v" << v;
+  ExpectProperColoring(g, chromatic);
+}
+
+// --- The colour test ---
+
+struct ApartCase {
+  const char* name;
+  std::vector<TColor> palette;
+  TColor candidate;
+  int n;
+  bool apart;
+};
+
+void PrintTo(const ApartCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+const ApartCase kApart[] = {
+    {"EmptyPaletteAcceptsAll", {}, 0x123456, 1, true},
+    // 0 − 1 wraps to $FFFFFFFF: every byte 255
+    {"BorrowFillsEveryByte", {0}, 1, 1, true},
+    // the same colour: the difference is 0
+    {"SameColourRejected", {0x404040}, 0x404040, 2, false},
+    // $000100 − $0000FF = 1: the low byte is 1 after the borrow
+    {"BorrowLeavesSmallLowByte", {0x000100}, 0x0000FF, 10, false},
+    // difference $00808080: every byte 128 ≥ 255 / 2
+    {"HalfwayApartForTwo", {0x808080}, 0, 2, true},
+    // byte 16–23 of the difference is 0: rejected whatever the others
+    {"HighByteTooClose", {0x10F0F0}, 0x100000, 20, false},
+    // with n = 20 the threshold is 12.75: 13 passes, 12 does not
+    {"ThresholdPasses", {0x0D0D0D}, 0, 20, true},
+    {"ThresholdFails", {0x0D0D0C}, 0, 20, false},
+    {"SecondPaletteColourDecides", {0x808080, 0x010101}, 0, 2, false},
+};
+
+class ColorKeepsApartCase : public testing::TestWithParam<ApartCase> {};
+
+TEST_P(ColorKeepsApartCase, CandidateIsJudged) {
+  const ApartCase& c = GetParam();
+  EXPECT_EQ(ColorKeepsApart(c.palette, c.candidate, c.n), c.apart);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ColorKeepsApartCase, testing::ValuesIn(kApart),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ChooseColor, HopelessPaletteEndsWithTheBestCandidateSeen) {
+  // n = 1: every byte of the difference must be 255, which only candidate 1 gives against
+  // 0 and only candidate 2 against 1: no candidate passes both
+  const std::vector<TColor> palette = {0, 1};
+  ColorSource source(3);
+  const TColor chosen = ChooseColor(palette, 1, source);
+  int smallest = 0;
+  EXPECT_FALSE(ColorKeepsApart(palette, chosen, 1, &smallest));
+  // the draws cover the colours so well that the best one comes close to the ideal 254
+  EXPECT_GE(smallest, 200);
+  // the same seed makes the same choice
+  ColorSource again(3);
+  EXPECT_EQ(ChooseColor(palette, 1, again), chosen);
+}
+
+TEST(ColorSource, BytesAreSpreadOverTheirRange) {
+  ColorSource source(11);
+  std::vector<int> red(256), green(256), blue(256);
+  for (int i = 0; i < 256 * 64; ++i) {
+    const TColor c = source.Next();
+    ASSERT_GE(c, 0);
+    ASSERT_LE(c, 0xFFFFFF);
+    ++red[c & 0xFF];
+    ++green[(c >> 8) & 0xFF];
+    ++blue[(c >> 16) & 0xFF];
+  }
+  for (int b = 0; b < 256; ++b) {
+    EXPECT_GT(red[b], 20);
+    EXPECT_GT(green[b], 20);
+    EXPECT_GT(blue[b], 20);
+  }
+}
+
+TEST(ColoringSeedFromClock, ChangesBetweenCalls) {
+  const std::uint64_t a = ColoringSeedFromClock();
+  std::uint64_t b = ColoringSeedFromClock();
+  for (int i = 0; i < 1000 && b == a; ++i) b = ColoringSeedFromClock();
+  EXPECT_NE(a, b);
+}
+
+}  // namespace
+}  // namespace uz
