@@ -12,7 +12,9 @@ inline void EnsureGuiApp() {
   static int argc = 1;
   static char name[] = "render_tests";
   static char* argv[] = {name, nullptr};
-  static QGuiApplication app(argc, argv);
+  // Never destroyed: run at exit, its destructor would outlive Qt's own statics.
+  static QGuiApplication* app = new QGuiApplication(argc, argv);
+  (void)app;
 }
 
 }  // namespace uz::test
