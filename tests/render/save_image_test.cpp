@@ -9,10 +9,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <ostream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -154,20 +156,51 @@ TEST_F(SaveImageTest, HighlightedResultInSelectionColour) {
   EXPECT_GT(d.At(150, 100).red() - d.At(150, 100).green(), 60);
 }
 
-TEST_F(SaveImageTest, MissingFolderThrowsSystemErrorAndLeavesNoFile) {
+// Paths that cannot be written, each with the error the system reports for it; the folder
+// holds "file" (a plain file) and "folder" (an empty folder) and must keep just those.
+struct BadPathCase {
+  const char* name;
+  const char* path;  // below the test folder
+  int error;
+  const char* message;
+};
+
+void PrintTo(const BadPathCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class SaveImageBadPathTest : public SaveImageTest,
+                             public ::testing::WithParamInterface<BadPathCase> {};
+
+TEST_P(SaveImageBadPathTest, ThrowsSystemMessageAndLeavesNoFile) {
+  const BadPathCase& c = GetParam();
+  std::ofstream(dir / "file") << "keep";
+  fs::create_directory(dir / "folder");
   TGraph g;
-  const fs::path path = dir / "no-such-folder" / "graph.jpg";
+  const fs::path path = dir / c.path;
   try {
     SaveImage(g, path.string());
-    FAIL() << "no error";
+    ADD_FAILURE() << "no error";
   } catch (const std::system_error& error) {
-    EXPECT_EQ(error.code().value(), ENOENT);
+    EXPECT_EQ(error.code().value(), c.error) << error.what();
     EXPECT_NE(std::string(error.what()).find(path.string()), std::string::npos) << error.what();
-    EXPECT_NE(std::string(error.what()).find("No such file or directory"), std::string::npos)
-        << error.what();
+    EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
   }
-  EXPECT_TRUE(Entries(dir).empty());
+  std::vector<std::string> names = Entries(dir);
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"file", "folder"}));
+  EXPECT_TRUE(fs::is_empty(dir / "folder"));
+  std::ifstream in(dir / "file");
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), "keep");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, SaveImageBadPathTest,
+    ::testing::Values(BadPathCase{"MissingFolder", "no-such-folder/graph.jpg", ENOENT,
+                                  "No such file or directory"},
+                      BadPathCase{"FileAsFolder", "file/graph.jpg", ENOTDIR, "Not a directory"},
+                      BadPathCase{"TargetIsFolder", "folder", EISDIR, "Is a directory"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SaveImageTest, ReadOnlyFolderThrowsAndLeavesNoFile) {
   if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
