@@ -14,6 +14,14 @@ inline constexpr const char* kPetersen = "Граф Петерсена";
 inline constexpr const char* kUnableToWrite = "Unable to write to %s";
 
 // --- Connectivity, spanning trees, fundamental sets ---
+// Component captions, each followed by the component's number.
+inline constexpr const char* kComponent = "Компонента связности ";
+inline constexpr const char* kStrongComponent = "Сильно связная компонента ";
+// The caption of a minimal spanning tree without edges.
+inline constexpr const char* kOstov = "Остов";
+// The list lines of the fundamental sets, with their trailing blank and no number.
+inline constexpr const char* kFundCycle = "Фундаментальный цикл ";
+inline constexpr const char* kFundRazrez = "Фундаментальный разрез ";
 
 // --- Routes, shortest path, maximum flow ---
 // Route class names, each with its trailing blank, put in front of the route text.

@@ -1,0 +1,480 @@
+#include "core/connectivity.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+
+#include "core/captions.h"
+
+namespace uz {
+
+namespace {
+
+PGraph NumbersToGraph(const TGraph& g, const std::vector<int>& vertices,
+                      const std::vector<int>& edges, std::string comment) {
+  auto c = std::make_shared<TGraph>(*g.col);
+  c->V.reserve(vertices.size() + 1);
+  c->E.reserve(edges.size() + 1);
+  for (int v : vertices) c->V.push_back(g.V[v]);
+  for (int e : edges) c->E.push_back(g.E[e]);
+  c->comment = std::move(comment);
+  return c;
+}
+
+// --- Connected components ---
+
+// A neighbour of a vertex and the first edge from the vertex to it (0 when every edge
+// between them starts at the neighbour).
+struct Link {
+  int to;
+  int edge;
+};
+
+// Neighbour lists in increasing number. A loop makes a vertex its own neighbour in an
+// undirected graph only, as the adjacency matrix of a directed graph is read without its
+// diagonal.
+std::vector<std::vector<Link>> ComponentLinks(const TGraph& g, const EdgeEnds& ends) {
+  const int n = g.VCount();
+  std::vector<std::vector<Link>> links(static_cast<std::size_t>(n) + 1);
+  for (int j = 1; j <= g.ECount(); ++j) {
+    const int a = ends.p1[j];
+    const int b = ends.p2[j];
+    if (a == 0 || b == 0) continue;
+    if (a == b) {
+      if (!g.Orgraph) links[a].push_back({a, j});
+      continue;
+    }
+    links[a].push_back({b, j});
+    links[b].push_back({a, 0});
+  }
+  for (auto& list : links) {
+    auto key = [](const Link& l) { return std::make_pair(l.to, l.edge == 0 ? INT_MAX : l.edge); };
+    std::sort(list.begin(), list.end(),
+              [&](const Link& x, const Link& y) { return key(x) < key(y); });
+    list.erase(std::unique(list.begin(), list.end(),
+                           [](const Link& x, const Link& y) { return x.to == y.to; }),
+               list.end());
+  }
+  return links;
+}
+
+// --- Strong components ---
+
+// Strongly connected class of every vertex (Tarjan, iterative so that long paths cannot
+// exhaust the stack); class ids in order of completion.
+std::vector<int> StrongClasses(int n, const std::vector<std::vector<int>>& out) {
+  std::vector<int> index(static_cast<std::size_t>(n) + 1, 0);
+  std::vector<int> low(index.size(), 0);
+  std::vector<int> cls(index.size(), -1);
+  std::vector<char> onStack(index.size(), 0);
+  std::vector<int> stack;
+  std::vector<std::pair<int, std::size_t>> frames;
+  int counter = 0;
+  int classes = 0;
+  for (int s = 1; s <= n; ++s) {
+    if (index[s] != 0) continue;
+    auto enter = [&](int v) {
+      index[v] = low[v] = ++counter;
+      stack.push_back(v);
+      onStack[v] = 1;
+      frames.emplace_back(v, 0);
+    };
+    enter(s);
+    while (!frames.empty()) {
+      auto& [v, k] = frames.back();
+      if (k < out[v].size()) {
+        const int w = out[v][k++];
+        if (index[w] == 0)
+          enter(w);
+        else if (onStack[w])
+          low[v] = std::min(low[v], index[w]);
+        continue;
+      }
+      const int done = v;
+      frames.pop_back();
+      if (low[done] == index[done]) {
+        int w;
+        do {
+          w = stack.back();
+          stack.pop_back();
+          onStack[w] = 0;
+          cls[w] = classes;
+        } while (w != done);
+        ++classes;
+      }
+      if (!frames.empty()) low[frames.back().first] = std::min(low[frames.back().first], low[done]);
+    }
+  }
+  return cls;
+}
+
+// --- Blocks ---
+
+// A set of vertex numbers of the analysed graph, one bit each.
+using VertexSet = std::vector<std::uint64_t>;
+
+struct VertexSetHash {
+  std::size_t operator()(const VertexSet& s) const {
+    std::size_t h = 0x9e3779b97f4a7c15ull;
+    for (std::uint64_t w : s) h = (h ^ w) * 0x100000001b3ull + (h >> 29);
+    return h;
+  }
+};
+
+// The recursive splitting at cut vertices, run on vertex numbers.
+//
+// A piece is the subgraph the splitting examines: its vertex order and its vertex set. In
+// an undirected graph every piece is the subgraph induced by its vertex set, so the blocks
+// a piece leads to depend on its set alone. A piece is therefore split only when it may
+// still lead to an unlisted block: not when a piece of the same set was split before, and
+// not when it is connected and all its blocks (which are then exactly what splitting it
+// lists) are listed already. The pieces that are split are split exactly as the step-by-step
+// method splits them, so the blocks are listed in the same order.
+//
+// A directed graph is split by its underlying graph, but the first pieces cut off at a cut
+// vertex c join c only through the arcs that leave c; each such c has its own adjacency
+// ("context"), and all pieces below it are induced subgraphs of that adjacency.
+class BlockSplitter {
+ public:
+  BlockSplitter(const TGraph& g, TArrG& list)
+      : g_(g), list_(list), n_(g.VCount()), ends_(NumberEdgeEnds(g)) {
+    words_ = static_cast<std::size_t>(n_) / 64 + 1;
+    position_.assign(static_cast<std::size_t>(n_) + 1, -1);
+    contextOfCut_.assign(static_cast<std::size_t>(n_) + 1, 0);
+    Context base;
+    base.nbr.resize(static_cast<std::size_t>(n_) + 1);
+    for (int j = 1; j <= g.ECount(); ++j) {
+      const int a = ends_.p1[j];
+      const int b = ends_.p2[j];
+      if (a == 0 || b == 0 || a == b) continue;
+      base.nbr[a].push_back(b);
+      base.nbr[b].push_back(a);
+    }
+    for (auto& l : base.nbr) {
+      std::sort(l.begin(), l.end());
+      l.erase(std::unique(l.begin(), l.end()), l.end());
+    }
+    contexts_.push_back(std::move(base));
+  }
+
+  void Run() {
+    std::vector<int> order(static_cast<std::size_t>(n_));
+    for (int i = 0; i < n_; ++i) order[i] = i + 1;
+    Split(0, order, true);
+  }
+
+ private:
+  struct Context {
+    std::vector<std::vector<int>> nbr;  // neighbour numbers, increasing
+    int cut = 0;                        // the cut vertex whose arcs out of it made it
+  };
+  // Neighbours of every piece position, as positions in increasing order.
+  using Local = std::vector<std::vector<int>>;
+
+  VertexSet SetOf(const std::vector<int>& order) const {
+    VertexSet s(words_, 0);
+    for (int v : order) s[v / 64] |= std::uint64_t{1} << (v % 64);
+    return s;
+  }
+
+  Local BuildLocal(int ctx, const std::vector<int>& order) {
+    const int h = static_cast<int>(order.size());
+    for (int p = 0; p < h; ++p) position_[order[p]] = p;
+    Local local(static_cast<std::size_t>(h));
+    for (int p = 0; p < h; ++p) {
+      for (int w : contexts_[ctx].nbr[order[p]])
+        if (position_[w] >= 0) local[p].push_back(position_[w]);
+      std::sort(local[p].begin(), local[p].end());
+    }
+    for (int v : order) position_[v] = -1;
+    return local;
+  }
+
+  // Components of the piece without position `skip`, as the component search lists them:
+  // by lowest position, each in depth-first preorder, neighbours in increasing position.
+  static std::vector<std::vector<int>> ComponentsWithout(const Local& local, int skip) {
+    const int h = static_cast<int>(local.size());
+    std::vector<char> seen(static_cast<std::size_t>(h), 0);
+    std::vector<std::vector<int>> comps;
+    std::vector<std::pair<int, std::size_t>> frames;
+    if (skip >= 0) seen[skip] = 1;
+    for (int r = 0; r < h; ++r) {
+      if (seen[r]) continue;
+      comps.emplace_back();
+      seen[r] = 1;
+      comps.back().push_back(r);
+      frames.emplace_back(r, 0);
+      while (!frames.empty()) {
+        auto& [v, k] = frames.back();
+        if (k == local[v].size()) {
+          frames.pop_back();
+          continue;
+        }
+        const int w = local[v][k++];
+        if (seen[w]) continue;
+        seen[w] = 1;
+        comps.back().push_back(w);
+        frames.emplace_back(w, 0);
+      }
+    }
+    return comps;
+  }
+
+  // Vertex sets of the blocks of a piece; empty when the piece is not connected.
+  static std::vector<std::vector<int>> BlocksOf(const Local& local) {
+    const int h = static_cast<int>(local.size());
+    std::vector<std::vector<int>> blocks;
+    if (h == 0) return blocks;
+    if (h == 1) return {{0}};
+    std::vector<int> index(static_cast<std::size_t>(h), 0);
+    std::vector<int> low(index.size(), 0);
+    std::vector<int> parent(index.size(), -1);
+    std::vector<int> stack;
+    std::vector<std::pair<int, std::size_t>> frames;
+    int counter = 0;
+    index[0] = low[0] = ++counter;
+    stack.push_back(0);
+    frames.emplace_back(0, 0);
+    while (!frames.empty()) {
+      auto& [v, k] = frames.back();
+      if (k < local[v].size()) {
+        const int w = local[v][k++];
+        if (index[w] == 0) {
+          parent[w] = v;
+          index[w] = low[w] = ++counter;
+          stack.push_back(w);
+          frames.emplace_back(w, 0);
+        } else if (w != parent[v]) {
+          low[v] = std::min(low[v], index[w]);
+        }
+        continue;
+      }
+      const int w = v;
+      frames.pop_back();
+      if (frames.empty()) break;
+      const int u = frames.back().first;
+      low[u] = std::min(low[u], low[w]);
+      if (low[w] >= index[u]) {
+        blocks.emplace_back();
+        int x;
+        do {
+          x = stack.back();
+          stack.pop_back();
+          blocks.back().push_back(x);
+        } while (x != w);
+        blocks.back().push_back(u);
+      }
+    }
+    if (counter < h) blocks.clear();
+    return blocks;
+  }
+
+  int ContextOfCut(int c) {
+    if (contextOfCut_[c] != 0) return contextOfCut_[c];
+    Context k = contexts_[0];
+    k.cut = c;
+    std::vector<int> out;
+    for (int j = 1; j <= g_.ECount(); ++j)
+      if (ends_.p1[j] == c && ends_.p2[j] != 0 && ends_.p2[j] != c) out.push_back(ends_.p2[j]);
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    for (int w : k.nbr[c])
+      if (!std::binary_search(out.begin(), out.end(), w))
+        k.nbr[w].erase(std::find(k.nbr[w].begin(), k.nbr[w].end(), c));
+    k.nbr[c] = out;
+    contexts_.push_back(std::move(k));
+    contextOfCut_[c] = static_cast<int>(contexts_.size()) - 1;
+    return contextOfCut_[c];
+  }
+
+  VertexSet ProcessedKey(int ctx, VertexSet set) const {
+    set.push_back(static_cast<std::uint64_t>(ctx));
+    return set;
+  }
+
+  bool NeedsSplit(int ctx, const std::vector<int>& order) {
+    const VertexSet set = SetOf(order);
+    if (processed_.count(ProcessedKey(ctx, set))) return false;
+    const auto blocks = BlocksOf(BuildLocal(ctx, order));
+    if (blocks.empty()) return true;
+    for (const auto& b : blocks) {
+      VertexSet s(words_, 0);
+      for (int p : b) s[order[p] / 64] |= std::uint64_t{1} << (order[p] % 64);
+      if (!listed_.count(s)) return true;
+    }
+    return false;
+  }
+
+  void Split(int ctx, const std::vector<int>& order, bool top) {
+    const Local local = BuildLocal(ctx, order);
+    bool split = false;
+    for (int i = 0; i < static_cast<int>(order.size()); ++i) {
+      const auto comps = ComponentsWithout(local, i);
+      if (comps.size() < 2) continue;
+      split = true;
+      const int childCtx = top && g_.Orgraph ? ContextOfCut(order[i]) : ctx;
+      for (const auto& d : comps) {
+        std::vector<int> child;
+        child.reserve(d.size() + 1);
+        for (int p : d) child.push_back(order[p]);
+        child.push_back(order[i]);
+        if (NeedsSplit(childCtx, child)) Split(childCtx, child, false);
+      }
+    }
+    VertexSet set = SetOf(order);
+    if (!split) ListBlock(ctx, order, set, top);
+    processed_.insert(ProcessedKey(ctx, std::move(set)));
+  }
+
+  void ListBlock(int ctx, const std::vector<int>& order, const VertexSet& set, bool top) {
+    if (!listed_.insert(set).second) return;
+    auto in = [&](int v) { return v != 0 && (set[v / 64] >> (v % 64) & 1) != 0; };
+    const int cut = contexts_[ctx].cut;
+    std::vector<int> edges;
+    for (int j = 1; j <= g_.ECount(); ++j) {
+      const int a = ends_.p1[j];
+      const int b = ends_.p2[j];
+      if (!in(a) || !in(b)) continue;
+      if (cut != 0 && b == cut && a != cut) continue;  // the piece met c only by arcs out of c
+      edges.push_back(j);
+    }
+    std::string comment;
+    for (int v = 1; v <= n_; ++v)
+      if (in(v)) comment += " v" + std::to_string(v);
+    PGraph block = NumbersToGraph(g_, order, edges, std::move(comment));
+    if (top) {
+      block->Orgraph = g_.Orgraph;
+      block->Vzves = g_.Vzves;
+    }
+    list_.push_back(std::move(block));
+  }
+
+  const TGraph& g_;
+  TArrG& list_;
+  int n_;
+  EdgeEnds ends_;
+  std::size_t words_ = 1;
+  std::vector<int> position_;  // scratch of BuildLocal: position of a vertex in the piece
+  std::vector<Context> contexts_;
+  std::vector<int> contextOfCut_;
+  std::unordered_set<VertexSet, VertexSetHash> listed_;
+  std::unordered_set<VertexSet, VertexSetHash> processed_;
+};
+
+}  // namespace
+
+EdgeEnds NumberEdgeEnds(const TGraph& g) {
+  std::unordered_map<const TVC*, int> number;
+  number.reserve(g.V.size());
+  for (int i = 1; i <= g.VCount(); ++i)
+    if (g.V[i]) number.emplace(g.V[i].get(), i);
+  EdgeEnds ends;
+  ends.p1.assign(g.E.size(), 0);
+  ends.p2.assign(g.E.size(), 0);
+  auto lookup = [&](const TV& v) {
+    if (!v) return 0;
+    auto it = number.find(v.get());
+    return it == number.end() ? 0 : it->second;
+  };
+  for (int j = 1; j <= g.ECount(); ++j) {
+    if (!g.E[j]) continue;
+    ends.p1[j] = lookup(g.E[j]->p1);
+    ends.p2[j] = lookup(g.E[j]->p2);
+  }
+  return ends;
+}
+
+std::vector<ComponentNumbers> ComponentsByNumber(const TGraph& g) {
+  const int n = g.VCount();
+  const auto links = ComponentLinks(g, NumberEdgeEnds(g));
+  std::vector<char> seen(static_cast<std::size_t>(n) + 1, 0);
+  std::vector<ComponentNumbers> comps;
+  std::vector<std::pair<int, std::size_t>> frames;
+  for (int r = 1; r <= n; ++r) {
+    if (seen[r]) continue;
+    ComponentNumbers c;
+    seen[r] = 1;
+    c.vertices.push_back(r);
+    frames.emplace_back(r, 0);
+    while (!frames.empty()) {
+      auto& [v, k] = frames.back();
+      if (k == links[v].size()) {
+        frames.pop_back();
+        continue;
+      }
+      const Link l = links[v][k++];
+      if (l.edge != 0) c.edges.push_back(l.edge);
+      if (seen[l.to]) continue;
+      seen[l.to] = 1;
+      c.vertices.push_back(l.to);
+      frames.emplace_back(l.to, 0);
+    }
+    comps.push_back(std::move(c));
+  }
+  return comps;
+}
+
+void SearchComponents(const TGraph& g, const SearchControl& control, TArrG& list) {
+  control.PumpMessages();
+  list.assign(1, nullptr);
+  int c = 0;
+  for (const auto& comp : ComponentsByNumber(g))
+    list.push_back(
+        NumbersToGraph(g, comp.vertices, comp.edges, captions::kComponent + std::to_string(++c)));
+}
+
+void SearchComponents(const TGraph& g, TArrG& list) {
+  SearchComponents(g, SearchControl{}, list);
+}
+
+void SearchStrongComponents(const TGraph& g, const SearchControl& control, TArrG& list) {
+  control.PumpMessages();
+  list.assign(1, nullptr);
+  if (!g.Orgraph) return;
+  const int n = g.VCount();
+  const EdgeEnds ends = NumberEdgeEnds(g);
+  std::vector<std::vector<int>> out(static_cast<std::size_t>(n) + 1);
+  std::vector<std::vector<int>> edgesFrom(out.size());
+  for (int j = 1; j <= g.ECount(); ++j)
+    if (ends.p1[j] != 0 && ends.p2[j] != 0) out[ends.p1[j]].push_back(ends.p2[j]);
+  const std::vector<int> cls = StrongClasses(n, out);
+  for (int j = 1; j <= g.ECount(); ++j)
+    if (ends.p1[j] != 0 && ends.p2[j] != 0 && cls[ends.p1[j]] == cls[ends.p2[j]])
+      edgesFrom[ends.p1[j]].push_back(j);
+  // Classes are numbered by their lowest vertex; each gathers its vertices in increasing
+  // number and, behind each vertex, the edges that start there.
+  std::vector<int> rank(static_cast<std::size_t>(n) + 1, -1);
+  std::vector<ComponentNumbers> classes;
+  for (int v = 1; v <= n; ++v) {
+    int& r = rank[cls[v]];
+    if (r < 0) {
+      r = static_cast<int>(classes.size());
+      classes.emplace_back();
+    }
+    classes[r].vertices.push_back(v);
+    classes[r].edges.insert(classes[r].edges.end(), edgesFrom[v].begin(), edgesFrom[v].end());
+  }
+  for (std::size_t k = 0; k < classes.size(); ++k)
+    list.push_back(NumbersToGraph(g, classes[k].vertices, classes[k].edges,
+                                  captions::kStrongComponent + std::to_string(k + 1)));
+}
+
+void SearchStrongComponents(const TGraph& g, TArrG& list) {
+  SearchStrongComponents(g, SearchControl{}, list);
+}
+
+void SearchDvusvyaz(const TGraph& g, const SearchControl& control, TArrG& list) {
+  control.PumpMessages();
+  list.assign(1, nullptr);
+  BlockSplitter(g, list).Run();
+}
+
+void SearchDvusvyaz(const TGraph& g, TArrG& list) {
+  SearchDvusvyaz(g, SearchControl{}, list);
+}
+
+}  // namespace uz

@@ -1,0 +1,64 @@
+#pragma once
+// Connected, strongly connected and biconnected components.
+//
+// Every search works on the numbers of the analysed graph (an index form built once per
+// call) and returns new graphs that hold the analysed graph's own vertex and edge handles.
+
+#include <vector>
+
+#include "core/graph.h"
+#include "core/search_control.h"
+
+namespace uz {
+
+/// The ends of every edge of g as vertex numbers of g (0 for an end that is not a vertex of
+/// g; a handle held twice in V is numbered by its first slot, as `Num` does). Index 0 is
+/// unused. O(n + m).
+struct EdgeEnds {
+  std::vector<int> p1;
+  std::vector<int> p2;
+};
+EdgeEnds NumberEdgeEnds(const TGraph& g);
+
+/// One connected component as numbers of the analysed graph: vertices in depth-first
+/// preorder from the lowest-numbered one (neighbours in increasing number), edges in the
+/// order the visit takes them (each edge once, when its `p1` end is visited).
+struct ComponentNumbers {
+  std::vector<int> vertices;
+  std::vector<int> edges;
+};
+
+/// The connected components of g (directions ignored) as numbers, ordered by their
+/// lowest-numbered vertex. Same orders as `SearchComponents`. O(n + m log m).
+std::vector<ComponentNumbers> ComponentsByNumber(const TGraph& g);
+
+/// The connected components of g (for a directed graph, of its underlying undirected
+/// graph). `list` is reset to slot 0 empty and gets one graph per component from slot 1,
+/// ordered by lowest-numbered vertex; vertices in depth-first preorder from that vertex,
+/// neighbours in increasing number; an edge is taken when its `p1` end is visited, before the
+/// visit descends; caption "Компонента связности <c>". Pumps messages once at the start.
+/// O(n + m log m).
+void SearchComponents(const TGraph& g, const SearchControl& control, TArrG& list);
+void SearchComponents(const TGraph& g, TArrG& list);
+
+/// The strongly connected components of a directed g; `list` stays empty (slot 0 only) for
+/// an undirected g. Classes ordered by lowest-numbered vertex, their vertices in increasing
+/// number, each vertex followed by its edges into the class in edge order; caption "Сильно
+/// связная компонента <k>". Edges between classes belong to none. Pumps messages once at the
+/// start. O(n + m).
+void SearchStrongComponents(const TGraph& g, const SearchControl& control, TArrG& list);
+void SearchStrongComponents(const TGraph& g, TArrG& list);
+
+/// The biconnected components (blocks) of g, in the order in which the recursive splitting
+/// at every cut vertex first reaches them, each block once; caption " v<i>" for each of its
+/// vertices in increasing number (" v1 v2 v3"), `service` 0. A graph without a cut vertex is
+/// one block that keeps g's `Orgraph` and `Vzves` (an empty graph: one block without vertices
+/// and with an empty caption); blocks found by splitting have both false. A block holds the
+/// edges of g between its vertices, in edge order. Meant for connected undirected graphs, and
+/// gives the splitting's list for any graph. Pumps messages once at the start. Splits only the
+/// pieces that still hold an unlisted block: about O(b · n² · (n + m)) for b blocks, where
+/// repeating every split would be exponential.
+void SearchDvusvyaz(const TGraph& g, const SearchControl& control, TArrG& list);
+void SearchDvusvyaz(const TGraph& g, TArrG& list);
+
+}  // namespace uz

@@ -1,0 +1,354 @@
+#include "core/connectivity.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "component_checks.h"
+#include "literal/connectivity_literal.h"
+#include "literal/route_random.h"
+
+namespace uz {
+namespace {
+
+using test::EdgeSpec;
+using test::ListIn;
+using test::MakeGraph;
+using test::Numbers;
+
+struct Expected {
+  std::string comment;
+  Numbers numbers;
+};
+
+struct ListCase {
+  const char* name;
+  int n;
+  bool directed;
+  std::vector<EdgeSpec> edges;
+  std::vector<Expected> expected;
+};
+
+void PrintTo(const ListCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+void ExpectList(const TGraph& g, const TArrG& list, const std::vector<Expected>& expected) {
+  const auto got = ListIn(g, list);
+  ASSERT_EQ(got.size(), expected.size());
+  for (std::size_t k = 0; k < got.size(); ++k) {
+    EXPECT_EQ(got[k].first, expected[k].comment) << "entry " << k + 1;
+    EXPECT_EQ(got[k].second, expected[k].numbers) << "entry " << k + 1;
+  }
+}
+
+// --- Connected components ---
+
+class SearchComponentsCases : public testing::TestWithParam<ListCase> {};
+
+TEST_P(SearchComponentsCases, GraphGivesComponentsInVisitOrder) {
+  const ListCase& c = GetParam();
+  const TGraph g = MakeGraph(c.n, c.directed, c.edges);
+  TArrG list{nullptr, nullptr, nullptr};  // stale content is dropped
+  SearchComponents(g, list);
+  ExpectList(g, list, c.expected);
+  for (std::size_t k = 1; k < list.size(); ++k) {
+    EXPECT_FALSE(list[k]->Orgraph);
+    EXPECT_EQ(list[k]->service, 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SearchComponentsCases,
+    testing::Values(
+        ListCase{"Empty", 0, false, {}, {}},
+        ListCase{"TwoEdgesAndIsolated",
+                 5,
+                 false,
+                 {{1, 2}, {3, 4}},
+                 {{"Компонента связности 1", {{1, 2}, {1}}},
+                  {"Компонента связности 2", {{3, 4}, {2}}},
+                  {"Компонента связности 3", {{5}, {}}}}},
+        // A directed graph is split by its underlying graph; an arc is taken at its tail.
+        ListCase{"DirectedArcs",
+                 4,
+                 true,
+                 {{2, 1}, {1, 3}, {3, 4}},
+                 {{"Компонента связности 1", {{1, 2, 3, 4}, {1, 2, 3}}}}},
+        // The edge stored as 3–1 is taken when vertex 3 is visited, after e2.
+        ListCase{"EdgeTakenAtItsFirstEnd",
+                 3,
+                 false,
+                 {{3, 1}, {1, 2}},
+                 {{"Компонента связности 1", {{1, 2, 3}, {2, 1}}}}},
+        // Preorder with neighbours in increasing number, edge appended before descending.
+        ListCase{"DepthFirstPreorder",
+                 5,
+                 false,
+                 {{1, 4}, {4, 2}, {1, 3}, {2, 5}},
+                 {{"Компонента связности 1", {{1, 3, 4, 2, 5}, {3, 1, 2, 4}}}}},
+        ListCase{"AntiparallelArcs",
+                 2,
+                 true,
+                 {{1, 2}, {2, 1}},
+                 {{"Компонента связности 1", {{1, 2}, {1, 2}}}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SearchComponents, GraphPumpsMessagesOnce) {
+  const TGraph g = MakeGraph(3, false, {{1, 2}});
+  int pumps = 0;
+  SearchControl control;
+  control.pump = [&] { ++pumps; };
+  TArrG list;
+  SearchComponents(g, control, list);
+  EXPECT_EQ(pumps, 1);
+  SearchStrongComponents(g, control, list);
+  EXPECT_EQ(pumps, 2);
+}
+
+// --- Strong components ---
+
+class SearchStrongComponentsCases : public testing::TestWithParam<ListCase> {};
+
+TEST_P(SearchStrongComponentsCases, GraphGivesClassesByLowestVertex) {
+  const ListCase& c = GetParam();
+  const TGraph g = MakeGraph(c.n, c.directed, c.edges);
+  TArrG list;
+  SearchStrongComponents(g, list);
+  ExpectList(g, list, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SearchStrongComponentsCases,
+    testing::Values(
+        ListCase{"CycleAndTail",
+                 4,
+                 true,
+                 {{1, 2}, {2, 3}, {3, 1}, {3, 4}},
+                 {{"Сильно связная компонента 1", {{1, 2, 3}, {1, 2, 3}}},
+                  {"Сильно связная компонента 2", {{4}, {}}}}},
+        ListCase{"NoArcs",
+                 3,
+                 true,
+                 {},
+                 {{"Сильно связная компонента 1", {{1}, {}}},
+                  {"Сильно связная компонента 2", {{2}, {}}},
+                  {"Сильно связная компонента 3", {{3}, {}}}}},
+        ListCase{"UndirectedGivesNothing", 3, false, {{1, 2}, {2, 3}}, {}},
+        // Edges grouped by tail in increasing number; the arc 1→2 between classes is in none.
+        ListCase{"EdgesGroupedByTail",
+                 4,
+                 true,
+                 {{3, 1}, {1, 3}, {2, 4}, {4, 2}, {1, 2}},
+                 {{"Сильно связная компонента 1", {{1, 3}, {2, 1}}},
+                  {"Сильно связная компонента 2", {{2, 4}, {3, 4}}}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- Blocks ---
+
+// Blocks: captions in order, vertex sets and edge sets (the order inside a block is free).
+void ExpectBlocks(const TGraph& g, const TArrG& list, const std::vector<Expected>& expected) {
+  const auto got = ListIn(g, list);
+  ASSERT_EQ(got.size(), expected.size());
+  for (std::size_t k = 0; k < got.size(); ++k) {
+    EXPECT_EQ(got[k].first, expected[k].comment) << "block " << k + 1;
+    EXPECT_EQ(std::multiset<int>(got[k].second.v.begin(), got[k].second.v.end()),
+              std::multiset<int>(expected[k].numbers.v.begin(), expected[k].numbers.v.end()))
+        << "block " << k + 1;
+    EXPECT_EQ(std::multiset<int>(got[k].second.e.begin(), got[k].second.e.end()),
+              std::multiset<int>(expected[k].numbers.e.begin(), expected[k].numbers.e.end()))
+        << "block " << k + 1;
+    EXPECT_EQ(list[k + 1]->service, 0);
+  }
+}
+
+class SearchDvusvyazCases : public testing::TestWithParam<ListCase> {};
+
+TEST_P(SearchDvusvyazCases, GraphGivesBlocksInSplittingOrder) {
+  const ListCase& c = GetParam();
+  TGraph g = MakeGraph(c.n, c.directed, c.edges);
+  g.comment = "граф";
+  g.service = 77;
+  TArrG list;
+  SearchDvusvyaz(g, list);
+  ExpectBlocks(g, list, c.expected);
+  EXPECT_EQ(g.comment, "граф");
+  EXPECT_EQ(g.service, 77);
+  TArrG oracle;
+  literal::SearchDvusvyaz(g, oracle);
+  ExpectBlocks(g, oracle, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SearchDvusvyazCases,
+    testing::Values(
+        ListCase{"Empty", 0, false, {}, {{"", {}}}},
+        ListCase{"SingleVertex", 1, false, {}, {{" v1", {{1}, {}}}}},
+        ListCase{"Triangle",
+                 3,
+                 false,
+                 {{1, 2}, {2, 3}, {3, 1}},
+                 {{" v1 v2 v3", {{1, 2, 3}, {1, 2, 3}}}}},
+        ListCase{"TrianglesSharingV3",
+                 5,
+                 false,
+                 {{1, 2}, {2, 3}, {3, 1}, {3, 4}, {4, 5}, {5, 3}},
+                 {{" v1 v2 v3", {{1, 2, 3}, {1, 2, 3}}}, {" v3 v4 v5", {{3, 4, 5}, {4, 5, 6}}}}},
+        ListCase{"Star",
+                 4,
+                 false,
+                 {{1, 2}, {3, 1}, {1, 4}},
+                 {{" v1 v2", {{1, 2}, {1}}}, {" v1 v3", {{1, 3}, {2}}}, {" v1 v4", {{1, 4}, {3}}}}},
+        ListCase{"Path",
+                 4,
+                 false,
+                 {{1, 2}, {2, 3}, {3, 4}},
+                 {{" v1 v2", {{1, 2}, {1}}}, {" v3 v4", {{3, 4}, {3}}}, {" v2 v3", {{2, 3}, {2}}}}},
+        // Three isolated vertices: every vertex splits the others apart.
+        ListCase{"ThreeIsolated",
+                 3,
+                 false,
+                 {},
+                 {{" v1 v2", {{1, 2}, {}}}, {" v1 v3", {{1, 3}, {}}}, {" v2 v3", {{2, 3}, {}}}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SearchDvusvyaz, GraphWithoutCutVertexKeepsItsFlags) {
+  TGraph g = MakeGraph(3, false, {{1, 2}, {2, 3}, {3, 1}});
+  g.Vzves = true;
+  TArrG list;
+  SearchDvusvyaz(g, list);
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_TRUE(list[1]->Vzves);
+  TGraph path = MakeGraph(3, false, {{1, 2}, {2, 3}});
+  path.Vzves = true;
+  SearchDvusvyaz(path, list);
+  ASSERT_EQ(list.size(), 3u);
+  EXPECT_FALSE(list[1]->Vzves);
+  EXPECT_FALSE(list[2]->Vzves);
+}
+
+// Vertex numbers beyond 30 are named and told apart exactly.
+TEST(SearchDvusvyaz, StarOf40LeavesListsEveryLeafInOrder) {
+  std::vector<EdgeSpec> edges;
+  for (int leaf = 2; leaf <= 41; ++leaf) edges.push_back({leaf, 1});
+  const TGraph g = MakeGraph(41, false, edges);
+  TArrG list;
+  SearchDvusvyaz(g, list);
+  ASSERT_EQ(list.size(), 41u);
+  for (int leaf = 2; leaf <= 41; ++leaf)
+    EXPECT_EQ(list[leaf - 1]->comment, " v1 v" + std::to_string(leaf));
+}
+
+TEST(SearchDvusvyaz, PathOf60GivesEachEdgeOnce) {
+  std::vector<EdgeSpec> edges;
+  for (int v = 1; v < 60; ++v) edges.push_back({v, v + 1});
+  const TGraph g = MakeGraph(60, false, edges);
+  TArrG list;
+  SearchDvusvyaz(g, list);
+  ASSERT_EQ(list.size(), 60u);
+  std::set<std::string> seen;
+  for (std::size_t k = 1; k < list.size(); ++k) {
+    ASSERT_EQ(list[k]->ECount(), 1);
+    const Numbers n = test::NumbersIn(g, *list[k]);
+    const int a = std::min(n.v[0], n.v[1]);
+    EXPECT_EQ(list[k]->comment, " v" + std::to_string(a) + " v" + std::to_string(a + 1));
+    EXPECT_EQ(n.e[0], a);
+    seen.insert(list[k]->comment);
+  }
+  EXPECT_EQ(seen.size(), 59u);
+  EXPECT_EQ(list[1]->comment, " v1 v2");
+}
+
+// --- Fast against step by step on random graphs ---
+
+struct RandomCase {
+  std::uint32_t seed;
+  literal::RandomGraphOptions options;
+};
+
+std::vector<RandomCase> RandomCases(int count) {
+  std::vector<RandomCase> cases;
+  const int percents[] = {10, 25, 45, 70};
+  for (int s = 0; s < count; ++s) {
+    literal::RandomGraphOptions o;
+    o.vertices = s % 13;
+    o.edgePercent = percents[(s / 13) % 4];
+    o.directed = (s / 2) % 2 == 1;
+    o.weighted = true;
+    cases.push_back({static_cast<std::uint32_t>(1000 + s), o});
+  }
+  return cases;
+}
+
+TEST(SearchComponents, RandomGraphsMatchStepByStepMethod) {
+  for (const auto& c : RandomCases(300)) {
+    const TGraph g = literal::RandomGraph(c.seed, c.options);
+    SCOPED_TRACE("seed " + std::to_string(c.seed) + ": " + test::Describe(g));
+    TArrG fast, slow;
+    SearchComponents(g, fast);
+    literal::SearchComponents(g, slow);
+    EXPECT_EQ(ListIn(g, fast), ListIn(g, slow));
+    SearchStrongComponents(g, fast);
+    literal::SearchStrongComponents(g, slow);
+    EXPECT_EQ(ListIn(g, fast), ListIn(g, slow));
+  }
+}
+
+TEST(SearchDvusvyaz, RandomGraphsMatchSplittingOrder) {
+  for (const auto& c : RandomCases(300)) {
+    const TGraph g = literal::RandomGraph(c.seed, c.options);
+    SCOPED_TRACE("seed " + std::to_string(c.seed) + ": " + test::Describe(g));
+    TArrG fast, slow;
+    SearchDvusvyaz(g, fast);
+    literal::SearchDvusvyaz(g, slow);
+    const auto got = ListIn(g, fast);
+    const auto want = ListIn(g, slow);
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t k = 0; k < got.size(); ++k) {
+      EXPECT_EQ(got[k].first, want[k].first) << "block " << k + 1;
+      EXPECT_EQ(std::multiset<int>(got[k].second.v.begin(), got[k].second.v.end()),
+                std::multiset<int>(want[k].second.v.begin(), want[k].second.v.end()));
+      // A directed graph's pieces may keep one arc of an antiparallel pair where the
+      // step-by-step copies keep the other; undirected blocks hold exactly the same edges.
+      if (!g.Orgraph) {
+        EXPECT_EQ(std::multiset<int>(got[k].second.e.begin(), got[k].second.e.end()),
+                  std::multiset<int>(want[k].second.e.begin(), want[k].second.e.end()));
+      }
+      EXPECT_EQ(fast[k + 1]->Orgraph, slow[k + 1]->Orgraph);
+      EXPECT_EQ(fast[k + 1]->Vzves, slow[k + 1]->Vzves);
+    }
+  }
+}
+
+// The graphs the window splits: connected and undirected, also trees, which the splitting
+// revisits most.
+TEST(SearchDvusvyaz, RandomConnectedGraphsMatchSplittingOrder) {
+  int checked = 0;
+  for (std::uint32_t seed = 5000; checked < 150; ++seed) {
+    literal::RandomGraphOptions o;
+    o.vertices = 2 + static_cast<int>(seed % 10);
+    o.edgePercent = 12 + static_cast<int>(seed % 5) * 12;
+    const TGraph g = literal::RandomGraph(seed, o);
+    TArrG comps;
+    SearchComponents(g, comps);
+    if (comps.size() != 2) continue;
+    ++checked;
+    SCOPED_TRACE("seed " + std::to_string(seed) + ": " + test::Describe(g));
+    TArrG fast, slow;
+    SearchDvusvyaz(g, fast);
+    literal::SearchDvusvyaz(g, slow);
+    auto sets = [&](const TArrG& list) {
+      std::vector<std::pair<std::string, std::multiset<int>>> out;
+      for (const auto& [text, n] : ListIn(g, list))
+        out.emplace_back(text, std::multiset<int>(n.e.begin(), n.e.end()));
+      return out;
+    };
+    EXPECT_EQ(sets(fast), sets(slow));
+  }
+}
+
+}  // namespace
+}  // namespace uz
