@@ -1,6 +1,7 @@
 #include "core/graph.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <unordered_map>
 #include <unordered_set>
@@ -32,7 +33,11 @@ bool Follows(const TRC& e, const TV& ver, int flag) {
 
 int RoundHalfEven(double value) {
   // nearbyint follows the current rounding mode, which is round-to-nearest-even by default.
-  return static_cast<int>(std::nearbyint(value));
+  // Values beyond the int range (or NaN) are clamped: converting them would be undefined.
+  const double r = std::nearbyint(value);
+  if (!(r > static_cast<double>(INT_MIN))) return INT_MIN;
+  if (r > static_cast<double>(INT_MAX)) return INT_MAX;
+  return static_cast<int>(r);
 }
 
 TMatrixC::TMatrixC(int m, int n)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 #include "core/graph.h"
@@ -134,6 +135,8 @@ TEST(RoundHalfEven, HalvesGoToEvenNeighbour) {
   EXPECT_EQ(RoundHalfEven(-1.5), -2);
   EXPECT_EQ(RoundHalfEven(2.4), 2);
   EXPECT_EQ(RoundHalfEven(2.6), 3);
+  EXPECT_EQ(RoundHalfEven(1e300), INT_MAX);
+  EXPECT_EQ(RoundHalfEven(-1e300), INT_MIN);
 }
 
 }  // namespace
