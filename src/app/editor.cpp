@@ -1,0 +1,267 @@
+// The graph editor: the mouse handlers of the drawing area, its pop-up menus and the
+// switches of the "Параметры" page.
+
+#include <QAction>
+#include <QCheckBox>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <algorithm>
+
+#include "app/graph_view.h"
+#include "app/main_window.h"
+#include "app/ui_host.h"
+#include "core/draw.h"
+#include "core/hit_test.h"
+#include "core/ini_file.h"
+#include "render/qt_canvas.h"
+
+namespace uz::app {
+
+namespace {
+
+// The integer conversion of the weight, capacity and flow answers.
+std::optional<std::int32_t> ToInteger(const QString& text) {
+  return ParseIniInteger(text.toStdString());
+}
+
+}  // namespace
+
+template <typename After>
+void TForm1::RedrawThen(After after) {
+  {
+    QtCanvas canvas(imgGraph->Image());
+    Draw(*MainGraph, canvas, *MainGraph, false);
+    after(canvas);
+  }
+  imgGraph->update();
+}
+
+void TForm1::Redraw() {
+  RedrawThen([](TCanvas&) {});
+}
+
+TV TForm1::VertexAtRelease() const {
+  const TVC& at = *MainGraph->V[0];
+  return GetVChoord(*MainGraph, at.x, at.y);
+}
+
+TR TForm1::EdgeAtRelease() const {
+  const TVC& at = *MainGraph->V[0];
+  return GetEChoord(*MainGraph, at.x, at.y);
+}
+
+void TForm1::imgGraphMouseDown(Qt::MouseButton button, int x, int y) {
+  TGraph& g = *MainGraph;
+  if (button == Qt::LeftButton) {
+    const TV v = GetVChoord(g, x, y);
+    const TR e = GetEChoord(g, x, y);
+    if (v) {
+      v->status = arrcol.dragv;
+      v->move = true;
+    } else if (!e) {
+      arrcol.dx = x;
+      arrcol.dy = y;
+    }
+  } else if (button == Qt::RightButton) {
+    if (const TV v = GetVChoord(g, x, y)) g.E[0]->p1 = v;
+  }
+  Redraw();
+}
+
+void TForm1::imgGraphMouseMove(int x, int y) {
+  TGraph& g = *MainGraph;
+  for (int i = 1; i <= g.VCount(); ++i) {
+    TVC& v = *g.V[static_cast<std::size_t>(i)];
+    if (!v.move) continue;
+    x = std::max(std::min(x, arrcol.wi - arrcol.rad), arrcol.rad);
+    y = std::min(std::max(y, arrcol.rad), arrcol.he - arrcol.rad);
+    v.x = x;
+    v.y = y;
+    Redraw();
+    return;
+  }
+  const TV v = GetVChoord(g, x, y);
+  const TR e = GetEChoord(g, x, y);
+  if (v && !v->move)
+    v->status = arrcol.movev;
+  else if (!v && e)
+    e->status = arrcol.mevee;
+  const TV start = g.E[0]->p1;
+  RedrawThen([&](TCanvas& canvas) {
+    if (!start) return;
+    canvas.SetPenColor(arrcol.colore);
+    DrawReb(canvas, g.Orgraph, RoundHalfEven(arrcol.rad * arrcol.scale / 100.0), start->x, start->y,
+            x, y);
+  });
+}
+
+void TForm1::imgGraphMouseUp(Qt::MouseButton button, int x, int y) {
+  TGraph& g = *MainGraph;
+  arrcol.dx = 0;
+  arrcol.dy = 0;
+  arrcol.move = false;
+  g.V[0]->x = x;
+  g.V[0]->y = y;
+  for (int i = 1; i <= g.VCount(); ++i) {
+    TVC& v = *g.V[static_cast<std::size_t>(i)];
+    if (!v.move) continue;
+    v.move = false;
+    v.status = arrcol.colorV;
+  }
+  // A menu opens after the release has been handled, so its command finds the release
+  // point and a redrawn picture.
+  QMenu* menu = nullptr;
+  if (button == Qt::RightButton) {
+    const TV v = GetVChoord(g, x, y);
+    const TV s = g.E[0]->p1;
+    if (v) {
+      if (!s || s == v) {
+        menu = MnuV;
+      } else {
+        g.Create(s, v);
+        g.E[0]->p1 = nullptr;
+        Redraw();
+        action();
+      }
+    } else if (GetEChoord(g, x, y)) {
+      menu = MnuE;
+    } else if (!s) {
+      menu = mnuRec;
+    }
+    // `action` may have run other events; the graph's scratch edge is still the one here
+    // unless the graph was replaced, and then its own is fresh.
+    MainGraph->E[0]->p1 = nullptr;
+  }
+  Redraw();
+  if (menu) host_.Popup(menu, host_.CursorPos());
+}
+
+void TForm1::mnuDeVClick() {
+  const TV v = VertexAtRelease();
+  if (!v) return;
+  MainGraph->Delete(v);
+  action();
+  Redraw();
+}
+
+void TForm1::mnuDelEClick() {
+  const TR e = EdgeAtRelease();
+  if (!e) return;
+  MainGraph->Delete(e);
+  action();
+  Redraw();
+}
+
+void TForm1::MnuVesEClick() {
+  const TR e = EdgeAtRelease();
+  if (!e) return;
+  const QString n = QString::number(MainGraph->Num(e));
+  if (MainGraph->Web) {
+    do {
+      const QString answer = host_.InputQuery(
+          this, QStringLiteral("Введите пропускную способность"),
+          QStringLiteral("Пропускная способность для ребра e%1:").arg(n), QString::number(e->ves));
+      e->ves = ToInteger(answer).value_or(0);
+    } while (e->ves < e->potok);
+  } else {
+    const QString answer =
+        host_.InputQuery(this, QStringLiteral("Введите вес"),
+                         QStringLiteral("Вес для ребра e%1:").arg(n), QString::number(e->ves));
+    e->ves = ToInteger(answer).value_or(0);
+  }
+}
+
+void TForm1::mnuPotokClick() {
+  const TR e = EdgeAtRelease();
+  if (!e) return;
+  const QString n = QString::number(MainGraph->Num(e));
+  do {
+    const QString answer = host_.InputQuery(this, QStringLiteral("Введите поток"),
+                                            QStringLiteral("Поток через ребро e%1:").arg(n),
+                                            QString::number(e->potok));
+    const auto value = ToInteger(answer);
+    if (!value) {
+      host_.Message(this, QMessageBox::Critical, windowTitle(),
+                    QStringLiteral("'%1' is not a valid integer value").arg(answer));
+      return;
+    }
+    e->potok = *value;
+  } while (e->potok > e->ves);
+}
+
+void TForm1::MnuClearClick() {
+  MainGraph->Create();
+  action();
+  Redraw();
+}
+
+void TForm1::mnuCreateVClick() {
+  const TVC& at = *MainGraph->V[0];
+  MainGraph->Create(at.x, at.y);
+  action();
+  Redraw();
+}
+
+void TForm1::ChkVzvesClick() {
+  LbOstov->clear();
+  MainGraph->Vzves = ChkVzves->isChecked();
+  action();
+  Redraw();
+}
+
+void TForm1::ChkOrgraphClick() {
+  LbOstov->clear();
+  LBMinOstov->clear();
+  LBRoute->clear();
+  TGraph& g = *MainGraph;
+  if (g.Orgraph)
+    for (int i = 1; i <= g.VCount(); ++i) g.V[static_cast<std::size_t>(i)]->color = kWhite;
+  g.Orgraph = ChkOrgraph->isChecked();
+  btnCreatereb->setEnabled(g.Orgraph && holdDepth_ == 0);
+  g.CheckGraph();
+  action();
+  Redraw();
+}
+
+void TForm1::SetCheckedQuietly(QCheckBox* box, bool checked) {
+  switchesQuiet_ = true;
+  box->setChecked(checked);
+  switchesQuiet_ = false;
+}
+
+void TForm1::chkSetClick() {
+  TGraph& g = *MainGraph;
+  g.Web = chkSet->isChecked();
+  MnuVesE->setEnabled(g.Vzves || g.Web);
+  mnuPotok->setEnabled(g.Web);
+  UpdateSwitchStates();
+  if (g.Web) {
+    SetCheckedQuietly(ChkVzves, true);
+    SetCheckedQuietly(ChkOrgraph, true);
+    MnuVesE->setText(QStringLiteral("Пропускная способность"));
+    for (int i = 1; i <= g.VCount(); ++i) g.V[static_cast<std::size_t>(i)]->color = kWhite;
+  } else {
+    SetCheckedQuietly(ChkVzves, g.Vzves);
+    SetCheckedQuietly(ChkOrgraph, g.Orgraph);
+    MnuVesE->setText(QStringLiteral("Вес"));
+  }
+  btnColoring->setEnabled(!g.Orgraph);
+  action();
+  Redraw();
+}
+
+void TForm1::btnCreaterebClick() {
+  TGraph& g = *MainGraph;
+  const int m = g.ECount();
+  for (int j = 1; j <= m; ++j) {
+    // Copies of the handles: Create appends to E and may move its storage.
+    const TV head = g.E[static_cast<std::size_t>(j)]->p2;
+    const TV tail = g.E[static_cast<std::size_t>(j)]->p1;
+    g.Create(head, tail);
+  }
+  Redraw();
+  action();
+}
+
+}  // namespace uz::app

@@ -1,0 +1,180 @@
+// The "Настройки" page: the options file round trip, the options-file edit and the skins.
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "app/color_button.h"
+#include "app/skin.h"
+#include "window_fixture.h"
+
+namespace uz::app {
+namespace {
+
+using testing_support::WindowTest;
+using uz::testing_support::ReadFile;
+using uz::testing_support::WriteFile;
+
+const std::string kSkins = UZLOVIK_SKINS_DIR;
+
+TEST_F(WindowTest, StandardThenSaveGivesExactLinesAndReloadRestores) {
+  TForm1& f = Start();
+  f.EdtRad->setValue(17);
+  f.btnColorV->SetColor(255);
+  QTest::mouseClick(f.btnDefaultOptions, Qt::LeftButton);
+  EXPECT_EQ(f.arrcol.rad, 10);
+  const std::string file = File("saved.ini");
+  host.saveAnswers = {QString::fromStdString(file)};
+  QTest::mouseClick(f.btnSaveOptions, Qt::LeftButton);
+  EXPECT_EQ(host.saves.at(0).filter, "INI File (*.ini)");
+  EXPECT_EQ(ReadFile(file),
+            "[chk]\nchkNov=1\nchkNamee=1\nchkOptVes=0\n"
+            "[color]\nColorV=0\nMoveV=32768\nDragV=8388736\nDelV=255\ncolorE=0\nmovee=32768\n"
+            "delE=255\nrect=0\nselv=8421376\nsele=8421376\n"
+            "[num]\ndelta=3\nrad=10\nsizefont=12\n"
+            "[skin]\nfile=\n");
+  EXPECT_EQ(f.arrcol.filesave, file);
+  EXPECT_EQ(f.edtFileOpt->text().toStdString(), file);
+
+  f.EdtDelta->setValue(6);
+  f.chkOptVes->setChecked(true);
+  EXPECT_EQ(f.arrcol.delta, 6);
+  EXPECT_TRUE(f.arrcol.ShowVes);
+  QTest::mouseClick(f.btnReloadoptions, Qt::LeftButton);
+  EXPECT_EQ(f.EdtDelta->value(), 3);
+  EXPECT_EQ(f.arrcol.delta, 3);
+  EXPECT_FALSE(f.arrcol.ShowVes);
+  EXPECT_EQ(f.arrcol.sizefont, 12);
+}
+
+TEST_F(WindowTest, OpenLoadsFileAndCancelShowsDefaultButKeepsTheName) {
+  TForm1& f = Start();
+  const std::string file = File("big.ini");
+  WriteFile(file, "[num]\nrad=50\n[color]\nColorV=0xFF\n");
+  host.openAnswers = {QString::fromStdString(file), QString()};
+  QTest::mouseClick(f.btnOpenOpt, Qt::LeftButton);
+  EXPECT_EQ(f.arrcol.rad, 20);
+  EXPECT_EQ(f.EdtRad->value(), 20);
+  EXPECT_EQ(f.arrcol.colorV, 255);
+  EXPECT_EQ(f.arrcol.sizefont, 18);
+  EXPECT_EQ(f.arrcol.filesave, file);
+  QTest::mouseClick(f.btnOpenOpt, Qt::LeftButton);
+  EXPECT_EQ(f.edtFileOpt->text(), "Default");
+  EXPECT_EQ(f.arrcol.filesave, file);
+  f.EdtRad->setValue(8);
+  QTest::mouseClick(f.btnReloadoptions, Qt::LeftButton);
+  EXPECT_EQ(f.arrcol.rad, 20) << "the previous file is read again";
+}
+
+TEST_F(WindowTest, NewVertexColourReachesEveryVertexAtOnce) {
+  TForm1& f = Start();
+  MakeVertex(50, 50);
+  MakeVertex(150, 50);
+  f.MainGraph->V[2]->status = f.arrcol.movev;  // shown hovered
+  f.btnColorV->SetColor(0x0000FF);
+  EXPECT_EQ(f.arrcol.colorV, 0x0000FF);
+  EXPECT_EQ(f.MainGraph->V[1]->status, 0x0000FF);
+  EXPECT_EQ(f.MainGraph->V[2]->status, 0x0000FF);
+  EXPECT_GT(f.imgGraph->Image().pixelColor(50, 40).red(), 100) << "redrawn";
+}
+
+TEST_F(WindowTest, EnterInOptionsEditTakesOnlyAnExistingFile) {
+  TForm1& f = Start();
+  const std::string file = File("other.ini");
+  WriteFile(file, "[num]\nrad=19\n");
+  f.edtFileOpt->setText(QString::fromStdString(file));
+  QTest::keyClick(f.edtFileOpt, Qt::Key_Return);
+  EXPECT_EQ(f.arrcol.filesave, file);
+  EXPECT_EQ(f.arrcol.rad, 10) << "no settings are read";
+  f.edtFileOpt->setText(QStringLiteral("/no/such.ini"));
+  QTest::keyClick(f.edtFileOpt, Qt::Key_Enter);
+  EXPECT_EQ(f.edtFileOpt->text().toStdString(), file);
+  f.edtFileOpt->setText(QStringLiteral("/no/such.ini"));
+  QTest::keyClick(f.edtFileOpt, Qt::Key_A);
+  EXPECT_EQ(f.arrcol.filesave, file);
+}
+
+struct SkinCase {
+  const char* name;
+  std::string file;      // picked in the dialog; "" = cancelled
+  const char* skinName;  // the skin worn afterwards
+  const char* shown;     // edtskin
+  bool error;
+  bool recorded;  // the holder records the file
+};
+
+class SkinSwitch : public WindowTest, public ::testing::WithParamInterface<SkinCase> {};
+
+TEST_P(SkinSwitch, LoadsByExtensionAndKeepsTheSkinOnFailure) {
+  const SkinCase& c = GetParam();
+  WriteFile(File("broken.skn"), "not compressed");
+  WriteFile(File("CAPS.SKN"), ReadFile(kSkins + "/Graphite.skn"));
+  const std::string file =
+      c.file.empty() || c.file[0] == '/'
+          ? c.file
+          : (c.file.rfind("skins:", 0) == 0 ? kSkins + "/" + c.file.substr(6) : File(c.file));
+  TForm1& f = Start();
+  host.openAnswers = {QString::fromStdString(file)};
+  QTest::mouseClick(f.btnselectskin, Qt::LeftButton);
+  EXPECT_EQ(host.opens.at(0).title, "Open skin");
+  EXPECT_EQ(host.opens.at(0).filter, "Compressed skin (*.skn);;UnCompressed skin (*.ini)");
+  EXPECT_EQ(f.CurrentSkin().name, QString::fromUtf8(c.skinName));
+  EXPECT_EQ(f.edtskin->text(), QString::fromUtf8(c.shown));
+  EXPECT_EQ(host.messages.size(), c.error ? 1u : 0u);
+  EXPECT_EQ(f.SkinFileName().toStdString(), c.recorded ? file : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SkinSwitch,
+    ::testing::Values(
+        SkinCase{"Uncompressed", "skins:Malachite.ini", "Малахит", "Malachite.ini", false, true},
+        SkinCase{"Compressed", "skins:Graphite.skn", "Графит", "Graphite.skn", false, true},
+        SkinCase{"CapitalExtensionNotLoaded", "CAPS.SKN", "Стандартный", "CAPS.SKN", false, false},
+        SkinCase{"BrokenFileKeepsSkin", "broken.skn", "Стандартный", "broken.skn", true, false},
+        SkinCase{"CancelledAtFirstUse", "", "Стандартный", "", false, false}),
+    [](const ::testing::TestParamInfo<SkinCase>& info) { return std::string(info.param.name); });
+
+TEST_F(WindowTest, OptionsFileCarriesTheSkinBothWays) {
+  TForm1& f = Start();
+  const std::string skin = kSkins + "/Sky.skn";
+  host.openAnswers = {QString::fromStdString(skin)};
+  f.btnselectskinClick();
+  const std::string file = File("with-skin.ini");
+  host.saveAnswers = {QString::fromStdString(file)};
+  f.btnSaveOptionsClick();
+  EXPECT_NE(ReadFile(file).find("[skin]\nfile=" + skin + "\n"), std::string::npos);
+
+  WriteFile(File("o2.ini"), "[skin]\nfile=" + kSkins + "/Malachite.ini\n");
+  f.arrcol.filesave = File("o2.ini");
+  f.btnReloadoptionsClick();
+  EXPECT_EQ(f.CurrentSkin().name, "Малахит");
+  EXPECT_EQ(f.edtskin->text(), "Malachite.ini");
+
+  WriteFile(File("o3.ini"), "[skin]\nfile=/x/Dark.SKN\n");
+  f.arrcol.filesave = File("o3.ini");
+  f.btnReloadoptionsClick();
+  EXPECT_EQ(f.CurrentSkin().name, "Малахит") << "nothing loaded";
+  EXPECT_EQ(f.SkinFileName(), "/x/Dark.SKN") << "the name is recorded all the same";
+  EXPECT_EQ(f.edtskin->text(), "Dark.SKN");
+  EXPECT_TRUE(host.messages.empty());
+}
+
+TEST(Skins, ShippedSkinsParseAndCompressedFormRoundTrips) {
+  for (const char* name : {"Malachite.ini", "Graphite.ini", "Sky.ini"}) {
+    SCOPED_TRACE(name);
+    QString error;
+    EXPECT_TRUE(LoadSkinFile(QString::fromStdString(kSkins + "/" + name), false, &error))
+        << error.toStdString();
+  }
+  const QByteArray text = ReadFile(kSkins + "/Graphite.ini").c_str();
+  EXPECT_EQ(qUncompress(CompressSkin(text)), text);
+  EXPECT_EQ(QByteArray::fromStdString(ReadFile(kSkins + "/Graphite.skn")).size() > 4, true);
+  QString error;
+  EXPECT_FALSE(ParseSkin("[skin]\nwindow=#12345g\n", &error));
+  EXPECT_FALSE(error.isEmpty());
+  EXPECT_FALSE(ParseSkin("[other]\nwindow=#123456\n", &error));
+}
+
+}  // namespace
+}  // namespace uz::app

@@ -1,0 +1,81 @@
+#pragma once
+// A window made in fresh folders, with helpers for the mouse gestures of the editor.
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QtWidgets>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "app/graph_view.h"
+#include "app/main_window.h"
+#include "core/temp_dir.h"
+#include "fake_host.h"
+
+namespace uz::app::testing_support {
+
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    exeDir_ = dir_.File("bin");
+    configDir_ = dir_.File("config");
+    std::filesystem::create_directories(exeDir_);
+  }
+  void TearDown() override {
+    // Closing writes Default.ini; tests that check it close the window themselves.
+    form.reset();
+  }
+
+  /// Makes the window (start-up runs now).
+  TForm1& Start() {
+    form = std::make_unique<TForm1>(
+        host, AppFolders{QString::fromStdString(exeDir_), QString::fromStdString(configDir_)});
+    // Shown, so that Qt Test's mouse moves and shortcuts reach the window.
+    form->show();
+    form->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    return *form;
+  }
+  std::string ExeFile(const std::string& name) const { return exeDir_ + "/" + name; }
+  std::string File(const std::string& name) const { return dir_.File(name); }
+
+  GraphView* Area() { return form->imgGraph; }
+
+  /// Right-click on empty canvas at (x, y) and pick "Создать вершину".
+  void MakeVertex(int x, int y) {
+    host.menuChoices.push_back(QStringLiteral("MnuCreateV"));
+    RightClick(x, y);
+  }
+  void RightClick(int x, int y) { RightDrag(x, y, x, y); }
+  void RightDrag(int x1, int y1, int x2, int y2) { Drag(Qt::RightButton, x1, y1, x2, y2); }
+  void LeftDrag(int x1, int y1, int x2, int y2) { Drag(Qt::LeftButton, x1, y1, x2, y2); }
+  void Drag(Qt::MouseButton button, int x1, int y1, int x2, int y2) {
+    QTest::mouseMove(Area(), QPoint(x1, y1));
+    QTest::mousePress(Area(), button, {}, QPoint(x1, y1));
+    QTest::mouseMove(Area(), QPoint((x1 + x2) / 2, (y1 + y2) / 2));
+    QTest::mouseMove(Area(), QPoint(x2, y2));
+    QTest::mouseRelease(Area(), button, {}, QPoint(x2, y2));
+  }
+
+  /// The edges of the working graph as "1>2 2>3" (tail and head numbers).
+  std::string Edges() const {
+    std::ostringstream out;
+    const TGraph& g = *form->MainGraph;
+    for (int j = 1; j <= g.ECount(); ++j) {
+      if (j > 1) out << ' ';
+      out << g.Num(g.E[j]->p1) << '>' << g.Num(g.E[j]->p2);
+    }
+    return out.str();
+  }
+
+  FakeHost host;
+  std::unique_ptr<TForm1> form;
+
+ private:
+  uz::testing_support::TempDir dir_;
+  std::string exeDir_, configDir_;
+};
+
+}  // namespace uz::app::testing_support

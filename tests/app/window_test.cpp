@@ -1,0 +1,226 @@
+// The window frame: layout, start-up and shut-down with Default.ini, help, the refresh,
+// holding and the message pump.
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QToolButton>
+
+#include "app/page_control.h"
+#include "window_fixture.h"
+
+namespace uz::app {
+namespace {
+
+using testing_support::WindowTest;
+using uz::testing_support::ReadFile;
+using uz::testing_support::WriteFile;
+
+TEST_F(WindowTest, LayoutHasFixedClientAreaAndNamedControls) {
+  TForm1& f = Start();
+  EXPECT_EQ(f.windowTitle(), "Узловик");
+  EXPECT_EQ(f.size(), QSize(846, 430));
+  EXPECT_EQ(f.minimumSize(), f.maximumSize()) << "cannot be resized";
+  EXPECT_EQ(f.font().pixelSize(), 11);
+  EXPECT_EQ(f.imgGraph->geometry(), QRect(0, 0, 360, 360));
+  EXPECT_EQ(f.spSkinPanel1->geometry(), QRect(0, 363, 360, 50));
+  EXPECT_EQ(f.lblsvyazcount2->geometry(), QRect(164, 3, 193, 18));
+  EXPECT_EQ(f.lblOdnorod->geometry(), QRect(61, 26, 97, 21));
+  EXPECT_EQ(f.lblClicka->geometry(), QRect(163, 25, 91, 21));
+  EXPECT_EQ(f.lblSvyaz1->geometry(), QRect(260, 25, 97, 21));
+  EXPECT_EQ(f.spSkinButton1->geometry(), QRect(156, 415, 75, 16));
+  EXPECT_EQ(f.spSkinButton1->text(), "Помощь");
+  EXPECT_EQ(f.spSkinPageControl1->geometry(), QRect(359, 0, 487, 430));
+  EXPECT_EQ(f.spSkinPageControl1->PageArea().width(), 387);
+  EXPECT_EQ(f.arrcol.wi, 360);
+  EXPECT_EQ(f.arrcol.he, 360);
+  EXPECT_EQ(f.arrcol.scale, 100);
+}
+
+TEST_F(WindowTest, TabsStandInOneColumnOnTheRightInOrder) {
+  TForm1& f = Start();
+  f.show();
+  const PageControl& pages = *f.spSkinPageControl1;
+  const char* captions[] = {
+      "Матрицы", "Маршруты",  "Планарность", "Остовы", "Связность", "Фунд. множества",
+      "Шаблоны", "Настройки", "Печать",      "Сеть",   "Параметры", "Незав. Домин. мн"};
+  ASSERT_EQ(pages.Count(), 12);
+  int row = 0;
+  for (int i = 0; i < 12; ++i) {
+    SCOPED_TRACE(captions[i]);
+    QToolButton* tab = pages.Tab(i);
+    EXPECT_EQ(tab->text(), QString::fromUtf8(captions[i]));
+    if (i == 8) {
+      EXPECT_FALSE(pages.IsTabVisible(i));
+      EXPECT_FALSE(tab->isVisible());
+      continue;
+    }
+    EXPECT_TRUE(tab->isVisible());
+    EXPECT_EQ(tab->geometry(), QRect(387, 30 * row, 100, 30));
+    // A horizontal caption fits the tab's width at the window's font.
+    EXPECT_LE(tab->fontMetrics().horizontalAdvance(tab->text()), 100);
+    ++row;
+  }
+  EXPECT_EQ(pages.CurrentPage(), f.spSkinTabSheet5);
+  EXPECT_TRUE(pages.Tab(3)->isChecked());
+  QTest::mouseClick(pages.Tab(7), Qt::LeftButton);
+  EXPECT_EQ(pages.CurrentPage(), f.spSkinTabSheet1);
+}
+
+TEST_F(WindowTest, FirstStartHasStandardOptionsAndCloseWritesEmptyDefaultIni) {
+  TForm1& f = Start();
+  EXPECT_EQ(f.EdtRad->value(), 10);
+  EXPECT_EQ(f.spnSizeFont->value(), 12);
+  EXPECT_EQ(f.arrcol.sizefont, 12);
+  EXPECT_EQ(f.arrcol.movev, 32768);
+  EXPECT_TRUE(f.chkNov->isChecked());
+  EXPECT_EQ(f.lbtmpOpenGraph->count(), 0);
+  EXPECT_EQ(f.lblClicka->text(), "Не Клика");
+  EXPECT_EQ(f.lblOdnorod->text(), "Не однородный");
+  EXPECT_EQ(f.edtKolV->text(), "0");
+  EXPECT_TRUE(f.btnColoring->isEnabled());
+  EXPECT_FALSE(f.btnCreatereb->isEnabled());
+  EXPECT_EQ(f.DefaultIni().write.toStdString(), ExeFile("Default.ini"));
+  f.show();
+  f.close();
+  EXPECT_FALSE(f.isVisible());
+  EXPECT_EQ(ReadFile(ExeFile("Default.ini")), "[options]\nfileopt=\nopenfilecount=-1\n");
+}
+
+TEST_F(WindowTest, StartReadsDefaultIniOptionsAndRecentListAndCloseRenumbers) {
+  const std::string options = File("mine.ini");
+  WriteFile(options, "[num]\nrad=15\n[chk]\nchkNov=0\n");
+  WriteFile(ExeFile("Default.ini"), "[options]\nfileopt=" + options +
+                                        "\nopenfilecount=2\n[OpenFiles]\nfile0=/g/a.bin\n"
+                                        "file2=/g/c.bin\n");
+  TForm1& f = Start();
+  EXPECT_EQ(f.arrcol.filesave, options);
+  EXPECT_EQ(f.edtFileOpt->text().toStdString(), options);
+  EXPECT_EQ(f.EdtRad->value(), 15);
+  EXPECT_EQ(f.arrcol.rad, 15);
+  EXPECT_EQ(f.arrcol.sizefont, 18) << "read from a file without it";
+  EXPECT_FALSE(f.arrcol.ShowNameV);
+  ASSERT_EQ(f.lbtmpOpenGraph->count(), 2);
+  EXPECT_EQ(f.lbtmpOpenGraph->item(1)->text(), "/g/c.bin");
+  f.close();
+  EXPECT_EQ(ReadFile(ExeFile("Default.ini")),
+            "[options]\nfileopt=" + options +
+                "\nopenfilecount=1\n[OpenFiles]\nfile0=/g/a.bin\nfile2=/g/c.bin\nfile1=/g/c.bin\n");
+}
+
+TEST(DefaultIniLocation, ReadOnlyProgramFolderUsesConfigFolder) {
+  uz::testing_support::TempDir dir;
+  const QString exe = QString::fromStdString(dir.File("missing-bin"));
+  const QString config = QString::fromStdString(dir.File("config"));
+  DefaultIniPaths p = ChooseDefaultIni({exe, config});
+  EXPECT_EQ(p.write, config + "/Default.ini");
+  EXPECT_TRUE(p.read.isEmpty());
+  QDir().mkpath(config);
+  WriteFile((config + "/Default.ini").toStdString(), "");
+  p = ChooseDefaultIni({exe, config});
+  EXPECT_EQ(p.read, config + "/Default.ini");
+}
+
+TEST_F(WindowTest, CloseThatCannotWriteDefaultIniShowsErrorAndStillEnds) {
+  // The program folder does not exist and the configuration folder is a plain file.
+  WriteFile(File("blocker"), "");
+  form =
+      std::make_unique<TForm1>(host, AppFolders{QString::fromStdString(File("nobin")),
+                                                QString::fromStdString(File("blocker") + "/cfg")});
+  form->show();
+  form->close();
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].text.toStdString(),
+            "Unable to write to " + File("blocker") + "/cfg/Default.ini");
+  EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(WindowTest, HelpMissingShowsOneErrorPresentOpensTheFile) {
+  const QString cwd = QDir::currentPath();
+  TForm1& f = Start();
+  QTest::mouseClick(f.spSkinButton1, Qt::LeftButton);
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].text, "ОШИБКА: файл помощи не найден!");
+  EXPECT_EQ(host.messages[0].icon, QMessageBox::Critical);
+  EXPECT_EQ(host.documents.at(0).toStdString(), ExeFile("Help.chm"));
+  host.openDocumentResult = true;
+  f.spSkinButton1Click();
+  EXPECT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(QDir::currentPath().toStdString(), ExeFile("").substr(0, ExeFile("").size() - 1));
+  QDir::setCurrent(cwd);
+}
+
+TEST_F(WindowTest, RefreshWritesStatusAndCountsAndEnablesByKind) {
+  TForm1& f = Start();
+  MakeVertex(50, 50);
+  EXPECT_EQ(f.lblClicka->text(), "Клика 1");
+  EXPECT_EQ(f.lblOdnorod->text(), "0 однородный");
+  MakeVertex(150, 50);
+  RightDrag(50, 50, 150, 50);
+  EXPECT_EQ(f.lblClicka->text(), "Клика 2");
+  EXPECT_EQ(f.lblOdnorod->text(), "1 однородный");
+  EXPECT_EQ(f.edtKolV->text(), "2");
+  EXPECT_EQ(f.edtkole->text(), "1");
+  PageControl& pages = *f.spSkinPageControl1;
+  EXPECT_TRUE(pages.IsTabEnabled(pages.IndexOf(f.spSkinTabSheet5)));
+  EXPECT_FALSE(pages.IsTabEnabled(pages.IndexOf(f.spSkinTabSheet9)));
+  EXPECT_FALSE(f.BtnMinPath->isEnabled());
+  f.ChkOrgraph->setChecked(true);
+  EXPECT_FALSE(pages.IsTabEnabled(pages.IndexOf(f.spSkinTabSheet3)));
+  EXPECT_FALSE(pages.IsTabEnabled(pages.IndexOf(f.spSkinTabSheet5)));
+  EXPECT_FALSE(f.LbNazav->isEnabled());
+  EXPECT_EQ(f.lblOdnorod->text(), "Не однородный") << "out-degrees 1 and 0";
+  f.ChkOrgraph->setChecked(false);
+  f.ChkVzves->setChecked(true);
+  EXPECT_TRUE(f.BtnMinPath->isEnabled());
+  f.chkSet->setChecked(true);
+  EXPECT_FALSE(f.BtnMinPath->isEnabled());
+  EXPECT_TRUE(pages.IsTabEnabled(pages.IndexOf(f.spSkinTabSheet9)));
+}
+
+TEST_F(WindowTest, VertexChoicesStartSortedByTextEndInVertexOrder) {
+  TForm1& f = Start();
+  for (int i = 0; i < 10; ++i) MakeVertex(20 + 30 * i, 100);
+  f.spSkinPageControl1->SetCurrentIndex(f.spSkinPageControl1->IndexOf(f.Tab1));
+  ASSERT_EQ(f.cmbstartv->count(), 10);
+  EXPECT_EQ(f.cmbstartv->itemText(1), "v10");
+  EXPECT_EQ(f.cmbstartv->itemData(1).toInt(), 10);
+  EXPECT_EQ(f.cmbstartv->itemText(2), "v2");
+  EXPECT_EQ(f.cmbendv->itemText(9), "v10");
+}
+
+TEST_F(WindowTest, HoldsNestAndCoverTheEditingControls) {
+  TForm1& f = Start();
+  f.Hold(true);
+  f.Hold(true);
+  EXPECT_FALSE(f.imgGraph->isEnabled());
+  EXPECT_FALSE(f.MnuCreateV->isEnabled());
+  EXPECT_FALSE(f.ChkOrgraph->isEnabled());
+  f.Hold(false);
+  EXPECT_FALSE(f.imgGraph->isEnabled()) << "the outer hold still runs";
+  f.Hold(false);
+  EXPECT_TRUE(f.imgGraph->isEnabled());
+  EXPECT_TRUE(f.mnuDeV->isEnabled());
+  EXPECT_TRUE(f.ChkOrgraph->isEnabled());
+  EXPECT_FALSE(f.btnCreatereb->isEnabled()) << "undirected graph";
+}
+
+TEST_F(WindowTest, CloseDuringPumpHappensAfterTheWorkUnwinds) {
+  TForm1& f = Start();
+  f.show();
+  QTimer::singleShot(0, &f, [&f] { f.close(); });
+  f.control.PumpMessages();
+  EXPECT_TRUE(f.isVisible()) << "still inside the work";
+  QTest::qWait(20);
+  EXPECT_FALSE(f.isVisible());
+  EXPECT_FALSE(ReadFile(ExeFile("Default.ini")).empty());
+}
+
+}  // namespace
+}  // namespace uz::app
