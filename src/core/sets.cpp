@@ -219,13 +219,28 @@ bool EnumerateMaximalIndependent(const BitGraph& g, StepClock& clock, Emit&& emi
   return true;
 }
 
-// Open-addressing hash set of vertex sets of a fixed number of words.
+// Vertex sets seen so far: for up to kDirectSeenVertices vertices one bit per possible set
+// (at most 8 MiB, and no hashing), above that an open-addressing hash table of the sets.
+constexpr int kDirectSeenVertices = 26;
+
 class SetTable {
  public:
-  explicit SetTable(int words) : words_(words), slots_(1024, 0) {}
+  SetTable(int n, int words) : words_(words) {
+    if (n <= kDirectSeenVertices)
+      direct_.assign(((std::size_t{1} << n) + kWordBits - 1) / kWordBits, 0);
+    else
+      slots_.assign(1024, 0);
+  }
 
   // True when s was not in the table (and now is).
   bool Insert(const Word* s) {
+    if (!direct_.empty()) {
+      Word& bits = direct_[s[0] / kWordBits];
+      const Word bit = BitOf(static_cast<int>(s[0] % kWordBits));
+      if (bits & bit) return false;
+      bits |= bit;
+      return true;
+    }
     if ((count_ + 1) * 2 > slots_.size()) Grow();
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t i = Hash(s) & mask;; i = (i + 1) & mask) {
@@ -239,7 +254,8 @@ class SetTable {
     }
   }
   std::size_t MemoryBytes() const {
-    return keys_.capacity() * sizeof(Word) + slots_.capacity() * sizeof(std::uint32_t);
+    return (direct_.capacity() + keys_.capacity()) * sizeof(Word) +
+           slots_.capacity() * sizeof(std::uint32_t);
   }
 
  private:
@@ -267,6 +283,7 @@ class SetTable {
   }
 
   int words_;
+  std::vector<Word> direct_;
   std::size_t count_ = 0;
   std::vector<Word> keys_;
   std::vector<std::uint32_t> slots_;
@@ -331,37 +348,47 @@ void SearchDomin(const TGraph& G, const SearchControl& control, TResultStore& li
   const int n = G.VCount();
   if (n == 0) return;
   const EdgeEnds edges = NumberEdgeEnds(G);
-  // dominated[v]: the other vertices v dominates, each once; count[u]: members of the
-  // current set that dominate u (u itself included).
-  BitGraph reach(n);
+  // closed.Row(v): v and the vertices it dominates; count[u]: members of the current set
+  // that dominate u; critical: the vertices dominated by one member only. A member can go
+  // exactly when nothing it dominates is critical.
+  BitGraph closed(n);
   for (int j = 1; j <= G.ECount(); ++j) {
     const auto [a, b] = edges.ends[j];
     if (a == 0 || b == 0 || a == b) continue;
-    SetBit(reach.Row(a - 1), b - 1);
-    if (!G.Orgraph) SetBit(reach.Row(b - 1), a - 1);
+    SetBit(closed.Row(a - 1), b - 1);
+    if (!G.Orgraph) SetBit(closed.Row(b - 1), a - 1);
   }
-  std::vector<std::vector<int>> dominated(n);
-  std::vector<int> count(n, 1);
+  for (int v = 0; v < n; ++v) SetBit(closed.Row(v), v);
+  std::vector<std::vector<int>> covers(n);
+  std::vector<int> count(n, 0);
   for (int v = 0; v < n; ++v)
-    for (int u = NextBit(reach.Row(v), reach.words, 0); u >= 0;
-         u = NextBit(reach.Row(v), reach.words, u + 1)) {
-      dominated[v].push_back(u);
+    for (int u = NextBit(closed.Row(v), closed.words, 0); u >= 0;
+         u = NextBit(closed.Row(v), closed.words, u + 1)) {
+      covers[v].push_back(u);
       ++count[u];
     }
+  std::vector<Word> critical(closed.words);
+  for (int u = 0; u < n; ++u)
+    if (count[u] == 1) SetBit(critical.data(), u);
 
   // Depth-first search from the whole set; frame d holds a dominating set, the next member
   // to try to remove and (for d > 0) the member removed to reach it.
-  const int words = reach.words;
+  const int words = closed.words;
   std::vector<Word> sets(static_cast<std::size_t>(n + 1) * words);
   std::vector<int> cursor(n + 1), removed(n + 1);
   const auto setAt = [&](int d) { return sets.data() + static_cast<std::size_t>(d) * words; };
   for (int k = 0; k < n; ++k) SetBit(setAt(0), k);
-  SetTable seen(words);
+  SetTable seen(n, words);
   StepClock clock(control);
   std::vector<std::int32_t> vertices;
   const auto change = [&](int v, int delta) {
-    count[v] += delta;
-    for (int u : dominated[v]) count[u] += delta;
+    for (int u : covers[v]) {
+      count[u] += delta;
+      if (count[u] == 1)
+        SetBit(critical.data(), u);
+      else
+        ClearBit(critical.data(), u);
+    }
   };
 
   int d = 0;
@@ -376,15 +403,11 @@ void SearchDomin(const TGraph& G, const SearchControl& control, TResultStore& li
       continue;
     }
     cursor[d] = v + 1;
-    // Without v the set still dominates when everything v covered has another dominator.
-    if (count[v] < 2) continue;
-    bool dominates = true;
-    for (int u : dominated[v])
-      if (count[u] < 2) {
-        dominates = false;
-        break;
-      }
-    if (!dominates) continue;
+    // Without v the set still dominates when everything v covers has another dominator.
+    const Word* row = closed.Row(v);
+    bool removable = true;
+    for (int w = 0; w < words && removable; ++w) removable = (row[w] & critical[w]) == 0;
+    if (!removable) continue;
     Word* t = setAt(d + 1);
     std::copy(s, s + words, t);
     ClearBit(t, v);
@@ -508,16 +531,26 @@ std::vector<std::size_t> SortedByText(const TResultStore& sets) {
   std::vector<std::int32_t> rank(byText.size());
   for (std::size_t r = 0; r < byText.size(); ++r) rank[byText[r]] = static_cast<std::int32_t>(r);
 
-  std::vector<std::size_t> order(sets.size());
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    const auto x = sets.Vertices(a);
-    const auto y = sets.Vertices(b);
-    return std::lexicographical_compare(
-        x.begin(), x.end(), y.begin(), y.end(),
-        [&](std::int32_t p, std::int32_t q) { return rank[p] < rank[q]; });
-  });
-  return order;
+  // Least significant position first, a stable counting sort per position over the ranks
+  // (0 for a caption that has already ended), so that equal captions keep list order.
+  const std::size_t count = sets.size();
+  std::size_t longest = 0;
+  for (std::size_t i = 0; i < count; ++i) longest = std::max(longest, sets.Vertices(i).size());
+  std::vector<std::uint32_t> order(count), next(count), digit(count);
+  for (std::size_t i = 0; i < count; ++i) order[i] = static_cast<std::uint32_t>(i);
+  std::vector<std::size_t> bucket(rank.size() + 2);
+  for (std::size_t position = longest; position-- > 0;) {
+    std::fill(bucket.begin(), bucket.end(), 0);
+    for (std::size_t i = 0; i < count; ++i) {
+      const auto vertices = sets.Vertices(i);
+      digit[i] = position < vertices.size() ? rank[vertices[position]] + 1 : 0;
+      ++bucket[digit[i] + 1];
+    }
+    for (std::size_t b = 1; b < bucket.size(); ++b) bucket[b] += bucket[b - 1];
+    for (std::uint32_t i : order) next[bucket[digit[i]]++] = i;
+    order.swap(next);
+  }
+  return std::vector<std::size_t>(order.begin(), order.end());
 }
 
 TArrG SetsToArrG(const TGraph& G, const TResultStore& sets) {
