@@ -1,0 +1,337 @@
+#include "core/max_flow.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "literal/max_flow_literal.h"
+#include "literal/route_random.h"
+
+namespace uz {
+namespace {
+
+using Arcs = std::vector<std::tuple<int, int, std::int32_t>>;  // tail, head, capacity
+
+TGraph Network(int n, const Arcs& arcs, bool directed = true) {
+  TGraph g;
+  g.Orgraph = directed;
+  g.Vzves = true;
+  g.Web = true;
+  for (int i = 1; i <= n; ++i) g.Create(10 * i, 10 * i);
+  for (auto [a, b, c] : arcs) g.Create(g.V[a], g.V[b])->ves = c;
+  return g;
+}
+
+std::vector<int> EdgeNumbers(const TGraph& g, const TGraph& part) {
+  std::vector<int> numbers;
+  for (int j = 1; j <= part.ECount(); ++j) numbers.push_back(g.Num(part.E[j]));
+  return numbers;
+}
+
+std::vector<std::int32_t> Flows(const TGraph& g) {
+  std::vector<std::int32_t> flows;
+  for (int j = 1; j <= g.ECount(); ++j) flows.push_back(g.E[j]->potok);
+  return flows;
+}
+
+struct FlowCase {
+  const char* name;
+  int n;
+  Arcs arcs;
+  bool directed;
+  int s, t;
+  std::int64_t value;
+  std::vector<std::int32_t> flows;
+  std::vector<int> cut;
+};
+
+class MaxStreamExamples : public testing::TestWithParam<FlowCase> {};
+
+TEST_P(MaxStreamExamples, FlowsValueAndCut) {
+  const FlowCase& c = GetParam();
+  TGraph g = Network(c.n, c.arcs, c.directed);
+  for (int j = 1; j <= g.ECount(); ++j) g.E[j]->potok = 99;  // stored flows are not used
+  PGraph cut;
+  std::int64_t value = -1;
+  ASSERT_EQ(SearchMaxStreamAndRazrez(g, g.V[c.s], g.V[c.t], cut, value), kStreamDone);
+  EXPECT_EQ(value, c.value);
+  EXPECT_EQ(Flows(g), c.flows);
+  EXPECT_EQ(EdgeNumbers(g, *cut), c.cut);
+  EXPECT_EQ(cut->VCount(), 0);
+}
+
+constexpr std::int32_t kMax = 2147483647;
+
+INSTANTIATE_TEST_SUITE_P(
+    SearchMaxStreamAndRazrez, MaxStreamExamples,
+    testing::Values(
+        FlowCase{"Chain", 3, {{1, 2, 3}, {2, 3, 2}}, true, 1, 3, 2, {2, 2}, {2}},
+        // Vertex 1 is scanned like every labelled vertex, though it is not the source.
+        FlowCase{"SourceAboveVertexOne", 3, {{2, 1, 5}, {1, 3, 5}}, true, 2, 3, 5, {5, 5}, {1}},
+        FlowCase{"TwoRoutes",
+                 4,
+                 {{1, 2, 1}, {1, 3, 1}, {2, 3, 1}, {2, 4, 1}, {3, 4, 1}},
+                 true,
+                 1,
+                 4,
+                 2,
+                 {1, 1, 0, 1, 1},
+                 {1, 2}},
+        FlowCase{"ZeroCapacity", 2, {{1, 2, 0}}, true, 1, 2, 0, {0}, {1}},
+        FlowCase{"NegativeCapacityCarriesNothing", 2, {{1, 2, -4}}, true, 1, 2, 0, {0}, {1}},
+        // An edge back into the source is cut too: both directions are taken.
+        FlowCase{"CutInBothDirections",
+                 3,
+                 {{1, 2, 4}, {2, 1, 7}, {2, 3, 9}},
+                 true,
+                 1,
+                 3,
+                 4,
+                 {4, 0, 4},
+                 {1, 2}},
+        FlowCase{
+            "ValueBeyond32Bits",
+            5,
+            {{1, 2, kMax}, {1, 3, kMax}, {1, 4, kMax}, {2, 5, kMax}, {3, 5, kMax}, {4, 5, kMax}},
+            true,
+            1,
+            5,
+            3 * std::int64_t{kMax},
+            {kMax, kMax, kMax, kMax, kMax, kMax},
+            {1, 2, 3}},
+        // Undirected: each edge carries the net flow along its stored direction, and the
+        // value is the net flow into the sink, whichever way the edges are stored.
+        FlowCase{"UndirectedEdge", 2, {{1, 2, 5}}, false, 1, 2, 5, {5}, {1}},
+        FlowCase{"UndirectedEdgeStoredBackwards", 2, {{2, 1, 5}}, false, 1, 2, 5, {-5}, {1}},
+        FlowCase{"UndirectedChainMixedDirections",
+                 3,
+                 {{2, 1, 6}, {2, 3, 4}},
+                 false,
+                 1,
+                 3,
+                 4,
+                 {-4, 4},
+                 {2}},
+        FlowCase{"UndirectedSinkIsTail",
+                 3,
+                 {{1, 2, 3}, {3, 2, 3}, {1, 3, 1}},
+                 false,
+                 1,
+                 3,
+                 4,
+                 {3, -3, 1},
+                 {1, 3}},
+        // A source equal to the sink sends nothing: flows 0, an empty cut.
+        FlowCase{"SourceIsSink", 3, {{1, 2, 3}, {2, 3, 2}}, true, 2, 2, 0, {0, 0}, {}},
+        FlowCase{"UndirectedSourceIsSink", 2, {{1, 2, 3}}, false, 1, 1, 0, {0}, {}}),
+    [](const testing::TestParamInfo<FlowCase>& info) { return std::string(info.param.name); });
+
+TEST(SearchMaxStreamAndRazrez, NotNetworkOrUnreachableChangesNothing) {
+  TGraph g = Network(3, {{1, 2, 3}, {2, 3, 2}});
+  g.E[1]->potok = 7;
+  PGraph cut;
+  std::int64_t value = -1;
+  EXPECT_EQ(SearchMaxStreamAndRazrez(g, g.V[3], g.V[1], cut, value), kStreamNoRoute);
+  const TGraph other = Network(1, {});
+  EXPECT_EQ(SearchMaxStreamAndRazrez(g, g.V[1], other.V[1], cut, value), kStreamNoRoute);
+  g.Web = false;
+  EXPECT_EQ(SearchMaxStreamAndRazrez(g, g.V[1], g.V[3], cut, value), kStreamNotWeb);
+  EXPECT_EQ(cut, nullptr);
+  EXPECT_EQ(value, -1);
+  EXPECT_EQ(g.E[1]->potok, 7);
+}
+
+struct WebCase {
+  const char* name;
+  bool web;
+  int s, t;
+  bool run, clear;
+  std::optional<std::string> label;
+  std::string line;
+  bool withCut;
+};
+
+class WebClick : public testing::TestWithParam<WebCase> {};
+
+TEST_P(WebClick, LabelAndLine) {
+  const WebCase& c = GetParam();
+  TGraph g = Network(3, {{1, 2, 3}, {2, 3, 2}});
+  g.Web = c.web;
+  const WebClickResult r = BtnWebClick(g, c.s ? g.V[c.s] : nullptr, c.t ? g.V[c.t] : nullptr);
+  EXPECT_EQ(r.run, c.run);
+  EXPECT_EQ(r.clearList, c.clear);
+  EXPECT_EQ(r.label, c.label);
+  EXPECT_EQ(r.line, c.line);
+  EXPECT_EQ(r.cut != nullptr, c.withCut);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BtnWebClick, WebClick,
+    testing::Values(WebCase{"Done", true, 1, 3, true, true, "Макс поток: 2",
+                            "Мин разрез с пропускной способностью2", true},
+                    WebCase{"NotNetwork", false, 1, 3, true, false, std::nullopt,
+                            "Граф не является сетью", false},
+                    WebCase{"Unreachable", true, 3, 1, true, false, std::nullopt,
+                            "Отсутствует маршрут из источника в сток", false},
+                    WebCase{"NoSource", true, 0, 3, false, false, std::nullopt, "", false},
+                    WebCase{"NoSink", true, 1, 0, false, false, std::nullopt, "", false}),
+    [](const testing::TestParamInfo<WebCase>& info) { return std::string(info.param.name); });
+
+// The random networks of the differential tests, with the pairs (s, t) to try.
+TGraph RandomNetwork(std::uint32_t seed, bool directed) {
+  literal::RandomGraphOptions options;
+  options.vertices = static_cast<int>(seed % 13);
+  options.directed = directed;
+  options.web = true;
+  options.edgePercent = 20 + static_cast<int>(seed % 5) * 12;
+  options.minWeight = seed % 7 == 0 ? -2 : 0;
+  options.maxWeight = seed % 3 == 0 ? 1000 : 9;
+  return literal::RandomGraph(seed, options);
+}
+
+// The fast search against the stated method, and the mended reading of steps 4 and 5 for
+// undirected networks: each edge's flow is F(p1, p2) − F(p2, p1), the value the net flow
+// into the sink. `literalWork` small forces the switch to shortest augmenting paths: then
+// the value and the cut still agree and the flows are a valid flow.
+void ExpectAgreesWithLiteral(std::uint32_t seed, bool directed, std::int64_t literalWork) {
+  TGraph g = RandomNetwork(seed, directed);
+  const int n = g.VCount();
+  for (int s = 1; s <= n; ++s)
+    for (int t = 1; t <= n; ++t) {
+      if (s == t) continue;
+      SCOPED_TRACE("seed " + std::to_string(seed) + " v" + std::to_string(s) + " → v" +
+                   std::to_string(t) + " work " + std::to_string(literalWork));
+      PGraph slowCut, fastCut;
+      std::int64_t slowValue = 0, fastValue = 0;
+      literal::MaxStreamTrace trace;
+      const auto slowCode =
+          literal::SearchMaxStreamAndRazrez(g, g.V[s], g.V[t], slowCut, slowValue, 1000000, &trace);
+      const auto slowFlows = Flows(g);
+      const auto code =
+          SearchMaxStreamAndRazrez(g, g.V[s], g.V[t], literalWork, fastCut, fastValue);
+      ASSERT_EQ(code, slowCode);
+      if (code != kStreamDone) continue;
+      EXPECT_EQ(EdgeNumbers(g, *fastCut), EdgeNumbers(g, *slowCut));
+      std::int64_t inflow = 0;  // net flow into t of the stated method
+      for (int j = 1; j <= n; ++j) inflow += trace.F[j][t] - trace.F[t][j];
+      const bool literalFlows = literalWork >= kStreamLiteralWork;
+      if (directed) {
+        EXPECT_EQ(fastValue, slowValue);
+        if (literalFlows) {
+          EXPECT_EQ(Flows(g), slowFlows);
+        }
+      } else {
+        EXPECT_EQ(fastValue, inflow);
+        if (literalFlows)
+          for (int j = 1; j <= g.ECount(); ++j) {
+            const int a = g.Num(g.E[j]->p1), b = g.Num(g.E[j]->p2);
+            EXPECT_EQ(g.E[j]->potok, trace.F[a][b] - trace.F[b][a]) << "e" << j;
+          }
+      }
+      // Capacities kept, flow conserved at every vertex but the source and the sink.
+      std::vector<std::int64_t> balance(static_cast<std::size_t>(n) + 1, 0);
+      for (int j = 1; j <= g.ECount(); ++j) {
+        const TRC& e = *g.E[j];
+        const std::int64_t room = std::max(e.ves, 0);
+        if (directed) {
+          EXPECT_GE(e.potok, 0);
+          EXPECT_LE(e.potok, room);
+        } else {
+          EXPECT_LE(std::abs(e.potok), room);
+        }
+        balance[g.Num(e.p1)] -= e.potok;
+        balance[g.Num(e.p2)] += e.potok;
+      }
+      for (int v = 1; v <= n; ++v)
+        if (v != s && v != t) {
+          EXPECT_EQ(balance[v], 0) << "v" << v;
+        }
+      EXPECT_EQ(balance[t], fastValue);
+    }
+}
+
+TEST(SearchMaxStreamAndRazrez, RandomDirectedNetworksMatchLiteralMethod) {
+  for (std::uint32_t seed = 1; seed <= 200; ++seed)
+    ExpectAgreesWithLiteral(seed, true, kStreamLiteralWork);
+}
+
+TEST(SearchMaxStreamAndRazrez, RandomUndirectedNetworksMatchMendedLiteralMethod) {
+  for (std::uint32_t seed = 1; seed <= 200; ++seed)
+    ExpectAgreesWithLiteral(seed, false, kStreamLiteralWork);
+}
+
+TEST(SearchMaxStreamAndRazrez, RandomNetworksWithBoundedWorkKeepValueAndCut) {
+  for (std::uint32_t seed = 1; seed <= 120; ++seed)
+    for (std::int64_t work : {0, 3, 40}) ExpectAgreesWithLiteral(seed, seed % 2 == 0, work);
+}
+
+TEST(SearchMaxStreamAndRazrez, HugeCapacitiesEndWithValidFlow) {
+  // Capacities near the 32-bit limit on dense networks: many augmentations for the stated
+  // method; the value must not overflow and the bounded search must end.
+  for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+    literal::RandomGraphOptions options;
+    options.vertices = 12;
+    options.directed = seed % 2 == 1;
+    options.web = true;
+    options.edgePercent = 70;
+    options.minWeight = kMax - 1000;
+    options.maxWeight = kMax;
+    TGraph g = literal::RandomGraph(seed, options);
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    PGraph cut;
+    std::int64_t value = 0;
+    ASSERT_EQ(SearchMaxStreamAndRazrez(g, g.V[1], g.V[12], cut, value), kStreamDone);
+    // Every cut edge is full towards the sink side or empty the other way.
+    std::int64_t across = 0;
+    for (int j = 1; j <= cut->ECount(); ++j) {
+      const TRC& e = *cut->E[j];
+      if (g.Orgraph) {
+        EXPECT_TRUE(e.potok == 0 || e.potok == e.ves) << j;
+        across += e.potok;
+      } else {
+        EXPECT_EQ(std::abs(e.potok), e.ves) << j;
+        across += e.ves;
+      }
+    }
+    EXPECT_EQ(across, value);
+    EXPECT_GT(value, std::int64_t{kMax});
+  }
+}
+
+// The second labelling reaches v2 only backward, from v3 over the flow of v2 → v3.
+const Arcs kDetour = {{1, 2, 1}, {2, 3, 1}, {3, 6, 1}, {1, 4, 1}, {4, 3, 1}, {2, 5, 1}, {5, 6, 1}};
+
+TEST(MarkStream, DetourLabelsBackwardAndAddStreamTakesFlowBack) {
+  const TGraph g = Network(6, kDetour);
+  TStreamNetwork net(g);
+  ASSERT_TRUE(MarkStream(net, 1, 6));
+  EXPECT_EQ(net.labels[3].ist, 2);
+  EXPECT_EQ(net.labels[6].ist, 3);
+  AddStream(net, 1, 6);
+  EXPECT_EQ(net.Flow(2, 3), 1);
+  ASSERT_TRUE(MarkStream(net, 1, 6));
+  EXPECT_EQ(net.labels[3].ist, 4);
+  EXPECT_EQ(net.labels[2].ist, -3);
+  EXPECT_EQ(net.labels[2].stream, 1);
+  EXPECT_EQ(net.labels[6].ist, 5);
+  AddStream(net, 1, 6);
+  EXPECT_EQ(net.Flow(2, 3), 0);
+  EXPECT_EQ(net.Flow(5, 6), 1);
+  EXPECT_FALSE(MarkStream(net, 1, 6));
+  EXPECT_EQ(net.labelled, std::vector<std::int32_t>{1});
+}
+
+TEST(SearchMaxStreamAndRazrez, DetourFlowsAndCut) {
+  TGraph g = Network(6, kDetour);
+  PGraph cut;
+  std::int64_t value = 0;
+  ASSERT_EQ(SearchMaxStreamAndRazrez(g, g.V[1], g.V[6], cut, value), kStreamDone);
+  EXPECT_EQ(value, 2);
+  EXPECT_EQ(Flows(g), (std::vector<std::int32_t>{1, 0, 1, 1, 1, 1, 1}));
+  EXPECT_EQ(EdgeNumbers(g, *cut), (std::vector<int>{1, 4}));
+}
+
+}  // namespace
+}  // namespace uz
