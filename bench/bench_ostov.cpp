@@ -1,0 +1,64 @@
+// Spanning trees: the backtracking enumeration and Prim's rule on a priority queue against
+// the step-by-step methods on the same graphs in the same run.
+//
+// The literal enumeration tests all C(m, n − 1) edge sets; it runs where that is at most
+// 2 000 000 sets (K8: 1 184 040, the 4 × 4 grid: 1 307 504) and is left out elsewhere
+// (the random graphs of 15 and 20 vertices: more than 10^8 sets, far beyond 30 s). The fast
+// enumeration on those stops at the default result limit of 2 000 000 trees.
+#include <benchmark/benchmark.h>
+
+#include "bench_graphs.h"
+#include "core/ostov.h"
+#include "literal/ostov_literal.h"
+
+namespace {
+
+using namespace uz;
+
+double EdgeSets(const TGraph& g) {
+  double sets = 1;
+  const int n = g.VCount(), m = g.ECount();
+  for (int k = 1; k <= n - 1; ++k) sets = sets * (m - k + 1) / k;
+  return sets;
+}
+
+void FastOstovs(benchmark::State& state, std::shared_ptr<TGraph> g) {
+  TResultStore list;
+  for (auto _ : state) {
+    SearchOstovs(*g, SearchControl{}, list);
+    benchmark::DoNotOptimize(list.size());
+  }
+  state.counters["trees"] = static_cast<double>(list.size());
+  state.counters["limit"] = list.end == SearchEnd::kLimit;
+  state.counters["store_MiB"] = static_cast<double>(list.MemoryBytes()) / (1 << 20);
+}
+
+void LiteralOstovs(benchmark::State& state, std::shared_ptr<TGraph> g) {
+  TArrG list;
+  for (auto _ : state) {
+    literal::SearchOstovs(*g, list);
+    benchmark::DoNotOptimize(list.data());
+  }
+  state.counters["trees"] = static_cast<double>(list.size() - 1);
+}
+
+template <PGraph (*Search)(TGraph&)>
+void MinOstov(benchmark::State& state, std::shared_ptr<TGraph> g) {
+  for (auto _ : state) benchmark::DoNotOptimize(Search(*g));
+}
+
+const int registered = [] {
+  for (const auto& [name, g] : bench::StandardGraphs()) {
+    benchmark::RegisterBenchmark(("Ostovs/Fast/" + name).c_str(), FastOstovs, g)
+        ->Unit(benchmark::kMillisecond);
+    if (EdgeSets(*g) <= 2e6)
+      benchmark::RegisterBenchmark(("Ostovs/Literal/" + name).c_str(), LiteralOstovs, g)
+          ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("MinOstov/Fast/" + name).c_str(), MinOstov<SearchMinOstov>, g);
+    benchmark::RegisterBenchmark(("MinOstov/Literal/" + name).c_str(),
+                                 MinOstov<literal::SearchMinOstov>, g);
+  }
+  return 0;
+}();
+
+}  // namespace

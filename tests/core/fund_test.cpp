@@ -1,0 +1,143 @@
+#include "core/fund.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "component_checks.h"
+#include "core/captions.h"
+#include "literal/fund_literal.h"
+#include "literal/route_random.h"
+
+namespace uz {
+namespace {
+
+using test::EdgeSpec;
+using test::MakeGraph;
+using test::Numbers;
+
+std::vector<Numbers> NumbersOf(const TGraph& g, const TArrG& list) {
+  std::vector<Numbers> out;
+  for (std::size_t k = 1; k < list.size(); ++k) {
+    EXPECT_TRUE(list[k]->comment.empty());
+    EXPECT_EQ(list[k]->service, 0);
+    EXPECT_FALSE(list[k]->Orgraph);
+    out.push_back(test::NumbersIn(g, *list[k]));
+  }
+  return out;
+}
+
+struct FundCase {
+  const char* name;
+  int n;
+  bool directed;
+  std::vector<EdgeSpec> edges;
+  std::vector<Numbers> cycles;  // vertices and edges of each cycle
+  std::vector<std::vector<int>> cuts;
+};
+
+void PrintTo(const FundCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class FundCases : public testing::TestWithParam<FundCase> {};
+
+TEST_P(FundCases, GraphGivesCyclesAndCutsOfItsForest) {
+  const FundCase& c = GetParam();
+  const TGraph g = MakeGraph(c.n, c.directed, c.edges);
+  TArrG cycles, cuts;
+  EXPECT_EQ(SearchFundCycles(g, cycles), static_cast<int>(c.cycles.size()));
+  EXPECT_EQ(NumbersOf(g, cycles), c.cycles);
+  EXPECT_EQ(SearchFundRazrez(g, cuts), static_cast<int>(c.cuts.size()));
+  std::vector<std::vector<int>> cutEdges;
+  for (const auto& n : NumbersOf(g, cuts)) {
+    EXPECT_TRUE(n.v.empty());
+    cutEdges.push_back(n.e);
+  }
+  EXPECT_EQ(cutEdges, c.cuts);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FundCases,
+    testing::Values(
+        FundCase{"Empty", 0, false, {}, {}, {}}, FundCase{"IsolatedVertices", 3, false, {}, {}, {}},
+        FundCase{"Triangle",
+                 3,
+                 false,
+                 {{1, 2}, {2, 3}, {3, 1}},
+                 {{{1, 2, 3}, {1, 3, 2}}},
+                 {{1, 2}, {2, 3}}},
+        FundCase{"Path", 4, false, {{1, 2}, {2, 3}, {3, 4}}, {}, {{1}, {2}, {3}}},
+        FundCase{"TwoTriangles",
+                 6,
+                 false,
+                 {{1, 2}, {2, 3}, {3, 1}, {4, 5}, {5, 6}, {6, 4}},
+                 {{{1, 2, 3}, {1, 3, 2}}, {{4, 5, 6}, {4, 6, 5}}},
+                 {{1, 2}, {2, 3}, {4, 5}, {5, 6}}},
+        FundCase{"DirectedAntiparallel", 2, true, {{1, 2}, {2, 1}}, {{{1, 2}, {1, 2}}}, {{1, 2}}},
+        // Weighted square with diagonal: tree e5 e2 e3; the cycles follow the tree order.
+        FundCase{"WeightedSquare",
+                 4,
+                 false,
+                 {{1, 2, 4}, {2, 3, 1}, {3, 4, 2}, {4, 1, 3}, {1, 3, 1}},
+                 {{{1, 3, 2}, {5, 2, 1}}, {{1, 3, 4}, {5, 3, 4}}},
+                 {{1, 4, 5}, {1, 2}, {3, 4}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SearchFundCycles, ListIsAppendedNotCleared) {
+  const TGraph g = MakeGraph(3, false, {{1, 2}, {2, 3}, {3, 1}});
+  auto earlier = std::make_shared<TGraph>();
+  TArrG list{nullptr, earlier};
+  EXPECT_EQ(SearchFundCycles(g, list), 1);
+  EXPECT_EQ(SearchFundRazrez(g, list), 2);
+  ASSERT_EQ(list.size(), 5u);
+  EXPECT_EQ(list[1], earlier);
+  TArrG empty;
+  SearchFundCycles(g, empty);
+  ASSERT_EQ(empty.size(), 2u);
+  EXPECT_EQ(empty[0], nullptr);
+}
+
+TEST(SearchFundCycles, ListLinesAreTheFixedTexts) {
+  EXPECT_STREQ(captions::kFundCycle, "Фундаментальный цикл ");
+  EXPECT_STREQ(captions::kFundRazrez, "Фундаментальный разрез ");
+}
+
+TEST(SearchFundCycles, RandomGraphsMatchStepByStepMethod) {
+  for (std::uint32_t seed = 3000; seed < 3300; ++seed) {
+    literal::RandomGraphOptions o;
+    o.vertices = static_cast<int>(seed % 13);
+    o.edgePercent = 10 + static_cast<int>(seed % 6) * 14;
+    o.directed = seed % 2 == 1;
+    o.weighted = true;
+    o.maxWeight = seed % 3 == 0 ? 1 : 20;
+    const TGraph g = literal::RandomGraph(seed, o);
+    SCOPED_TRACE("seed " + std::to_string(seed) + ": " + test::Describe(g));
+    TArrG fast, slow;
+    const int cycles = SearchFundCycles(g, fast);
+    EXPECT_EQ(cycles, literal::SearchFundCycles(g, slow));
+    EXPECT_EQ(NumbersOf(g, fast), NumbersOf(g, slow));
+    TArrG fastCuts, slowCuts;
+    const int cuts = SearchFundRazrez(g, fastCuts);
+    EXPECT_EQ(cuts, literal::SearchFundRazrez(g, slowCuts));
+    EXPECT_EQ(NumbersOf(g, fastCuts), NumbersOf(g, slowCuts));
+    // m − n + k and n − k.
+    int components = 0;
+    {
+      std::vector<int> part(static_cast<std::size_t>(g.VCount()) + 1);
+      for (int v = 0; v <= g.VCount(); ++v) part[v] = v;
+      auto find = [&](int v) {
+        while (part[v] != v) v = part[v];
+        return v;
+      };
+      for (int j = 1; j <= g.ECount(); ++j) part[find(g.Num(g.E[j]->p1))] = find(g.Num(g.E[j]->p2));
+      for (int v = 1; v <= g.VCount(); ++v) components += find(v) == v;
+    }
+    EXPECT_EQ(cycles, g.ECount() - g.VCount() + components);
+    EXPECT_EQ(cuts, g.VCount() - components);
+  }
+}
+
+}  // namespace
+}  // namespace uz

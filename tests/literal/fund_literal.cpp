@@ -1,0 +1,74 @@
+#include "literal/fund_literal.h"
+
+#include "literal/connectivity_literal.h"
+#include "literal/ostov_literal.h"
+
+namespace uz::literal {
+
+int SearchFundCycles(const TGraph& g, TArrG& list) {
+  if (list.empty()) list.push_back(nullptr);
+  int count = 0;
+  TArrG comps;
+  SearchComponents(g, comps);
+  for (std::size_t d = 1; d < comps.size(); ++d) {
+    TGraph c(*g.col);
+    c.assign(*comps[d]);
+    SearchMinOstov(c);
+    const PGraph t = c.minOstov;
+    for (int k = 1; k <= c.ECount(); ++k) {
+      const TR& e = c.E[k];
+      if (t->ExistE(e)) continue;
+      TGraph h(*g.col);
+      h.assign(*t);
+      h.E.push_back(e);
+      TArrG trees;
+      SearchOstovs(h, trees);
+      auto z = std::make_shared<TGraph>(*g.col);
+      for (int j = 1; j <= h.ECount(); ++j)
+        for (std::size_t i = 1; i < trees.size(); ++i)
+          if (!trees[i]->ExistE(h.E[j])) {
+            z->E.push_back(h.E[j]);
+            break;
+          }
+      for (int j = 1; j <= z->ECount(); ++j) {
+        z->Add(z->E[j]->p1);
+        z->Add(z->E[j]->p2);
+      }
+      list.push_back(z);
+      ++count;
+    }
+  }
+  return count;
+}
+
+int SearchFundRazrez(const TGraph& g, TArrG& list) {
+  if (list.empty()) list.push_back(nullptr);
+  int count = 0;
+  TArrG comps;
+  SearchComponents(g, comps);
+  for (std::size_t d = 1; d < comps.size(); ++d) {
+    TGraph c(*g.col);
+    c.assign(*comps[d]);
+    SearchMinOstov(c);
+    const PGraph t = c.minOstov;
+    for (int r = 1; r <= t->ECount(); ++r) {
+      TGraph h(*g.col);
+      h.assign(*t);
+      h.Delete(t->E[r]);
+      auto cut = std::make_shared<TGraph>(*g.col);
+      for (int k = 1; k <= c.ECount(); ++k) {
+        TGraph h2(*g.col);
+        h2.assign(h);
+        h2.Add(c.E[k]);
+        h2.minOstov.reset();
+        SearchMinOstov(h2);
+        if (h2.minOstov) cut->E.push_back(c.E[k]);
+      }
+      list.push_back(cut);
+      ++count;
+    }
+  }
+  return count;
+}
+
+}  // namespace uz::literal

@@ -1,0 +1,15 @@
+#pragma once
+// The fundamental cycles and cuts computed step by step: a spanning-tree enumeration of the
+// tree with each chord, and a minimal-tree connectivity test for every edge against every
+// tree edge.
+
+#include "core/graph.h"
+
+namespace uz::literal {
+
+/// Appends the fundamental cycles to `list` (slot 0 made when empty); returns their number.
+int SearchFundCycles(const TGraph& g, TArrG& list);
+/// Appends the fundamental cuts to `list` (slot 0 made when empty); returns their number.
+int SearchFundRazrez(const TGraph& g, TArrG& list);
+
+}  // namespace uz::literal
