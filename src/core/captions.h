@@ -62,5 +62,23 @@ inline constexpr const char* kMaybePlanar = "Граф может быть пла
 inline constexpr const char* kChromaticNumber = "Полученное хроматическое число: ";
 
 // --- Analysis report ---
+inline constexpr const char* kNotKlika = "Не Клика";
+inline constexpr const char* kOdnorod = " однородный";  // after the common degree
+inline constexpr const char* kNotOdnorod = "Не однородный";
+inline constexpr const char* kConnected = "Граф связен";
+inline constexpr const char* kComponentCount = "Количество компонент связности ";
+inline constexpr const char* kMinOstovCaption = "Минимальный Остов";
+// Its first letter is the Latin capital C, as the window has always shown it.
+inline constexpr const char* kRandomOstovCaption = "Cлучайный Остов";
+inline constexpr const char* kVes = " Вес ";  // after a spanning tree's caption, before its weight
+inline constexpr const char* kCyclomatic = "Цикломатическое число ";
+inline constexpr const char* kCocyclomatic = "Коцикломатическое число ";
+inline constexpr const char* kDeg = "deg";
+// The colouring label before any colouring (no blank at the end).
+inline constexpr const char* kChromaticNumberEmpty = "Полученное хроматическое число:";
+inline constexpr const char* kOstovCount = "Количество остовов ";
+inline constexpr const char* kRoutesFound = "Найдено ";  // then the count and kRoutesWord
+inline constexpr const char* kRoutesWord = " маршрутов";
+inline constexpr const char* kRoutesListed = "Выведено ";
 
 }  // namespace uz::captions

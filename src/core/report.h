@@ -1,0 +1,211 @@
+#pragma once
+// The analysis refresh as data: what the status panel, every result tab and the on-demand
+// buttons show for a graph. The window displays it; the command-line tool prints it.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "core/graph.h"
+#include "core/result_store.h"
+#include "core/search_control.h"
+
+namespace uz {
+
+/// The graph a set of lists was computed from: a copy that holds the working graph's handles
+/// (so the lists' graphs stay valid whatever happens to the working graph later) and the
+/// numbers of its vertices and edges.
+class TAnalysed {
+ public:
+  explicit TAnalysed(const TGraph& g);
+  const TGraph& graph() const { return graph_; }
+  /// Number (from 1) of a vertex or edge in the analysed graph; 0 when absent. O(1).
+  int Num(const TV& v) const;
+  int Num(const TR& e) const;
+
+ private:
+  TGraph graph_;
+  std::unordered_map<const TVC*, int> vnum_;
+  std::unordered_map<const TRC*, int> enum_;
+};
+
+/// One result list: entries with a text and, for all but message lines, a result graph.
+/// Entries are kept either as graphs or, for long lists, as positions in a compact store
+/// whose graphs are built only when asked for.
+class TEntryList {
+ public:
+  TEntryList() = default;
+  explicit TEntryList(std::shared_ptr<const TAnalysed> analysed) : analysed_(std::move(analysed)) {}
+
+  /// Appends a graph entry; the text is `text` or, when absent, the graph's `comment`.
+  void AddGraph(PGraph graph, std::optional<std::string> text = std::nullopt);
+  /// Appends a line without a graph.
+  void AddMessage(std::string text);
+  /// Shows the results of `store` after the entries added so far: the results at the
+  /// positions `order` when `useOrder`, otherwise every result in store order. The list's
+  /// `end` becomes the store's.
+  void SetStore(std::shared_ptr<const TResultStore> store, std::vector<std::size_t> order = {},
+                bool useOrder = false);
+  /// Text appended to every store caption (" Вес 7" …), made from the result's service.
+  std::function<std::string(std::int32_t service)> storeSuffix;
+
+  /// Number of entries. O(1).
+  std::size_t size() const;
+  bool empty() const { return size() == 0; }
+  /// Entry i (from 0): its text, whether it has a graph, the graph (built on demand for
+  /// store entries; nullptr for a message).
+  std::string Text(std::size_t i) const;
+  bool HasGraph(std::size_t i) const;
+  PGraph Graph(std::size_t i) const;
+  /// The entry graph's V[1..] and E[1..] as numbers of the analysed graph. Empty for a
+  /// message line.
+  std::vector<int> VertexNumbers(std::size_t i) const;
+  std::vector<int> EdgeNumbers(std::size_t i) const;
+  /// How the search that filled the list ended (kLimit: the list holds only the first
+  /// results).
+  SearchEnd end = SearchEnd::kComplete;
+
+ private:
+  struct Item {
+    std::string text;
+    PGraph graph;
+  };
+  std::size_t StorePosition(std::size_t i) const;
+  std::shared_ptr<const TAnalysed> analysed_;
+  std::vector<Item> items_;
+  std::shared_ptr<const TResultStore> store_;
+  std::vector<std::size_t> order_;
+  bool use_order_ = false;
+};
+
+/// Which parts of the window apply to the graph.
+struct TEnabledParts {
+  bool planarTab = false;     ///< "Планарность": not directed
+  bool ostovTab = false;      ///< "Остовы": not directed
+  bool webTab = false;        ///< "Сеть": a network
+  bool minPath = false;       ///< the shortest-path controls: weighted and not a network
+  bool independent = false;   ///< the independent-set labels and lists: not directed
+  bool coloring = false;      ///< "Раскрасить граф": not directed
+  bool reverseEdges = false;  ///< "Создать обратные ребра": directed
+};
+
+/// What `action` computes before the tab refresh.
+struct TActionReport {
+  std::shared_ptr<const TAnalysed> analysed;
+  TEnabledParts enabled;
+  std::string lblClicka;   ///< "Клика <n>" / "Не Клика"
+  std::string lblOdnorod;  ///< "<d> однородный" / "Не однородный"
+  std::string lblSvyaz1;   ///< "Граф связен" / ""
+  std::string lblSvyazCount;  ///< "Количество компонент связности <c>" (also lblsvyazcount2)
+  std::string lblMinOstov;  ///< "Минимальный Остов" / "Cлучайный Остов"
+  int componentCount = 0;   ///< c: strong components when directed, components otherwise
+  TArrG componentGraphs;    ///< the graphs of lbSvaznost (slot 0 empty)
+  TEntryList lbSvaznost;    ///< components, then strongly connected components
+  TEntryList lbDvusvyaz;    ///< biconnected components (connected undirected graph only)
+  int edtKolV = 0;          ///< n
+  int edtkole = 0;          ///< m
+};
+
+/// The refresh `action` for graph g: enabled parts, status labels, component and block
+/// lists. Pumps messages (through the searches). O(components + blocks).
+TActionReport ComputeAction(const TGraph& g, const SearchControl& control);
+
+/// "Остовы": for each entry of `action.lbSvaznost` in order, the minimal spanning tree of its
+/// component (left in the component's `minOstov`); text the tree's caption, followed by
+/// " Вес " and its weight when g is weighted.
+TEntryList ComputeMinOstovTab(const TGraph& g, TActionReport& action);
+
+/// "Фунд. множества".
+struct TFundTab {
+  std::string lblCikl;    ///< "Цикломатическое число <k>"
+  std::string lblKocikl;  ///< "Коцикломатическое число <k>"
+  TEntryList lbfundcycle;
+  TEntryList lbfundKocycle;
+};
+TFundTab ComputeFundTab(const TGraph& g, const SearchControl& control);
+
+/// A string grid: cells[row][column], "" for an empty cell.
+struct TGrid {
+  int rows = 0;
+  int cols = 0;
+  int fixedRows = 0;
+  int fixedCols = 0;
+  std::vector<std::vector<std::string>> cells;
+};
+/// "Матрицы": the adjacency grid with degrees (n + 1 rows, n + 2 columns) and the incidence
+/// grid (n + 1 rows, m + 1 columns). O(n² + n·m).
+struct TMatrixTab {
+  TGrid SGSm;
+  TGrid SgIn;
+};
+TMatrixTab ComputeMatrixTab(const TGraph& g);
+
+/// "Планарность": cliques and the verdict.
+struct TPlanarTab {
+  TEntryList lbKliki;
+  std::string lblPlanar;
+};
+TPlanarTab ComputePlanarTab(const TGraph& g, const SearchControl& control);
+
+/// "Незав. Домин. мн": the maximal independent sets (undirected graphs only) with the largest
+/// of them, the dominating sets sorted by text with the smallest in order of discovery.
+struct TSetsTab {
+  TEntryList LbNazav;
+  TEntryList LbNezavMax;
+  TEntryList lbDomin;
+  TEntryList LBDominMin;
+};
+TSetsTab ComputeSetsTab(const TGraph& g, const SearchControl& control);
+
+/// One entry of a vertex choice: "v<i>" and the vertex number i.
+struct TVertexChoice {
+  std::string text;
+  int vertex = 0;
+};
+/// The vertex choices of "Маршруты" and "Сеть": one per vertex in vertex order, or sorted by
+/// text (the start-vertex choice: "v1", "v10", "v2", …). O(n log n).
+std::vector<TVertexChoice> VertexChoices(const TGraph& g, bool sortedByText);
+
+// --- The on-demand buttons ---
+
+/// "Раскрасить граф" on g (which it colours): the label and the colour classes in the order
+/// they were coloured, each in increasing vertex number. Directed graphs: label
+/// "Полученное хроматическое число:" unchanged and no classes.
+struct TColoringReport {
+  std::string label;
+  std::vector<std::vector<int>> classes;
+  std::int8_t result = 0;
+};
+TColoringReport RunColoring(TGraph& g, std::uint64_t seed, const SearchControl& control);
+
+/// "Найти остовы" run to its end: `LblOstovCount` and the entries of `LbOstov`.
+struct TOstovSearchReport {
+  std::string LblOstovCount;  ///< "Количество остовов <found>"
+  TEntryList LbOstov;
+};
+TOstovSearchReport RunOstovSearch(const TGraph& g, const SearchControl& control);
+
+/// "Найти маршруты" with length L run to its end: the two labels and `LBRoute`.
+struct TRouteSearchReport {
+  std::string lblRoutecount;  ///< "Найдено <found> маршрутов"
+  std::string lblRouteInfo;   ///< "Выведено <listed>"
+  TEntryList LBRoute;
+};
+TRouteSearchReport RunRouteSearch(const TGraph& g, int L, const SearchControl& control);
+
+/// "Найти минимальный путь" from vertex s to vertex t (numbers from 1): `LbMinPath`.
+TEntryList RunMinPath(const TGraph& g, int s, int t);
+
+/// "Найти максимальный поток и минимальный разрез" (writes the flows into g's edges): the
+/// flow label when the search succeeded, and `LBMinRazrez`.
+struct TMaxFlowReport {
+  std::optional<std::string> label;
+  TEntryList LBMinRazrez;
+};
+TMaxFlowReport RunMaxFlow(TGraph& g, int s, int t);
+
+}  // namespace uz
