@@ -225,6 +225,24 @@ TEST(SearchRoutes, RandomGraphsMatchLiteralMethod) {
   }
 }
 
+// More than 64 edges: the continuations come from the incidence lists instead of masks.
+TEST(SearchRoutes, RandomGraphsOverSixtyFourEdgesMatchLiteralMethod) {
+  for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+    literal::RandomGraphOptions options;
+    options.vertices = 12;
+    options.directed = seed % 2 == 0;
+    options.edgePercent = options.directed ? 65 : 100;
+    const TGraph g = literal::RandomGraph(seed, options);
+    ASSERT_GT(g.ECount(), 64);
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    TResultStore fast;
+    SearchRoutes(g, 3, {}, fast);
+    TArrG slow;
+    literal::SearchRoutes(g, 3, slow);
+    ExpectSameRoutes(g, fast, slow);
+  }
+}
+
 TEST(SearchRoutes, CompleteGraphK5L8MatchesLiteralMethod) {
   const TGraph g = literal::CompleteGraph(5);
   TResultStore fast;
