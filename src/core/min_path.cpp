@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <queue>
+#include <span>
 #include <unordered_map>
 #include <utility>
 
@@ -13,14 +14,23 @@ namespace {
 
 // The graph in index form. For every vertex the edges leaving it and those entering it, in
 // edge order, each paired with the first edge stored between the same two vertices (whose
-// weight the method uses, as GetE finds it).
+// weight the method uses, as GetE finds it); both lists are flat, vertex x's part running
+// from start[x] to start[x + 1].
 struct PathIndex {
   struct Arc {
     std::int32_t other;  // head of a leaving edge, tail of an entering one
     std::int32_t first;  // number of the first edge from the tail to the head
   };
-  std::vector<std::vector<Arc>> out, in;
+  std::vector<std::uint32_t> outStart, inStart;
+  std::vector<Arc> out, in;
   std::vector<std::int64_t> weight;  // by edge number
+
+  std::span<const Arc> Out(std::int32_t x) const {
+    return {out.data() + outStart[x], outStart[x + 1] - outStart[x]};
+  }
+  std::span<const Arc> In(std::int32_t y) const {
+    return {in.data() + inStart[y], inStart[y + 1] - inStart[y]};
+  }
 };
 
 PathIndex BuildIndex(const TGraph& g, const std::unordered_map<const TVC*, std::int32_t>& num) {
@@ -28,23 +38,63 @@ PathIndex BuildIndex(const TGraph& g, const std::unordered_map<const TVC*, std::
     auto it = num.find(v.get());
     return it == num.end() ? 0 : it->second;
   };
+  const int n = g.VCount();
+  const int m = g.ECount();
   PathIndex index;
-  const std::size_t n = static_cast<std::size_t>(g.VCount()) + 1;
-  index.out.resize(n);
-  index.in.resize(n);
-  index.weight.resize(static_cast<std::size_t>(g.ECount()) + 1);
-  std::unordered_map<std::uint64_t, std::int32_t> first;
-  for (int j = 1; j <= g.ECount(); ++j) {
+  index.weight.resize(static_cast<std::size_t>(m) + 1);
+  std::vector<std::int32_t> tail(static_cast<std::size_t>(m) + 1), head(tail.size());
+  index.outStart.assign(static_cast<std::size_t>(n) + 2, 0);
+  index.inStart.assign(static_cast<std::size_t>(n) + 2, 0);
+  for (int j = 1; j <= m; ++j) {
     index.weight[j] = g.E[j]->ves;
-    const std::int32_t a = lookup(g.E[j]->p1);
-    const std::int32_t b = lookup(g.E[j]->p2);
-    if (a == 0 || b == 0) continue;  // an end outside the graph: no label to read or set
-    const auto key = static_cast<std::uint64_t>(a) << 32 | static_cast<std::uint32_t>(b);
-    const std::int32_t e = first.emplace(key, j).first->second;
-    index.out[a].push_back({b, e});
-    index.in[b].push_back({a, e});
+    tail[j] = lookup(g.E[j]->p1);
+    head[j] = lookup(g.E[j]->p2);
+    if (tail[j] == 0 || head[j] == 0) continue;  // an end outside the graph: no label
+    ++index.outStart[tail[j] + 1];
+    ++index.inStart[head[j] + 1];
   }
+  for (int x = 1; x <= n; ++x) {
+    index.outStart[x + 1] += index.outStart[x];
+    index.inStart[x + 1] += index.inStart[x];
+  }
+  index.out.resize(index.outStart[n + 1]);
+  index.in.resize(index.inStart[n + 1]);
+  std::vector<std::uint32_t> outFill(index.outStart.begin(), index.outStart.end() - 1);
+  std::vector<std::uint32_t> inFill(index.inStart.begin(), index.inStart.end() - 1);
+  for (int j = 1; j <= m; ++j)
+    if (tail[j] != 0 && head[j] != 0) index.out[outFill[tail[j]]++] = {head[j], j};
+  // The first edge of each pair: per tail, the earliest of its leaving edges to each head.
+  std::vector<std::int32_t> firstTo(static_cast<std::size_t>(n) + 1, 0), first(tail.size(), 0);
+  for (std::int32_t x = 1; x <= n; ++x) {
+    auto arcs = std::span<PathIndex::Arc>(index.out.data() + index.outStart[x],
+                                          index.outStart[x + 1] - index.outStart[x]);
+    for (auto& arc : arcs) {
+      if (firstTo[arc.other] == 0) firstTo[arc.other] = arc.first;
+      first[arc.first] = firstTo[arc.other];
+      arc.first = firstTo[arc.other];
+    }
+    for (const auto& arc : arcs) firstTo[arc.other] = 0;
+  }
+  for (int j = 1; j <= m; ++j)
+    if (tail[j] != 0 && head[j] != 0) index.in[inFill[head[j]]++] = {tail[j], first[j]};
   return index;
+}
+
+// True when f can be reached from s along the arcs.
+bool Reachable(const PathIndex& index, int n, std::int32_t s, std::int32_t f) {
+  std::vector<std::uint8_t> seen(static_cast<std::size_t>(n) + 1, 0);
+  std::vector<std::int32_t> stack{s};
+  seen[s] = 1;
+  while (!stack.empty()) {
+    const std::int32_t x = stack.back();
+    stack.pop_back();
+    for (const auto& arc : index.Out(x))
+      if (!seen[arc.other]) {
+        seen[arc.other] = 1;
+        stack.push_back(arc.other);
+      }
+  }
+  return seen[f] != 0;
 }
 
 // One run of the labelling method. Bounded: labels start at kMinPathNoLabel and only labels
@@ -75,7 +125,7 @@ Labelling Label(const PathIndex& index, int n, std::int32_t s, std::int32_t f, b
   std::priority_queue<Entry, std::vector<Entry>, std::greater<>> tentative;
   std::int32_t x = s;
   for (;;) {
-    for (const auto& arc : index.out[x]) {
+    for (const auto& arc : index.Out(x)) {
       const std::int32_t w = arc.other;
       if (lab.permanent[w]) continue;
       const std::int64_t candidate = index.weight[arc.first] + lab.L[x];
@@ -123,7 +173,7 @@ bool WalkBack(const PathIndex& index, const Labelling& lab, std::int32_t s, std:
   held[f] = 1;
   for (std::int32_t y = f; y != s;) {
     std::int32_t from = 0, edge = 0;
-    for (const auto& arc : index.in[y])
+    for (const auto& arc : index.In(y))
       if (lab.known[arc.other] && lab.L[arc.other] + index.weight[arc.first] == lab.L[y]) {
         from = arc.other;
         edge = arc.first;
@@ -153,20 +203,10 @@ bool FollowPredecessors(const Labelling& lab, std::int32_t s, std::int32_t f, Pa
   return true;
 }
 
-}  // namespace
-
-std::int8_t SearchMinPath(const TGraph& graph, const TV& S, const TV& F, PGraph& G,
-                          std::int64_t& LengthMinPath) {
-  if (!graph.Vzves || !graph.Orgraph) return kMinPathWrongGraph;
-  if (!graph.IsPath(S, F)) return kMinPathNoPath;
-  std::unordered_map<const TVC*, std::int32_t> num;
-  num.reserve(graph.V.size());
-  for (int i = 1; i <= graph.VCount(); ++i) num.emplace(graph.V[i].get(), i);
-  const std::int32_t s = num.at(S.get());
-  const std::int32_t f = num.at(F.get());
-  const PathIndex index = BuildIndex(graph, num);
+// The labelling, the walk back and the path graph, for s and f of the index.
+std::int8_t Search(const TGraph& graph, const PathIndex& index, std::int32_t s, std::int32_t f,
+                   PGraph& G, std::int64_t& LengthMinPath) {
   const int n = graph.VCount();
-
   Path path;
   Labelling lab = Label(index, n, s, f, true);
   bool found =
@@ -185,6 +225,23 @@ std::int8_t SearchMinPath(const TGraph& graph, const TV& S, const TV& F, PGraph&
   G = result;
   LengthMinPath = lab.L[f];
   return kMinPathFound;
+}
+
+}  // namespace
+
+std::int8_t SearchMinPath(const TGraph& graph, const TV& S, const TV& F, PGraph& G,
+                          std::int64_t& LengthMinPath) {
+  if (!graph.Vzves || !graph.Orgraph) return kMinPathWrongGraph;
+  std::unordered_map<const TVC*, std::int32_t> num;
+  num.reserve(graph.V.size());
+  for (int i = 1; i <= graph.VCount(); ++i) num.emplace(graph.V[i].get(), i);
+  const auto s = num.find(S.get()), f = num.find(F.get());
+  if (!S || !F || s == num.end() || f == num.end()) return kMinPathNoPath;
+  const PathIndex index = BuildIndex(graph, num);
+  const int n = graph.VCount();
+  // Reachability as IsPath decides it, on the index already built.
+  if (!Reachable(index, n, s->second, f->second)) return kMinPathNoPath;
+  return Search(graph, index, s->second, f->second, G, LengthMinPath);
 }
 
 std::vector<MinPathLine> BtnMinPathClick(const TGraph& graph, const TV& start, const TV& end) {
