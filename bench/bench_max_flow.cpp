@@ -1,0 +1,117 @@
+// Maximum flow: the step-by-step labelling method on n × n matrices against the indexed one,
+// on the same networks in the same run.
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/max_flow.h"
+#include "literal/max_flow_literal.h"
+#include "literal/route_random.h"
+
+namespace uz {
+namespace {
+
+// The shape as a directed network, each edge both ways, capacities from `low` to `high`
+// (fixed seed).
+TGraph Network(const TGraph& shape, std::int64_t low, std::int64_t high) {
+  TGraph g;
+  g.Orgraph = true;
+  g.Vzves = true;
+  g.Web = true;
+  for (int i = 1; i <= shape.VCount(); ++i) g.Create(shape.V[i]->x, shape.V[i]->y);
+  std::uint64_t state = 12345;
+  auto capacity = [&] {
+    state = state * 6364136223846793005u + 1442695040888963407u;
+    return static_cast<std::int32_t>(
+        low +
+        static_cast<std::int64_t>((state >> 33) % static_cast<std::uint64_t>(high - low + 1)));
+  };
+  for (int j = 1; j <= shape.ECount(); ++j) {
+    const int a = shape.Num(shape.E[j]->p1), b = shape.Num(shape.E[j]->p2);
+    g.Create(g.V[a], g.V[b])->ves = capacity();
+    if (!shape.Orgraph) g.Create(g.V[b], g.V[a])->ves = capacity();
+  }
+  return g;
+}
+
+TGraph Template(int n) {
+  TGraph g;
+  g.Create(n);
+  return g;
+}
+
+TGraph Random(int n, std::uint32_t seed) {
+  literal::RandomGraphOptions options;
+  options.vertices = n;
+  options.edgePercent = n <= 10 ? 40 : 25;
+  return literal::RandomGraph(seed, options);
+}
+
+struct Subject {
+  std::string name;
+  std::function<TGraph()> shape;
+};
+
+std::vector<Subject> Subjects() {
+  return {
+      {"K3", [] { return Template(3); }},
+      {"K4", [] { return Template(4); }},
+      {"K5", [] { return Template(5); }},
+      {"K6", [] { return Template(6); }},
+      {"K33",
+       [] {
+         TGraph g;
+         g.assign(*CreateKlika33(StandardColors(), false, false));
+         return g;
+       }},
+      {"Petersen",
+       [] {
+         TGraph g;
+         g.assign(*CreatePetersen(StandardColors(), false, false));
+         return g;
+       }},
+      {"K7", [] { return Template(7); }},
+      {"K8", [] { return Template(8); }},
+      {"Grid4x4", [] { return literal::GridGraph(4, 4); }},
+      {"Random10", [] { return Random(10, 10); }},
+      {"Random15", [] { return Random(15, 15); }},
+      {"Random20", [] { return Random(20, 20); }},
+  };
+}
+
+const bool registered = [] {
+  struct Range {
+    const char* name;
+    std::int64_t low, high;
+  };
+  // Hand-typed capacities, and capacities near the 32-bit limit (a few augmentations each
+  // of a huge amount; the work bound is what keeps the search short where they are many).
+  for (const Range range : {Range{"", 1, 20}, Range{"/Huge", 2147000000, 2147483647}})
+    for (const Subject& subject : Subjects()) {
+      auto net = std::make_shared<TGraph>(Network(subject.shape(), range.low, range.high));
+      const std::string name = subject.name + range.name;
+      const int t = net->VCount();
+      benchmark::RegisterBenchmark(("Literal/" + name).c_str(), [net, t](benchmark::State& state) {
+        for (auto _ : state) {
+          PGraph cut;
+          std::int64_t value = 0;
+          benchmark::DoNotOptimize(
+              literal::SearchMaxStreamAndRazrez(*net, net->V[1], net->V[t], cut, value, 1 << 30));
+        }
+      })->Unit(benchmark::kMicrosecond);
+      benchmark::RegisterBenchmark(("Fast/" + name).c_str(), [net, t](benchmark::State& state) {
+        for (auto _ : state) {
+          PGraph cut;
+          std::int64_t value = 0;
+          benchmark::DoNotOptimize(
+              SearchMaxStreamAndRazrez(*net, net->V[1], net->V[t], cut, value));
+        }
+      })->Unit(benchmark::kMicrosecond);
+    }
+  return true;
+}();
+
+}  // namespace
+}  // namespace uz
