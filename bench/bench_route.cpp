@@ -47,7 +47,7 @@ std::vector<Subject> Subjects() {
       {"K5/L4", [] { return Template(5); }, 4},
       {"K5/L8", [] { return Template(5); }, 8},
       {"K6/L6", [] { return Template(6); }, 6},
-      {"K6/L10", [] { return Template(6); }, 10, false},
+      {"K6/L10", [] { return Template(6); }, 10},
       {"K33/L6", [] { return Shared(CreateKlika33(StandardColors(), false, false)); }, 6},
       {"Petersen/L6", [] { return Shared(CreatePetersen(StandardColors(), false, false)); }, 6},
       {"Petersen/L10", [] { return Shared(CreatePetersen(StandardColors(), false, false)); }, 10},
