@@ -2,9 +2,11 @@
 // the step-by-step methods on the same graphs in the same run.
 //
 // The literal enumeration tests all C(m, n − 1) edge sets; it runs where that is at most
-// 2 000 000 sets (K8: 1 184 040, the 4 × 4 grid: 1 307 504) and is left out elsewhere
-// (the random graphs of 15 and 20 vertices: more than 10^8 sets, far beyond 30 s). The fast
-// enumeration on those stops at the default result limit of 2 000 000 trees.
+// 2 000 000 sets (K8: 1 184 040, the 4 × 4 grid: 1 307 504, the sparse random graphs fewer).
+// "Dense20" (a random graph of 20 vertices with 30 % of the pairs joined) has far more trees
+// than fit: the fast enumeration stops at the store budget (about 1 460 000 trees of 20
+// vertices) and reports it; the literal one (more than 10^14 edge sets, far beyond 30 s) is
+// left out.
 #include <benchmark/benchmark.h>
 
 #include "bench_graphs.h"
@@ -58,6 +60,14 @@ const int registered = [] {
     benchmark::RegisterBenchmark(("MinOstov/Literal/" + name).c_str(),
                                  MinOstov<literal::SearchMinOstov>, g);
   }
+  literal::RandomGraphOptions dense;
+  dense.vertices = 20;
+  dense.edgePercent = 30;
+  dense.weighted = true;
+  benchmark::RegisterBenchmark("Ostovs/Fast/Dense20", FastOstovs,
+                               std::make_shared<TGraph>(literal::RandomGraph(20, dense)))
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(1);
   return 0;
 }();
 

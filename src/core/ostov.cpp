@@ -1,5 +1,6 @@
 #include "core/ostov.h"
 
+#include <algorithm>
 #include <chrono>
 #include <numeric>
 #include <queue>
@@ -68,11 +69,14 @@ class OstovEnumerator {
     for (int j = 1; j <= m_; ++j) {
       if (g.E[j]) ves_[j] = g.E[j]->ves;
       // A loop or an edge with an end outside the graph is in no tree.
-      if (a_[j] == b_[j]) a_[j] = b_[j] = 0;
+      if (a_[j] == b_[j] || a_[j] == 0 || b_[j] == 0) a_[j] = b_[j] = 0;
     }
     vertices_.resize(static_cast<std::size_t>(n_));
     std::iota(vertices_.begin(), vertices_.end(), 1);
     scratch_.resize(static_cast<std::size_t>(n_) + 1);
+    // The store keeps n vertex and n − 1 edge numbers and six counters per tree.
+    const std::size_t perTree = (2 * static_cast<std::size_t>(n_)) * sizeof(std::int32_t) + 24;
+    limit_ = std::min(control.resultLimit, kOstovStoreBudget / perTree);
   }
 
   SearchEnd Run() {
@@ -91,7 +95,7 @@ class OstovEnumerator {
       if (!f.entered) {
         f.entered = true;
         if (static_cast<int>(chosen_.size()) == target) {
-          if (list_.size() >= control_.resultLimit) return SearchEnd::kLimit;
+          if (list_.size() >= limit_) return SearchEnd::kLimit;
           list_.Add(vertices_, chosen_, Wrap32(weight_));
           stack.pop_back();
           continue;
@@ -174,6 +178,7 @@ class OstovEnumerator {
   std::vector<std::int32_t> chosen_;
   std::vector<int> scratch_;
   std::int64_t weight_ = 0;
+  std::size_t limit_ = 0;
   std::uint64_t steps_ = 0;
   Clock::time_point lastPump_;
 };

@@ -2,6 +2,7 @@
 // Spanning trees: the enumeration of all of them and the minimal one grown by Prim's rule.
 // Edge directions are ignored throughout.
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <utility>
@@ -13,6 +14,11 @@
 
 namespace uz {
 
+/// Bytes of tree numbers one enumeration keeps at most (the store's own growth may briefly
+/// need twice as much): on large graphs it stops with kLimit before `control.resultLimit`
+/// once its trees would need more. 1 000 000 trees fit up to 30 vertices, 2 000 000 up to 13.
+inline constexpr std::size_t kOstovStoreBudget = std::size_t{256} << 20;
+
 /// Every spanning tree of g, in lexicographic order of their sets of edge numbers, stored
 /// compactly in `list` (cleared first): vertices 1..n, the n − 1 edge numbers increasing,
 /// `service` = the sum of their `ves`, caption " e<j>" for each edge (empty for the tree of a
@@ -23,7 +29,8 @@ namespace uz {
 /// (n + m)) for T trees instead of C(m, n − 1) tests. Pumps messages, asks for a stop and
 /// reports progress about every 2 ms. Returns (and sets `list.end`) kComplete, kStopped on a
 /// stop request (the list keeps the trees found), or kLimit when a tree beyond
-/// `control.resultLimit` exists (the list keeps the first resultLimit trees).
+/// `control.resultLimit` (or beyond what kOstovStoreBudget holds) exists; the list keeps the
+/// trees before it.
 SearchEnd SearchOstovs(const TGraph& g, const SearchControl& control, TResultStore& list);
 
 /// Prim's rule on an index form: vertices 1..n, edge k (from 0) joins ends[k] and weighs

@@ -7,7 +7,11 @@
 
 #include "component_checks.h"
 #include "core/captions.h"
+#include "core/connectivity.h"
+#include "core/ostov.h"
+#include "literal/connectivity_literal.h"
 #include "literal/fund_literal.h"
+#include "literal/ostov_literal.h"
 #include "literal/route_random.h"
 
 namespace uz {
@@ -136,6 +140,50 @@ TEST(SearchFundCycles, RandomGraphsMatchStepByStepMethod) {
     }
     EXPECT_EQ(cycles, g.ECount() - g.VCount() + components);
     EXPECT_EQ(cuts, g.VCount() - components);
+  }
+}
+
+// Edges whose end is not a vertex of the graph (a foreign vertex, no vertex at all) belong
+// to no component, tree, block, cycle or cut, and crash nothing.
+TEST(ForeignEdgeEnds, TriangleWithForeignEdgesMatchesStepByStepMethods) {
+  TGraph g = MakeGraph(3, false, {{1, 2, 5}, {2, 3, 5}, {3, 1, 5}});
+  TGraph other = MakeGraph(1, false, {});
+  auto foreign = std::make_shared<TRC>();
+  foreign->p1 = g.V[1];
+  foreign->p2 = other.V[1];
+  foreign->ves = -100;  // the lightest edge at vertex 1
+  auto loose = std::make_shared<TRC>();
+  loose->p2 = g.V[2];
+  g.E.insert(g.E.begin() + 1, foreign);
+  g.E.push_back(loose);
+  for (bool directed : {false, true}) {
+    g.Orgraph = directed;
+    SCOPED_TRACE(directed ? "directed" : "undirected");
+    TArrG fast, slow;
+    SearchComponents(g, fast);
+    literal::SearchComponents(g, slow);
+    EXPECT_EQ(test::ListIn(g, fast), test::ListIn(g, slow));
+    SearchStrongComponents(g, fast);
+    literal::SearchStrongComponents(g, slow);
+    EXPECT_EQ(test::ListIn(g, fast), test::ListIn(g, slow));
+    SearchDvusvyaz(g, fast);
+    literal::SearchDvusvyaz(g, slow);
+    ASSERT_EQ(fast.size(), 2u);
+    EXPECT_EQ(fast[1]->comment, slow[1]->comment);
+    TResultStore trees;
+    SearchOstovs(g, SearchControl{}, trees);
+    literal::SearchOstovs(g, slow);
+    ASSERT_EQ(trees.size(), slow.size() - 1);
+    for (std::size_t i = 0; i < trees.size(); ++i) EXPECT_EQ(trees.Text(i), slow[i + 1]->comment);
+    EXPECT_EQ(SearchMinOstov(g)->comment, " e2 e4");
+    fast.clear();
+    slow.clear();
+    EXPECT_EQ(SearchFundCycles(g, fast), literal::SearchFundCycles(g, slow));
+    EXPECT_EQ(NumbersOf(g, fast), NumbersOf(g, slow));
+    fast.clear();
+    slow.clear();
+    EXPECT_EQ(SearchFundRazrez(g, fast), literal::SearchFundRazrez(g, slow));
+    EXPECT_EQ(NumbersOf(g, fast), NumbersOf(g, slow));
   }
 }
 
