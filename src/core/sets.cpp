@@ -147,74 +147,102 @@ bool RoomForOne(std::size_t extraBytes, const SearchControl& control, TResultSto
   return true;
 }
 
+// Highest member of s, or −1.
+int HighestBit(const Word* s, int words) {
+  for (int w = words - 1; w >= 0; --w)
+    if (s[w] != 0) return w * kWordBits + kWordBits - 1 - std::countl_zero(s[w]);
+  return -1;
+}
+
 // Enumerates the maximal independent sets of g in lexicographic order of their increasing
 // member sequences, handing each to emit (members from 0, increasing), which returns false
-// to end the search. This is the depth-first search that extends a set by ever higher
-// vertices; a branch is cut as soon as some vertex below the last member is neither in the
-// set nor dominated by it and has no neighbour left among the vertices that may still be
-// added, since no leaf below it could then be maximal. Returns false when stopped.
+// to end the search. Returns false when stopped.
+//
+// This is the depth-first search that extends a set by ever higher vertices, the branches
+// taken in increasing order. "Free" vertices are neither members nor adjacent to one; a
+// maximal set is reached when none is left. Two rules cut it short without changing which
+// sets are reached or their order:
+// - a free vertex above the last member with no free neighbour can only end up in the set,
+//   so it is taken at once (every set below the branch holds it; the branches still differ
+//   first at their next chosen vertex, so the order stays lexicographic);
+// - a free vertex u must be taken or dominated by a free neighbour, so the next chosen
+//   vertex can be no higher than max(u, highest free neighbour of u) for every free u: above
+//   that bound, and in a branch where a skipped vertex has no free neighbour left, no set
+//   below could be maximal.
 template <class Emit>
 bool EnumerateMaximalIndependent(const BitGraph& g, StepClock& clock, Emit&& emit) {
   const int n = g.n;
   const int words = g.words;
   if (n == 0) return true;
-  // Per depth d (d members): the free vertices (neither members nor adjacent to one), the
-  // next candidate to try, and whether any candidate was seen.
+  // Per depth d: the set, its free vertices, the last chosen vertex, the next candidate to
+  // try and the highest candidate worth trying.
+  std::vector<Word> sets(static_cast<std::size_t>(n + 1) * words);
   std::vector<Word> free(static_cast<std::size_t>(n + 1) * words);
-  std::vector<int> cursor(n + 1), members(n);
-  std::vector<char> extended(n + 1);
-  std::vector<Word> above(words);
+  std::vector<int> cursor(n + 1), bound(n + 1);
+  std::vector<int> members;
+  std::vector<Word> commonFree(words);
+  const auto setAt = [&](int d) { return sets.data() + static_cast<std::size_t>(d) * words; };
   const auto freeAt = [&](int d) { return free.data() + static_cast<std::size_t>(d) * words; };
   for (int k = 0; k < n; ++k) SetBit(freeAt(0), k);
+  std::size_t found = 0;
 
-  // True when every free vertex below j still has a free neighbour above j.
-  const auto coverable = [&](const Word* f, int j) {
-    const int jw = j / kWordBits;
-    for (int w = 0; w < words; ++w) above[w] = w < jw ? 0 : f[w];
-    above[jw] &= ~Word{0} << (j % kWordBits);  // j itself is never free here
-    for (int w = 0; w <= jw; ++w) {
-      Word low = f[w];
-      if (w == jw) low &= BitOf(j) - 1;
-      while (low != 0) {
-        const int u = w * kWordBits + std::countr_zero(low);
-        low &= low - 1;
-        const Word* row = g.Row(u);
-        bool found = false;
-        for (int x = jw; x < words && !found; ++x) found = (row[x] & above[x]) != 0;
-        if (!found) return false;
-      }
+  // Prepares node d whose set was just made with `last` chosen last; false when nothing
+  // is to be searched below it (a maximal set, handed on, or a dead branch).
+  bool ended = false;  // emit asked to end
+  const auto enter = [&](int d, int last) {
+    Word* s = setAt(d);
+    Word* f = freeAt(d);
+    for (int u = NextBit(f, words, last + 1); u >= 0; u = NextBit(f, words, u + 1)) {
+      const Word* row = g.Row(u);
+      bool isolated = true;
+      for (int w = 0; w < words && isolated; ++w) isolated = (row[w] & f[w]) == 0;
+      if (!isolated) continue;
+      ClearBit(f, u);
+      SetBit(s, u);
     }
+    if (IsEmpty(f, words)) {
+      ++found;
+      members.clear();
+      for (int k = NextBit(s, words, 0); k >= 0; k = NextBit(s, words, k + 1)) members.push_back(k);
+      if (!emit(std::span<const int>(members))) ended = true;
+      return false;
+    }
+    int limit = n;
+    Word* common = commonFree.data();
+    for (int u = NextBit(f, words, 0); u >= 0 && u < limit; u = NextBit(f, words, u + 1)) {
+      const Word* row = g.Row(u);
+      for (int w = 0; w < words; ++w) common[w] = row[w] & f[w];
+      limit = std::min(limit, std::max(u, HighestBit(common, words)));
+    }
+    if (limit <= last) return false;
+    bound[d] = limit;
+    cursor[d] = last + 1;
     return true;
   };
 
   int d = 0;
-  cursor[0] = 0;
-  extended[0] = 0;
-  std::size_t found = 0;
+  if (!enter(0, -1)) return true;
   while (d >= 0) {
     if (!clock.Tick(found)) return false;
     const Word* f = freeAt(d);
     const int j = NextBit(f, words, cursor[d]);
-    if (j < 0) {
-      // A leaf is maximal exactly when no free vertex is left below its last member.
-      if (d > 0 && !extended[d] && IsEmpty(f, words)) {
-        ++found;
-        if (!emit(std::span<const int>(members.data(), static_cast<std::size_t>(d)))) return true;
-      }
+    if (j < 0 || j > bound[d]) {
       --d;
       continue;
     }
-    extended[d] = 1;
     cursor[d] = j + 1;
-    Word* child = freeAt(d + 1);
     const Word* row = g.Row(j);
-    for (int w = 0; w < words; ++w) child[w] = f[w] & ~row[w];
-    ClearBit(child, j);
-    if (!coverable(child, j)) continue;
-    members[d] = j;
-    ++d;
-    cursor[d] = j + 1;
-    extended[d] = 0;
+    Word* childFree = freeAt(d + 1);
+    for (int w = 0; w < words; ++w) childFree[w] = f[w] & ~row[w];
+    ClearBit(childFree, j);
+    Word* childSet = setAt(d + 1);
+    std::copy(setAt(d), setAt(d) + words, childSet);
+    SetBit(childSet, j);
+    if (enter(d + 1, j)) {
+      ++d;
+    } else if (ended) {
+      return true;
+    }
   }
   return true;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -264,6 +265,40 @@ const Differential kDifferentials[] = {
 
 INSTANTIATE_TEST_SUITE_P(Searches, SetsDifferential, testing::ValuesIn(kDifferentials),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SearchNezav, RandomGraphsWithPendantsMatchTheLiteralMethod) {
+  // a random core with leaves hung on some core vertices: many forced vertices, long
+  // chains of single choices and dead branches
+  for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+    std::mt19937 random(seed);
+    const int core = 4 + static_cast<int>(random() % 9);
+    const int leaves = static_cast<int>(random() % 9);
+    std::vector<std::pair<int, int>> edges;
+    for (int a = 1; a <= core; ++a)
+      for (int b = a + 1; b <= core; ++b)
+        if (random() % 100 < 35) edges.emplace_back(a, b);
+    // leaves get the numbers after the core or, for odd seeds, are mixed in before it
+    const int n = core + leaves;
+    for (int k = 1; k <= leaves; ++k)
+      edges.emplace_back(1 + static_cast<int>(random() % core), core + k);
+    if (seed % 2 == 1)
+      for (auto& [a, b] : edges) {
+        a = n + 1 - a;
+        b = n + 1 - b;
+      }
+    const TGraph g = MakeGraph(n, edges);
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    TResultStore fast;
+    SearchNezav(g, fast);
+    TArrG slow;
+    literal::SearchNezav(g, slow);
+    ExpectSameLists(g, fast, slow);
+    SearchKliki(g, fast);
+    literal::SearchKliki(g, slow);
+    ExpectSameLists(g, fast, slow);
+    if (HasFailure()) return;
+  }
+}
 
 TEST(SearchDomin, TemplatesMatchTheLiteralMethod) {
   for (int n = 3; n <= 6; ++n) {
