@@ -80,7 +80,8 @@ bool TEntryList::HasGraph(std::size_t i) const {
 PGraph TEntryList::Graph(std::size_t i) const {
   if (i < items_.size()) return items_[i].graph;
   const std::size_t k = StorePosition(i);
-  PGraph g = store_->Materialize(analysed_->graph(), k);
+  PGraph g = storeGraph ? storeGraph(analysed_->graph(), *store_, k)
+                        : store_->Materialize(analysed_->graph(), k);
   g->comment = Text(i);
   return g;
 }
@@ -321,6 +322,7 @@ TRouteSearchReport RunRouteSearch(const TGraph& g, int L, const SearchControl& c
   r.lblRoutecount = captions::kRoutesFound + std::to_string(store->size()) + captions::kRoutesWord;
   r.lblRouteInfo = captions::kRoutesListed + std::to_string(store->size());
   r.LBRoute = TEntryList(std::make_shared<TAnalysed>(g));
+  r.LBRoute.storeGraph = MaterializeRoute;
   r.LBRoute.SetStore(std::move(store));
   return r;
 }

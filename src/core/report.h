@@ -52,6 +52,10 @@ class TEntryList {
                 bool useOrder = false);
   /// Text appended to every store caption (" Вес 7" …), made from the result's service.
   std::function<std::string(std::int32_t service)> storeSuffix;
+  /// Builds a store result's graph when the family has its own form (routes keep their end
+  /// in slot 0); `TResultStore::Materialize` otherwise.
+  std::function<PGraph(const TGraph& analysed, const TResultStore& store, std::size_t i)>
+      storeGraph;
 
   /// Number of entries. O(1).
   std::size_t size() const;

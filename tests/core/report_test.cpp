@@ -1,0 +1,180 @@
+#include "core/report.h"
+
+#include <gtest/gtest.h>
+
+#include "core/captions.h"
+
+namespace uz {
+namespace {
+
+TGraph Cycle(int n) {
+  TGraph g;
+  for (int i = 1; i <= n; ++i) g.Create(10 * i, 10 * i);
+  for (int i = 1; i <= n; ++i) g.Create(g.V[i], g.V[i % n + 1]);
+  return g;
+}
+
+std::vector<std::string> Texts(const TEntryList& list) {
+  std::vector<std::string> t;
+  for (std::size_t i = 0; i < list.size(); ++i) t.push_back(list.Text(i));
+  return t;
+}
+
+const SearchControl kNoControl;
+
+TEST(ComputeAction, EmptyGraph) {
+  TGraph g;
+  const TActionReport r = ComputeAction(g, kNoControl);
+  EXPECT_EQ(r.lblClicka, "Не Клика");
+  EXPECT_EQ(r.lblOdnorod, "Не однородный");
+  EXPECT_EQ(r.lblSvyazCount, "Количество компонент связности 0");
+  EXPECT_EQ(r.lblSvyaz1, "");
+  EXPECT_EQ(r.edtKolV, 0);
+  EXPECT_EQ(r.edtkole, 0);
+  EXPECT_TRUE(r.lbSvaznost.empty());
+  EXPECT_TRUE(r.lbDvusvyaz.empty());
+  const TMatrixTab m = ComputeMatrixTab(g);
+  EXPECT_EQ(m.SGSm.rows, 1);
+  EXPECT_EQ(m.SGSm.cols, 2);
+  EXPECT_EQ(m.SGSm.cells[0][1], "deg");
+  EXPECT_EQ(m.SgIn.rows, 1);
+  EXPECT_EQ(m.SgIn.cols, 1);
+  EXPECT_EQ(ComputePlanarTab(g, kNoControl).lblPlanar, "Граф может быть планарен");
+}
+
+TEST(ComputeAction, SingleVertex) {
+  TGraph g;
+  g.Create(5, 5);
+  const TActionReport r = ComputeAction(g, kNoControl);
+  EXPECT_EQ(r.lblClicka, "Клика 1");
+  EXPECT_EQ(r.lblOdnorod, "0 однородный");
+  EXPECT_EQ(r.lblSvyaz1, "Граф связен");
+  EXPECT_EQ(r.lbSvaznost.size(), 1u);
+  EXPECT_EQ(r.lbDvusvyaz.size(), 1u);
+}
+
+TEST(ComputeAction, Cycle4ThenSplitByDeletingEdges) {
+  TGraph g = Cycle(4);
+  TActionReport r = ComputeAction(g, kNoControl);
+  EXPECT_EQ(r.lblClicka, "Не Клика");
+  EXPECT_EQ(r.lblOdnorod, "2 однородный");
+  EXPECT_EQ(r.lblSvyaz1, "Граф связен");
+  EXPECT_EQ(r.lblMinOstov, "Cлучайный Остов");
+  const TSetsTab sets = ComputeSetsTab(g, kNoControl);
+  EXPECT_EQ(Texts(sets.LbNazav), (std::vector<std::string>{"v1 v3", "v2 v4"}));
+  EXPECT_EQ(Texts(sets.LbNezavMax), Texts(sets.LbNazav));
+  for (std::size_t i = 0; i < sets.LBDominMin.size(); ++i)
+    EXPECT_EQ(sets.LBDominMin.VertexNumbers(i).size(), 2u);
+
+  g.Delete(g.E[1]);
+  g.Delete(g.E[2]);
+  r = ComputeAction(g, kNoControl);
+  EXPECT_EQ(r.lblSvyaz1, "");
+  EXPECT_EQ(r.lblSvyazCount, "Количество компонент связности 2");
+  EXPECT_TRUE(r.lbDvusvyaz.empty());
+}
+
+TEST(ComputeAction, DirectedListsComponentsThenStrongOnes) {
+  TGraph g;
+  g.Orgraph = true;
+  for (int i = 1; i <= 3; ++i) g.Create(i, i);
+  g.Create(g.V[1], g.V[2]);
+  g.Create(g.V[2], g.V[1]);
+  g.Create(g.V[2], g.V[3]);
+  const TActionReport r = ComputeAction(g, kNoControl);
+  EXPECT_EQ(Texts(r.lbSvaznost),
+            (std::vector<std::string>{"Компонента связности 1", "Сильно связная компонента 1",
+                                      "Сильно связная компонента 2"}));
+  EXPECT_EQ(r.componentCount, 2);
+  EXPECT_EQ(r.lblSvyaz1, "");
+  EXPECT_FALSE(r.enabled.planarTab || r.enabled.ostovTab || r.enabled.coloring ||
+               r.enabled.independent);
+  EXPECT_TRUE(r.enabled.reverseEdges);
+  const TSetsTab sets = ComputeSetsTab(g, kNoControl);
+  EXPECT_TRUE(sets.LbNazav.empty());
+  EXPECT_FALSE(sets.lbDomin.empty());
+}
+
+TEST(ComputeAction, WeightedAndNetworkSwitchTheShortestPathControls) {
+  TGraph g = Cycle(3);
+  g.Vzves = true;
+  EXPECT_TRUE(ComputeAction(g, kNoControl).enabled.minPath);
+  EXPECT_EQ(ComputeAction(g, kNoControl).lblMinOstov, "Минимальный Остов");
+  g.Web = true;
+  const TActionReport r = ComputeAction(g, kNoControl);
+  EXPECT_FALSE(r.enabled.minPath);
+  EXPECT_TRUE(r.enabled.webTab);
+}
+
+TEST(VertexChoices, StartChoiceSortsByText) {
+  TGraph g;
+  for (int i = 1; i <= 10; ++i) g.Create(i, i);
+  std::vector<std::string> sorted, plain;
+  for (const auto& c : VertexChoices(g, true)) sorted.push_back(c.text);
+  for (const auto& c : VertexChoices(g, false)) plain.push_back(c.text);
+  EXPECT_EQ(sorted, (std::vector<std::string>{"v1", "v10", "v2", "v3", "v4", "v5", "v6", "v7", "v8",
+                                              "v9"}));
+  EXPECT_EQ(plain.front(), "v1");
+  EXPECT_EQ(plain.back(), "v10");
+}
+
+TEST(ComputeSetsTab, DominatingListIsSortedAndSmallestKeepDiscoveryOrder) {
+  TGraph g;
+  g.Create(3);
+  const TSetsTab sets = ComputeSetsTab(g, kNoControl);
+  const auto texts = Texts(sets.lbDomin);
+  EXPECT_TRUE(std::is_sorted(texts.begin(), texts.end()));
+  EXPECT_EQ(texts.front(), " v1");
+  // Removing members from the whole set, first the lowest: {2, 3} before {1, 3}…, so the
+  // single vertices come up as v3, v2, v1.
+  EXPECT_EQ(Texts(sets.LBDominMin), (std::vector<std::string>{" v3", " v2", " v1"}));
+}
+
+TEST(ComputeMinOstovTab, WeightedTextsCarryTheWeightAndWorkingGraphNumbers) {
+  TGraph g;
+  g.Vzves = true;
+  for (int i = 1; i <= 4; ++i) g.Create(i, i);
+  g.Create(g.V[3], g.V[4])->ves = 5;  // e1: the second component
+  g.Create(g.V[1], g.V[2])->ves = 2;  // e2
+  TActionReport action = ComputeAction(g, kNoControl);
+  const TEntryList trees = ComputeMinOstovTab(g, action);
+  EXPECT_EQ(Texts(trees), (std::vector<std::string>{" e2 Вес 2", " e1 Вес 5"}));
+  EXPECT_EQ(trees.EdgeNumbers(1), std::vector<int>{1});
+}
+
+TEST(TEntryList, StaleEntriesKeepTheirHandlesAlive) {
+  auto g = std::make_unique<TGraph>();
+  g->Create(4);
+  const TOstovSearchReport ostovs = RunOstovSearch(*g, kNoControl);
+  ASSERT_EQ(ostovs.LbOstov.size(), 16u);
+  const TV v1 = g->V[1];
+  g->Delete(g->V[1]);
+  g->Create();
+  g.reset();
+  const PGraph tree = ostovs.LbOstov.Graph(0);
+  ASSERT_EQ(tree->VCount(), 4);
+  EXPECT_EQ(tree->V[1], v1);
+  EXPECT_EQ(tree->V[1]->x, 150);
+}
+
+TEST(RunRouteSearch, LabelsAndRouteGraphs) {
+  TGraph g = Cycle(3);
+  const TRouteSearchReport r = RunRouteSearch(g, 3, kNoControl);
+  EXPECT_EQ(r.lblRoutecount, "Найдено 6 маршрутов");
+  EXPECT_EQ(r.lblRouteInfo, "Выведено 6");
+  const PGraph route = r.LBRoute.Graph(0);
+  EXPECT_EQ(route->comment, r.LBRoute.Text(0));
+  EXPECT_EQ(route->ECount(), 3);
+  EXPECT_EQ(route->V[1], g.V[1]);
+}
+
+TEST(RunMaxFlow, SourceOutsideTheGraphChangesNothing) {
+  TGraph g = Cycle(3);
+  g.Web = true;
+  const TMaxFlowReport r = RunMaxFlow(g, 0, 2);
+  EXPECT_FALSE(r.label.has_value());
+  EXPECT_TRUE(r.LBMinRazrez.empty());
+}
+
+}  // namespace
+}  // namespace uz
