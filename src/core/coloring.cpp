@@ -72,7 +72,7 @@ bool ColorKeepsApart(const std::vector<TColor>& palette, TColor candidate, int n
 }
 
 std::int8_t Coloring(TGraph& G, std::uint64_t seed, const SearchControl& control,
-                     std::int32_t& ChromaticNumber) {
+                     std::int32_t& ChromaticNumber, std::vector<std::vector<int>>* classes) {
   if (G.Orgraph) return kColoringDirected;
   TResultStore sets;
   SearchNezav(G, control, sets);
@@ -84,6 +84,7 @@ std::int8_t Coloring(TGraph& G, std::uint64_t seed, const SearchControl& control
   std::vector<TColor> palette;
   ColorSource source(seed);
   ChromaticNumber = 0;
+  if (classes) classes->clear();
   while (remaining > 0) {
     // The first set in list order with the most uncoloured vertices.
     std::size_t most = 0;
@@ -105,11 +106,13 @@ std::int8_t Coloring(TGraph& G, std::uint64_t seed, const SearchControl& control
     } else {
       members = GreedyIndependent(G, uncoloured);
     }
+    if (classes) classes->emplace_back();
     for (int v : members) {
       if (!uncoloured[v]) continue;
       G.V[v]->color = color;
       uncoloured[v] = 0;
       --remaining;
+      if (classes) classes->back().push_back(v);
     }
     ++ChromaticNumber;
   }

@@ -61,8 +61,11 @@ TColor ChooseColor(const std::vector<TColor>& palette, int n, ColorSource& sourc
 /// When the set list was cut at its limit, a vertex in no listed set gets its colour with
 /// the greedy independent set of the uncoloured vertices (lowest numbers first).
 /// Time: `SearchNezav` plus O(colours · total size of the sets) plus the colour draws.
+/// `classes`, when given, receives the vertex numbers of each colour class in the order the
+/// classes were coloured, each in increasing number.
 std::int8_t Coloring(TGraph& G, std::uint64_t seed, const SearchControl& control,
-                     std::int32_t& ChromaticNumber);
+                     std::int32_t& ChromaticNumber,
+                     std::vector<std::vector<int>>* classes = nullptr);
 std::int8_t Coloring(TGraph& G, std::uint64_t seed, std::int32_t& ChromaticNumber);
 
 }  // namespace uz

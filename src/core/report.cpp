@@ -285,22 +285,12 @@ TColoringReport RunColoring(TGraph& g, std::uint64_t seed, const SearchControl& 
   TColoringReport r;
   r.label = captions::kChromaticNumberEmpty;
   std::int32_t colours = 0;
-  r.result = Coloring(g, seed, control, colours);
-  if (r.result != kColoringDone) return r;
-  r.label = captions::kChromaticNumber + std::to_string(colours);
-  // Classes in the order they were coloured: colours appear in that order along the palette,
-  // and each class's first member tells its place.
-  std::vector<TColor> order;
-  for (int v = 1; v <= g.VCount(); ++v) {
-    const TColor c = g.V[v]->color;
-    auto it = std::find(order.begin(), order.end(), c);
-    if (it == order.end()) {
-      order.push_back(c);
-      r.classes.push_back({v});
-    } else {
-      r.classes[static_cast<std::size_t>(it - order.begin())].push_back(v);
-    }
+  r.result = Coloring(g, seed, control, colours, &r.classes);
+  if (r.result != kColoringDone) {
+    r.classes.clear();
+    return r;
   }
+  r.label = captions::kChromaticNumber + std::to_string(colours);
   return r;
 }
 
