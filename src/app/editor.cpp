@@ -3,13 +3,13 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <algorithm>
 
 #include "app/graph_view.h"
 #include "app/main_window.h"
+#include "app/result_list.h"
 #include "app/ui_host.h"
 #include "core/draw.h"
 #include "core/hit_test.h"
@@ -39,6 +39,24 @@ void TForm1::RedrawThen(After after) {
 
 void TForm1::Redraw() {
   RedrawThen([](TCanvas&) {});
+}
+
+void TForm1::Highlight(const PGraph& result) {
+  if (!result) {
+    Redraw();
+    return;
+  }
+  // Arrows as in the main drawing.
+  result->Orgraph = MainGraph->Orgraph;
+  RedrawThen([&](TCanvas& canvas) { Draw(*result, canvas, *MainGraph, true); });
+}
+
+void TForm1::DrawPreview(const TGraph& g) {
+  {
+    QtCanvas canvas(imgGraph->Image());
+    Draw(g, canvas, g, false);
+  }
+  imgGraph->update();
 }
 
 TV TForm1::VertexAtRelease() const {
@@ -204,16 +222,14 @@ void TForm1::mnuCreateVClick() {
 }
 
 void TForm1::ChkVzvesClick() {
-  LbOstov->clear();
   MainGraph->Vzves = ChkVzves->isChecked();
   action();
   Redraw();
 }
 
 void TForm1::ChkOrgraphClick() {
-  LbOstov->clear();
-  LBMinOstov->clear();
-  LBRoute->clear();
+  LBMinOstov->Clear();
+  LBRoute->Clear();
   TGraph& g = *MainGraph;
   if (g.Orgraph)
     for (int i = 1; i <= g.VCount(); ++i) g.V[static_cast<std::size_t>(i)]->color = kWhite;

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QFrame>
@@ -15,16 +16,19 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 
 #include "app/color_button.h"
+#include "app/form_internal.h"
 #include "app/graph_view.h"
 #include "app/page_control.h"
+#include "app/result_list.h"
 #include "app/ui_host.h"
 #include "core/default_ini.h"
 #include "core/ini_file.h"
@@ -54,19 +58,31 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, 
   return Place(new QPushButton(text, parent), name, x, y, w, h);
 }
 
-QListWidget* MakeList(QWidget* parent, const char* name, int x, int y, int w, int h) {
-  auto* list = Place(new QListWidget(parent), name, x, y, w, h);
-  list->setMouseTracking(true);
-  return list;
+ResultList* MakeList(QWidget* parent, const char* name, int x, int y, int w, int h) {
+  return Place(new ResultList(parent), name, x, y, w, h);
 }
 
-QTableWidget* MakeGrid(QWidget* parent, const char* name, int x, int y, int w, int h) {
-  auto* grid = Place(new QTableWidget(parent), name, x, y, w, h);
-  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grid->horizontalHeader()->setDefaultSectionSize(32);
-  grid->verticalHeader()->setDefaultSectionSize(20);
-  return grid;
+StringGrid* MakeGrid(QWidget* parent, const char* name, int x, int y, int w, int h) {
+  return Place(new StringGrid(parent), name, x, y, w, h);
 }
+
+// Draws a recent graph as its full file name at the top left of its row, in black when
+// the file exists and in the highlight colour when it is gone; no background, no
+// selection mark.
+class RecentGraphDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    const QString file = index.data(Qt::DisplayRole).toString();
+    painter->save();
+    painter->setFont(option.font);
+    painter->setPen(QFileInfo::exists(file) ? QColor(Qt::black)
+                                            : option.palette.color(QPalette::Highlight));
+    painter->drawText(option.rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, file);
+    painter->restore();
+  }
+};
 
 QWidget* MakePage(const char* name) {
   auto* page = new QWidget;
@@ -74,25 +90,7 @@ QWidget* MakePage(const char* name) {
   return page;
 }
 
-QString VertexText(int i) {
-  return QStringLiteral("v%1").arg(i);
-}
-
 }  // namespace
-
-class TForm1::Busy {
- public:
-  explicit Busy(TForm1& form) : form_(form) { ++form_.busyDepth_; }
-  ~Busy() {
-    if (--form_.busyDepth_ == 0 && form_.closePending_)
-      QTimer::singleShot(0, &form_, [f = &form_] { f->close(); });
-  }
-  Busy(const Busy&) = delete;
-  Busy& operator=(const Busy&) = delete;
-
- private:
-  TForm1& form_;
-};
 
 TForm1::TForm1(UiHost& host, const AppFolders& folders, QWidget* parent)
     : QWidget(parent), host_(host), folders_(folders), skin_(BuiltInSkin()) {
@@ -124,6 +122,8 @@ TForm1::TForm1(UiHost& host, const AppFolders& folders, QWidget* parent)
   BuildIndependentPage();
   spSkinPageControl1->SetTabVisible(spSkinPageControl1->IndexOf(spSkinTabSheet8), false);
   spSkinPageControl1->SetCurrentIndex(spSkinPageControl1->IndexOf(spSkinTabSheet5));
+  ConnectResultLists();
+  ConnectTemplates();
   connect(spSkinPageControl1, &PageControl::CurrentChanged, this,
           [this] { spSkinPageControl1Change(); });
   ApplySkin(this, skin_);
@@ -187,8 +187,22 @@ void TForm1::BuildMenus() {
   MnuCreateV->setShortcut(QKeySequence(Qt::Key_F2));
   MnuCreateV->setShortcutContext(Qt::WindowShortcut);
   addAction(MnuCreateV);
-  entry(mnuRec, mnuSaveGraph, "mnuSaveGraph", QStringLiteral("Сохранить граф"), nullptr);
-  entry(mnuRec, N2, "N2", QStringLiteral("Сохранить изображение"), nullptr);
+  entry(mnuRec, mnuSaveGraph, "mnuSaveGraph", QStringLiteral("Сохранить граф"),
+        &TForm1::btnSaveGraphClick);
+  entry(mnuRec, N2, "N2", QStringLiteral("Сохранить изображение"), &TForm1::N2Click);
+
+  popupRoute = new QMenu(this);
+  popupRoute->setObjectName("popupRoute");
+  entry(popupRoute, MnuSaveRoute, "MnuSaveRoute", QStringLiteral("Сохранить маршрут"),
+        &TForm1::btnsaverouteClick);
+  entry(popupRoute, mnuSaveImgRoute, "mnuSaveImgRoute", QStringLiteral("Сохранить изображение"),
+        &TForm1::btnsaveimgrouteClick);
+  popupOstov = new QMenu(this);
+  popupOstov->setObjectName("popupOstov");
+  entry(popupOstov, mnuSaveOstov, "mnuSaveOstov", QStringLiteral("Сохранить остов"),
+        &TForm1::btnSaveOstovClick);
+  entry(popupOstov, mnuSaveImgOstov, "mnuSaveImgOstov", QStringLiteral("Сохранить изображение"),
+        &TForm1::mnuSaveImgOstovClick);
 }
 
 void TForm1::BuildMatricesPage() {
@@ -279,7 +293,9 @@ void TForm1::BuildTemplatesPage() {
   btnKlika3x3 = MakeButton(p, "btnKlika3x3", QStringLiteral("Клика 3,3"), 3, 140, 110, 25);
   btpPetersen = MakeButton(p, "btpPetersen", QStringLiteral("Граф Петерсена"), 2, 171, 110, 25);
   MakeLabel(p, "lblRecent", QStringLiteral("Недавно открытые графы"), 152, 16, 201, 21);
-  lbtmpOpenGraph = MakeList(p, "lbtmpOpenGraph", 149, 43, 201, 206);
+  lbtmpOpenGraph = Place(new QListWidget(p), "lbtmpOpenGraph", 149, 43, 201, 206);
+  lbtmpOpenGraph->setMouseTracking(true);
+  lbtmpOpenGraph->setItemDelegate(new RecentGraphDelegate(lbtmpOpenGraph));
   BtnOpenGraph = MakeButton(p, "BtnOpenGraph", QStringLiteral("Открыть граф"), 150, 255, 123, 25);
   PopupOpenGraph = new QMenu(this);
   PopupOpenGraph->setObjectName("PopupOpenGraph");
@@ -296,7 +312,7 @@ void TForm1::BuildTemplatesPage() {
 
 void TForm1::BuildPrintPage() {
   QWidget* p = spSkinTabSheet8 = MakePage("spSkinTabSheet8");
-  ListView1 = MakeList(p, "ListView1", 8, 8, 370, 410);
+  ListView1 = Place(new QListWidget(p), "ListView1", 8, 8, 370, 410);
   spSkinPageControl1->AddPage(p, QStringLiteral("Печать"));
 }
 
@@ -308,7 +324,8 @@ void TForm1::BuildNetworkPage() {
   cmbStok = Place(new QComboBox(p), "cmbStok", 196, 24, 150, 22);
   BtnWeb = MakeButton(p, "BtnWeb", QStringLiteral("Найти максимальный поток и минимальный разрез"),
                       8, 54, 370, 25);
-  spSkinLabel34 = MakeLabel(p, "spSkinLabel34", QString(), 8, 86, 370, 18);
+  spSkinLabel34 =
+      MakeLabel(p, "spSkinLabel34", QStringLiteral("Максимальный  поток:"), 8, 86, 370, 18);
   MakeLabel(p, "lblMinRazrez", QStringLiteral("Минимальный разрез"), 8, 110, 370, 18);
   LBMinRazrez = MakeList(p, "LBMinRazrez", 8, 130, 370, 290);
   spSkinPageControl1->AddPage(p, QStringLiteral("Сеть"));
@@ -337,8 +354,11 @@ void TForm1::BuildParametersPage() {
   connect(ChkOrgraph, &QCheckBox::toggled, this, [this] {
     if (!switchesQuiet_) ChkOrgraphClick();
   });
-  connect(chkSet, &QCheckBox::toggled, this, [this] { chkSetClick(); });
+  connect(chkSet, &QCheckBox::toggled, this, [this] {
+    if (!switchesQuiet_) chkSetClick();
+  });
   connect(btnCreatereb, &QPushButton::clicked, this, [this] { btnCreaterebClick(); });
+  connect(btnColoring, &QPushButton::clicked, this, [this] { btnColoringClick(); });
   spSkinPageControl1->AddPage(p, QStringLiteral("Параметры"));
 }
 
@@ -469,61 +489,99 @@ void TForm1::btnselectskinClick() {
 
 void TForm1::action() {
   Busy busy(*this);
-  const TGraph& g = *MainGraph;
-  const int n = g.VCount();
+  RefreshHold hold(*this);
+  auto report = std::make_shared<TActionReport>(ComputeAction(*MainGraph, hold.control));
+  actionReport_ = report;
+  const TEnabledParts& on = report->enabled;
   PageControl& pages = *spSkinPageControl1;
-  pages.SetTabEnabled(pages.IndexOf(spSkinTabSheet3), !g.Orgraph);
-  pages.SetTabEnabled(pages.IndexOf(spSkinTabSheet5), !g.Orgraph);
-  pages.SetTabEnabled(pages.IndexOf(spSkinTabSheet9), g.Web);
-  const bool minPath = g.Vzves && !g.Web;
+  pages.SetTabEnabled(pages.IndexOf(spSkinTabSheet3), on.planarTab);
+  pages.SetTabEnabled(pages.IndexOf(spSkinTabSheet5), on.ostovTab);
+  pages.SetTabEnabled(pages.IndexOf(spSkinTabSheet9), on.webTab);
   for (QWidget* w : std::initializer_list<QWidget*>{lblMinPath, LbMinPath, BtnMinPath, cmbstartv,
                                                     cmbendv, lblStartV, lblEndV})
-    w->setEnabled(minPath);
+    w->setEnabled(on.minPath);
   for (QWidget* w : std::initializer_list<QWidget*>{lblNezav, lblNezavMax, LbNazav, LbNezavMax})
-    w->setEnabled(!g.Orgraph);
+    w->setEnabled(on.independent);
 
-  lblClicka->setText(n > 0 && g.klika() ? QStringLiteral("Клика %1").arg(n)
-                                        : QStringLiteral("Не Клика"));
-  lblOdnorod->setText(n > 0 && g.Odnorod()
-                          ? QStringLiteral("%1 однородный").arg(g.DegV(g.V[1], g.Orgraph ? 1 : 0))
-                          : QStringLiteral("Не однородный"));
-  // The component lists, their count and the connectivity verdict come from the
-  // connectivity searches, which add their step here.
-  lblMinOstov->setText(g.Vzves ? QStringLiteral("Минимальный Остов")
-                               : QStringLiteral("Cлучайный Остов"));  // Latin C
-  edtKolV->setText(QString::number(n));
-  edtkole->setText(QString::number(g.ECount()));
+  lblClicka->setText(Q(report->lblClicka));
+  lblOdnorod->setText(Q(report->lblOdnorod));
+  lbSvaznost->SetList(Part(report, report->lbSvaznost));
+  lblSvyazCount->setText(Q(report->lblSvyazCount));
+  lblsvyazcount2->setText(Q(report->lblSvyazCount));
+  lbDvusvyaz->SetList(Part(report, report->lbDvusvyaz));
+  lblSvyaz1->setText(Q(report->lblSvyaz1));
+  lblMinOstov->setText(Q(report->lblMinOstov));
+  edtKolV->setText(QString::number(report->edtKolV));
+  edtkole->setText(QString::number(report->edtkole));
+  // The spanning trees and the cut were found in the graph as it was; after a change they
+  // would name elements that are gone, so they go with their counts.
+  LbOstov->Clear();
+  LblOstovCount->setText(QStringLiteral("Количество остовов"));
+  LBMinRazrez->Clear();
+  spSkinLabel34->setText(QStringLiteral("Максимальный  поток:"));
   spSkinPageControl1Change();
 }
 
 void TForm1::FillVertexChoices(QComboBox* box, bool sorted) {
   box->clear();
-  QStringList texts;
-  for (int i = 1; i <= MainGraph->VCount(); ++i) texts << VertexText(i);
-  std::vector<int> order(texts.size());
-  for (int i = 0; i < static_cast<int>(order.size()); ++i) order[static_cast<std::size_t>(i)] = i;
-  // A sorted box orders its texts character by character ("v10" before "v2").
-  if (sorted)
-    std::stable_sort(order.begin(), order.end(),
-                     [&](int a, int b) { return texts[a].compare(texts[b]) < 0; });
-  for (int i : order) box->addItem(texts[i], i + 1);
+  for (const TVertexChoice& c : VertexChoices(*MainGraph, sorted))
+    box->addItem(Q(c.text), c.vertex);
+  // No vertex is chosen until the user picks one.
+  box->setCurrentIndex(-1);
 }
 
 void TForm1::spSkinPageControl1Change() {
   Busy busy(*this);
+  RefreshHold hold(*this);
   QWidget* page = spSkinPageControl1->CurrentPage();
   const TGraph& g = *MainGraph;
   if (page == spSkinTabSheet10) {
     btnColoring->setEnabled(!g.Orgraph);
     btnCreatereb->setEnabled(g.Orgraph && holdDepth_ == 0);
+  } else if (page == spSkinTabSheet5) {
+    if (!actionReport_) return;
+    // The trees belong to the components' graphs, which stay with the report.
+    struct Trees {
+      std::shared_ptr<TActionReport> report;
+      TEntryList list;
+    };
+    auto trees = std::make_shared<Trees>();
+    trees->report = actionReport_;
+    trees->list = ComputeMinOstovTab(g, *trees->report);
+    LBMinOstov->SetList(Part(trees, trees->list));
   } else if (page == Tab1) {
-    LbMinPath->clear();
-    LBRoute->clear();
+    LbMinPath->Clear();
+    LBRoute->Clear();
     FillVertexChoices(cmbstartv, true);
     FillVertexChoices(cmbendv, false);
   } else if (page == spSkinTabSheet9) {
     FillVertexChoices(cmbIst, false);
     FillVertexChoices(cmbStok, false);
+  } else if (page == spSkinTabSheet7) {
+    lbfundcycle->Clear();
+    lbfundKocycle->Clear();
+    auto tab = std::make_shared<TFundTab>(ComputeFundTab(g, hold.control));
+    lblCikl->setText(Q(tab->lblCikl));
+    lblKocikl->setText(Q(tab->lblKocikl));
+    lbfundcycle->SetList(Part(tab, tab->lbfundcycle));
+    lbfundKocycle->SetList(Part(tab, tab->lbfundKocycle));
+  } else if (page == spSkinTabSheet2) {
+    TMatrixTab tab = ComputeMatrixTab(g);
+    SGSm->SetGrid(std::move(tab.SGSm));
+    SgIn->SetGrid(std::move(tab.SgIn));
+  } else if (page == spSkinTabSheet11) {
+    for (ResultList* list : {LbNazav, LbNezavMax, lbDomin, LBDominMin}) list->Clear();
+    auto tab = std::make_shared<TSetsTab>(ComputeSetsTab(g, hold.control));
+    LbNazav->SetList(Part(tab, tab->LbNazav));
+    LbNezavMax->SetList(Part(tab, tab->LbNezavMax));
+    lbDomin->SetList(Part(tab, tab->lbDomin));
+    LBDominMin->SetList(Part(tab, tab->LBDominMin));
+  } else if (page == spSkinTabSheet3) {
+    lblPlanar->clear();
+    lbKliki->Clear();
+    auto tab = std::make_shared<TPlanarTab>(ComputePlanarTab(g, hold.control));
+    lbKliki->SetList(Part(tab, tab->lbKliki));
+    lblPlanar->setText(Q(tab->lblPlanar));
   }
 }
 
@@ -565,6 +623,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
   }
+  if (TemplatesEventFilter(watched, event)) return true;
   return QWidget::eventFilter(watched, event);
 }
 

@@ -10,6 +10,7 @@
 #include "app/skin.h"
 #include "core/colorarray.h"
 #include "core/graph.h"
+#include "core/report.h"
 #include "core/search_control.h"
 
 class QAction;
@@ -22,7 +23,6 @@ class QListWidget;
 class QMenu;
 class QPushButton;
 class QSpinBox;
-class QTableWidget;
 class QToolButton;
 
 namespace uz {
@@ -32,6 +32,8 @@ class TCanvas;
 namespace uz::app {
 
 class ColorButton;
+class ResultList;
+class StringGrid;
 class GraphView;
 class PageControl;
 class UiHost;
@@ -100,6 +102,64 @@ class TForm1 : public QWidget {
   const QString& SkinFileName() const { return skinFile_; }
   const Skin& CurrentSkin() const { return skin_; }
 
+  // --- Result lists (every list of the analysis pages) ---
+  /// Mouse move over `list`: highlights the graph of the entry under the point, or draws
+  /// the working graph alone below the last entry or over a message line.
+  void LBRouteMouseMove(ResultList* list, const QPoint& viewportPos);
+  /// The mouse left a result list: the plain drawing.
+  void LbOstovMouseLeave();
+  /// A key went down in LBMinOstov, lbSvaznost or lbDvusvyaz while entry `row` was current.
+  void LBRouteListBoxKeyUp(ResultList* list, int row);
+  /// A button released over LbOstov: the right one selects the entry there and opens the
+  /// spanning-tree menu.
+  void LbOstovListBoxMouseUp(Qt::MouseButton button, const QPoint& viewportPos);
+  /// The same for LBRoute and the route menu.
+  void LBRouteListBoxMouseUp(Qt::MouseButton button, const QPoint& viewportPos);
+
+  // --- The buttons of the analysis pages ---
+  void btnColoringClick();
+  void BtnMinPathClick();
+  void BtnWebClick();
+  /// Starts the route search, or stops the running one (its enumeration or its listing).
+  void BtnStartSearchRouteClick();
+  /// Starts the spanning-tree search, or stops the running one.
+  void btnSearchOstovClick();
+  /// True while that phase of a search runs; the search buttons clear them to stop it.
+  bool SearchRouteRun = false;
+  bool ShowRouteRun = false;
+  bool SearchOstovRun = false;
+  bool ShowOstovRun = false;
+
+  // --- Templates page and recent graphs ---
+  void TemplateClick(int n);
+  void btnclika3Click() { TemplateClick(3); }
+  void btnklika4Click() { TemplateClick(4); }
+  void btnklika5Click() { TemplateClick(5); }
+  void btnklika6Click() { TemplateClick(6); }
+  void btnKlika3x3Click();
+  void btpPetersenClick();
+  /// Draws template `n` (3…6 complete graphs, kTemplateK33, kTemplatePetersen) as a preview.
+  void TemplateMouseMove(int n);
+  static constexpr int kTemplateK33 = 33;
+  static constexpr int kTemplatePetersen = 10;
+  void lbtmpOpenGraphMouseLeave();
+  void lbtmpOpenGraphListBoxDblClick();
+  void lbtmpOpenGraphListBoxMouseMove(const QPoint& viewportPos);
+  void mnuOpenGraphClick();
+  void mnuOpenSmClick();
+  void mnuOpenincClick();
+  /// Appends a graph file to the recent graphs unless it is there already (letter case
+  /// ignored); the oldest entry goes when 10 or more are held.
+  void AddRecentGraph(const QString& filename);
+
+  // --- Saving results ---
+  void btnSaveGraphClick();
+  void N2Click();
+  void btnsaverouteClick();
+  void btnsaveimgrouteClick();
+  void btnSaveOstovClick();
+  void mnuSaveImgOstovClick();
+
   // --- Help ---
   void spSkinButton1Click();
 
@@ -117,17 +177,17 @@ class TForm1 : public QWidget {
   PageControl* spSkinPageControl1;
 
   QWidget* spSkinTabSheet2;  // "Матрицы"
-  QTableWidget* SGSm;
-  QTableWidget* SgIn;
+  StringGrid* SGSm;
+  StringGrid* SgIn;
 
   QWidget* Tab1;  // "Маршруты"
-  QListWidget* LBRoute;
+  ResultList* LBRoute;
   QPushButton* BtnStartSearchRoute;
   QSpinBox* EdtKolMar;
   QLabel* lblRoutecount;
   QLabel* lblRouteInfo;
   QLabel* lblMinPath;
-  QListWidget* LbMinPath;
+  ResultList* LbMinPath;
   QLabel* lblStartV;
   QComboBox* cmbstartv;
   QLabel* lblEndV;
@@ -135,27 +195,27 @@ class TForm1 : public QWidget {
   QPushButton* BtnMinPath;
 
   QWidget* spSkinTabSheet3;  // "Планарность"
-  QListWidget* lbKliki;
+  ResultList* lbKliki;
   QLabel* lblPlanar;
 
   QWidget* spSkinTabSheet5;  // "Остовы"
-  QListWidget* LbOstov;
+  ResultList* LbOstov;
   QPushButton* btnSearchOstov;
   QLabel* lblOstovinfo;
   QLabel* LblOstovCount;
   QLabel* lblMinOstov;
-  QListWidget* LBMinOstov;
+  ResultList* LBMinOstov;
 
   QWidget* spSkinTabSheet6;  // "Связность"
-  QListWidget* lbSvaznost;
+  ResultList* lbSvaznost;
   QLabel* lblSvyazCount;
-  QListWidget* lbDvusvyaz;
+  ResultList* lbDvusvyaz;
 
   QWidget* spSkinTabSheet7;  // "Фунд. множества"
-  QListWidget* lbfundcycle;
-  QListWidget* lbfundKocycle;
-  QTableWidget* SGCikl;
-  QTableWidget* sgkocikl;
+  ResultList* lbfundcycle;
+  ResultList* lbfundKocycle;
+  StringGrid* SGCikl;
+  StringGrid* sgkocikl;
   QLabel* lblCikl;
   QLabel* lblKocikl;
 
@@ -202,7 +262,7 @@ class TForm1 : public QWidget {
   QWidget* spSkinTabSheet9;  // "Сеть"
   QComboBox* cmbIst;
   QComboBox* cmbStok;
-  QListWidget* LBMinRazrez;
+  ResultList* LBMinRazrez;
   QLabel* spSkinLabel34;
   QPushButton* BtnWeb;
 
@@ -218,13 +278,13 @@ class TForm1 : public QWidget {
 
   QWidget* spSkinTabSheet11;  // "Незав. Домин. мн"
   QLabel* lblNezav;
-  QListWidget* LbNazav;
+  ResultList* LbNazav;
   QLabel* lblNezavMax;
-  QListWidget* LbNezavMax;
+  ResultList* LbNezavMax;
   QLabel* lblDomin;
-  QListWidget* lbDomin;
+  ResultList* lbDomin;
   QLabel* lblDominMin;
-  QListWidget* LBDominMin;
+  ResultList* LBDominMin;
 
   // Pop-up menus of the drawing area and their entries.
   QMenu* MnuV;
@@ -240,6 +300,12 @@ class TForm1 : public QWidget {
   QAction* MnuCreateV;
   QAction* mnuSaveGraph;
   QAction* N2;
+  QMenu* popupRoute;
+  QAction* MnuSaveRoute;
+  QAction* mnuSaveImgRoute;
+  QMenu* popupOstov;
+  QAction* mnuSaveOstov;
+  QAction* mnuSaveImgOstov;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -248,6 +314,9 @@ class TForm1 : public QWidget {
  private:
   // Counts the work running on the event loop, so a close waits for it to unwind.
   class Busy;
+  // The message pump of a refresh: silent at first, then, once the refresh runs long,
+  // holding the graph and processing messages.
+  class RefreshHold;
 
   void BuildFrame();
   void BuildMenus();
@@ -275,6 +344,29 @@ class TForm1 : public QWidget {
   template <typename After>
   void RedrawThen(After after);
   void FillVertexChoices(QComboBox* box, bool sorted);
+  void ConnectResultLists();
+  void ConnectTemplates();
+  /// The mouse events of the template buttons and the recent-graphs list; true when the
+  /// event is used up.
+  bool TemplatesEventFilter(QObject* watched, QEvent* event);
+  /// Highlights `result` over the plain drawing (null: the plain drawing only).
+  void Highlight(const PGraph& result);
+  /// The full drawing of `g` (a preview) on the drawing area.
+  void DrawPreview(const TGraph& g);
+  /// Sets the switches and the menus that follow them from the working graph's flags
+  /// without running the switches' handlers.
+  void SyncSwitchesWithGraph();
+  /// Shows `list` in `view` in growing steps, processing messages before each step, while
+  /// `running` stays true and the view still shows this list.
+  void ListGradually(ResultList* view, const std::shared_ptr<const TEntryList>& list,
+                     const bool& running);
+  /// The result graph of `list`'s current entry, or null.
+  PGraph SelectedGraph(ResultList* list) const;
+  void SaveResultGraph(ResultList* list);
+  void SaveResultImage(ResultList* list);
+  /// Opens `menu` over the entry of `list` under the point (selecting it); clears the
+  /// selection when no entry is there.
+  void ListMenu(ResultList* list, QMenu* menu, const QPoint& viewportPos);
   void SetCheckedQuietly(QCheckBox* box, bool checked);
   void UpdateSwitchStates();
   TV VertexAtRelease() const;
@@ -288,6 +380,8 @@ class TForm1 : public QWidget {
   QString skinDialogFile_;  // the skin dialog's current file name
   bool switchesQuiet_ = false;
   int holdDepth_ = 0;
+  // The latest refresh's components, whose graphs the "Остовы" page's trees belong to.
+  std::shared_ptr<TActionReport> actionReport_;
   int busyDepth_ = 0;
   bool closePending_ = false;
   bool closing_ = false;

@@ -341,7 +341,12 @@ TEST_F(WindowTest, ReverseEdgesAppendOppositesOnce) {
 
 TEST_F(WindowTest, WeightedSwitchSetsFlagAndClearsSpanningTrees) {
   Start();
-  form->LbOstov->addItem(QStringLiteral(" e1"));
+  MakeVertex(50, 50);
+  MakeVertex(150, 50);
+  RightDrag(50, 50, 150, 50);
+  form->btnSearchOstovClick();
+  ASSERT_EQ(form->LbOstov->count(), 1);
+  EXPECT_EQ(form->LbOstov->Text(0), " e1");
   form->ChkVzves->setChecked(true);
   EXPECT_TRUE(form->MainGraph->Vzves);
   EXPECT_EQ(form->LbOstov->count(), 0);

@@ -11,6 +11,7 @@
 
 #include "app/graph_view.h"
 #include "app/main_window.h"
+#include "app/result_list.h"
 #include "core/temp_dir.h"
 #include "fake_host.h"
 

@@ -1,0 +1,278 @@
+// The analysis pages: the refresh shows exactly the report's texts, the result lists
+// highlight their graphs, the on-demand buttons and the two long searches.
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/page_control.h"
+#include "core/report.h"
+#include "window_fixture.h"
+
+namespace uz::app {
+namespace {
+
+using testing_support::WindowTest;
+
+std::vector<std::string> Texts(const ResultList* list) {
+  std::vector<std::string> out;
+  for (int i = 0; i < list->count(); ++i) out.push_back(list->Text(i).toStdString());
+  return out;
+}
+
+std::vector<std::string> Texts(const TEntryList& list) {
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < list.size(); ++i) out.push_back(list.Text(i));
+  return out;
+}
+
+std::vector<std::vector<std::string>> Cells(const StringGrid* grid) {
+  std::vector<std::vector<std::string>> out(static_cast<std::size_t>(grid->RowCount()));
+  for (int r = 0; r < grid->RowCount(); ++r)
+    for (int c = 0; c < grid->ColCount(); ++c)
+      out[static_cast<std::size_t>(r)].push_back(grid->Cell(c, r).toStdString());
+  return out;
+}
+
+// A graph written as "n: 1-2 2-3:5 …" (tail-head[:weight]) with its flags.
+struct GraphCase {
+  const char* name;
+  const char* graph;
+  bool orgraph = false;
+  bool vzves = false;
+  bool web = false;
+};
+
+class ResultsTest : public WindowTest {
+ protected:
+  // Builds the graph in the working graph (vertices on a circle) and refreshes.
+  void Build(const char* text, bool orgraph = false, bool vzves = false, bool web = false) {
+    TGraph& g = *form->MainGraph;
+    g.Create();
+    g.Orgraph = orgraph;
+    g.Vzves = vzves;
+    g.Web = web;
+    std::istringstream in(text);
+    int n = 0;
+    char colon;
+    in >> n >> colon;
+    for (int i = 0; i < n; ++i) {
+      const double a = 2 * M_PI * i / n;
+      g.Create(180 + static_cast<int>(120 * std::cos(a)),
+               180 + static_cast<int>(120 * std::sin(a)));
+    }
+    std::string edge;
+    while (in >> edge) {
+      int p1 = 0, p2 = 0, w = 0;
+      char dash;
+      std::istringstream e(edge);
+      e >> p1 >> dash >> p2;
+      if (e.peek() == ':') e >> colon >> w;
+      TR r = g.Create(g.V[static_cast<std::size_t>(p1)], g.V[static_cast<std::size_t>(p2)]);
+      ASSERT_TRUE(r) << edge;
+      r->ves = w;
+    }
+    form->action();
+    form->Redraw();
+  }
+  void Open(QWidget* page) {
+    PageControl& pages = *form->spSkinPageControl1;
+    pages.SetCurrentIndex(pages.IndexOf(page));
+    ASSERT_EQ(pages.CurrentPage(), page);
+  }
+  // Pixels of the drawing in the highlight colour.
+  int HighlightPixels() const {
+    const TColor c = form->arrcol.sele;
+    const QRgb want = qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+    const QImage& img = form->imgGraph->Image();
+    int count = 0;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x)
+        if ((img.pixel(x, y) & 0xFFFFFF) == (want & 0xFFFFFF)) ++count;
+    return count;
+  }
+  QPoint RowPoint(const ResultList* list, int row) const {
+    return list->visualRect(list->model()->index(row, 0)).center();
+  }
+  void Hover(ResultList* list, QPoint at) { QTest::mouseMove(list->viewport(), at); }
+  void Choose(QComboBox* box, const char* text) {
+    const int i = box->findText(QString::fromUtf8(text));
+    ASSERT_GE(i, 0) << text;
+    box->setCurrentIndex(i);
+  }
+};
+
+class RefreshMatchesReport : public ResultsTest, public ::testing::WithParamInterface<GraphCase> {};
+
+TEST_P(RefreshMatchesReport, EveryPageShowsTheReportsTexts) {
+  const GraphCase& c = GetParam();
+  SCOPED_TRACE(c.name);
+  TForm1& f = Start();
+  Build(c.graph, c.orgraph, c.vzves, c.web);
+  const TGraph& g = *f.MainGraph;
+  const SearchControl control;
+  TActionReport action = ComputeAction(g, control);
+  EXPECT_EQ(f.lblClicka->text().toStdString(), action.lblClicka);
+  EXPECT_EQ(f.lblOdnorod->text().toStdString(), action.lblOdnorod);
+  EXPECT_EQ(f.lblSvyaz1->text().toStdString(), action.lblSvyaz1);
+  EXPECT_EQ(f.lblsvyazcount2->text().toStdString(), action.lblSvyazCount);
+  EXPECT_EQ(f.lblSvyazCount->text().toStdString(), action.lblSvyazCount);
+  EXPECT_EQ(f.lblMinOstov->text().toStdString(), action.lblMinOstov);
+  EXPECT_EQ(Texts(f.lbSvaznost), Texts(action.lbSvaznost));
+  EXPECT_EQ(Texts(f.lbDvusvyaz), Texts(action.lbDvusvyaz));
+  EXPECT_EQ(f.edtKolV->text().toInt(), action.edtKolV);
+  EXPECT_EQ(f.edtkole->text().toInt(), action.edtkole);
+
+  if (!g.Orgraph) {
+    Open(f.spSkinTabSheet5);
+    EXPECT_EQ(Texts(f.LBMinOstov), Texts(ComputeMinOstovTab(g, action)));
+    Open(f.spSkinTabSheet3);
+    const TPlanarTab planar = ComputePlanarTab(g, control);
+    EXPECT_EQ(Texts(f.lbKliki), Texts(planar.lbKliki));
+    EXPECT_EQ(f.lblPlanar->text().toStdString(), planar.lblPlanar);
+  }
+  Open(f.spSkinTabSheet7);
+  const TFundTab fund = ComputeFundTab(g, control);
+  EXPECT_EQ(Texts(f.lbfundcycle), Texts(fund.lbfundcycle));
+  EXPECT_EQ(Texts(f.lbfundKocycle), Texts(fund.lbfundKocycle));
+  EXPECT_EQ(f.lblCikl->text().toStdString(), fund.lblCikl);
+  EXPECT_EQ(f.lblKocikl->text().toStdString(), fund.lblKocikl);
+
+  Open(f.spSkinTabSheet11);
+  const TSetsTab sets = ComputeSetsTab(g, control);
+  EXPECT_EQ(Texts(f.LbNazav), Texts(sets.LbNazav));
+  EXPECT_EQ(Texts(f.LbNezavMax), Texts(sets.LbNezavMax));
+  EXPECT_EQ(Texts(f.lbDomin), Texts(sets.lbDomin));
+  EXPECT_EQ(Texts(f.LBDominMin), Texts(sets.LBDominMin));
+
+  Open(f.spSkinTabSheet2);
+  const TMatrixTab grids = ComputeMatrixTab(g);
+  EXPECT_EQ(Cells(f.SGSm), grids.SGSm.cells);
+  EXPECT_EQ(f.SGSm->FixedRows(), grids.SGSm.fixedRows);
+  EXPECT_EQ(f.SGSm->FixedCols(), grids.SGSm.fixedCols);
+  EXPECT_EQ(Cells(f.SgIn), grids.SgIn.cells);
+  EXPECT_EQ(f.SgIn->FixedRows(), grids.SgIn.fixedRows);
+  EXPECT_EQ(f.SgIn->FixedCols(), grids.SgIn.fixedCols);
+  // The model shows the non-fixed cells; the fixed ones are its headers.
+  EXPECT_EQ(f.SGSm->model()->rowCount(), grids.SGSm.rows - grids.SGSm.fixedRows);
+
+  Open(f.Tab1);
+  EXPECT_EQ(f.LBRoute->count(), 0);
+  ASSERT_EQ(f.cmbendv->count(), g.VCount());
+  const auto starts = VertexChoices(g, true);
+  for (int i = 0; i < f.cmbstartv->count(); ++i) {
+    EXPECT_EQ(f.cmbstartv->itemText(i).toStdString(), starts[static_cast<std::size_t>(i)].text);
+    EXPECT_EQ(f.cmbstartv->itemData(i).toInt(), starts[static_cast<std::size_t>(i)].vertex);
+  }
+  EXPECT_EQ(f.cmbstartv->currentIndex(), -1) << "no vertex chosen after a refill";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Graphs, RefreshMatchesReport,
+    ::testing::Values(GraphCase{"Empty", "0:"}, GraphCase{"OneVertex", "1:"},
+                      GraphCase{"K4", "4: 1-2 1-3 1-4 2-3 2-4 3-4"},
+                      GraphCase{"C4", "4: 1-2 2-3 3-4 4-1"},
+                      GraphCase{"TwoPiecesWeighted", "5: 1-2:3 2-3:1 1-3:7 4-5:2", false, true},
+                      GraphCase{"DirectedCycleAndTail", "4: 1-2 2-3 3-1 3-4", true},
+                      GraphCase{"TenVertexPath", "10: 1-2 2-3 3-4 4-5 5-6 6-7 7-8 8-9 9-10"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ResultsTest, EmptyGraphGridsHaveOneRowAndNoFixedCells) {
+  TForm1& f = Start();
+  Open(f.spSkinTabSheet2);
+  EXPECT_EQ(f.SGSm->RowCount(), 1);
+  EXPECT_EQ(f.SGSm->ColCount(), 2);
+  EXPECT_EQ(f.SGSm->Cell(1, 0), "deg");
+  EXPECT_EQ(f.SGSm->FixedRows(), 0);
+  EXPECT_EQ(f.SgIn->RowCount(), 1);
+  EXPECT_EQ(f.SgIn->ColCount(), 1);
+  Open(f.spSkinTabSheet3);
+  EXPECT_EQ(f.lblPlanar->text(), "Граф может быть планарен");
+}
+
+TEST_F(ResultsTest, HoverHighlightsTheEntryAndLeavingOrBelowDrawsPlain) {
+  TForm1& f = Start();
+  Build("3: 1-2 2-3");
+  Open(f.spSkinTabSheet6);
+  ASSERT_EQ(f.lbSvaznost->count(), 1);
+  const int plain = HighlightPixels();
+  Hover(f.lbSvaznost, RowPoint(f.lbSvaznost, 0));
+  const int lit = HighlightPixels();
+  EXPECT_GT(lit, plain + 100) << "two edges 2 pixels wide and three outlines";
+  Hover(f.lbSvaznost, QPoint(20, f.lbSvaznost->viewport()->height() - 5));
+  EXPECT_EQ(HighlightPixels(), plain) << "below the last entry";
+  Hover(f.lbDvusvyaz, RowPoint(f.lbDvusvyaz, 0));
+  const int block = HighlightPixels();
+  EXPECT_GT(block, plain);
+  EXPECT_LT(block, lit) << "one block holds one edge";
+  f.LbOstovMouseLeave();
+  EXPECT_EQ(HighlightPixels(), plain);
+}
+
+TEST_F(ResultsTest, KeyInComponentListHighlightsTheEntrySelectedBefore) {
+  TForm1& f = Start();
+  Build("4: 1-2 3-4");
+  Open(f.spSkinTabSheet6);
+  ASSERT_EQ(f.lbSvaznost->count(), 2);
+  const int plain = HighlightPixels();
+  f.lbSvaznost->setFocus();
+  QTest::keyClick(f.lbSvaznost, Qt::Key_Down);
+  EXPECT_EQ(HighlightPixels(), plain) << "nothing was selected when the key went down";
+  f.lbSvaznost->setCurrentIndex(f.lbSvaznost->model()->index(1, 0));
+  QTest::keyClick(f.lbSvaznost, Qt::Key_Up);
+  EXPECT_GT(HighlightPixels(), plain);
+  EXPECT_EQ(f.lbSvaznost->CurrentRow(), 0);
+}
+
+TEST_F(ResultsTest, EditEmptiesSpanningTreesAndCutSoStaleEntriesAreNeverShown) {
+  TForm1& f = Start();
+  Build("3: 1-2 2-3 1-3");
+  f.btnSearchOstovClick();
+  ASSERT_EQ(f.LbOstov->count(), 3);
+  EXPECT_EQ(f.LblOstovCount->text(), "Количество остовов 3");
+  // Keep a tree graph past the edit, as a hover in flight would.
+  const PGraph kept = f.LbOstov->GraphAt(0);
+  // Delete vertex 1 through its menu.
+  host.menuChoices.push_back(QStringLiteral("mnuDeV"));
+  const TVC& v1 = *f.MainGraph->V[1];
+  RightClick(v1.x, v1.y);
+  ASSERT_EQ(f.MainGraph->VCount(), 2);
+  EXPECT_EQ(f.LbOstov->count(), 0);
+  EXPECT_EQ(f.LblOstovCount->text(), "Количество остовов");
+  Open(f.spSkinTabSheet5);
+  const int plain = HighlightPixels();
+  Hover(f.LbOstov, QPoint(10, 5));
+  EXPECT_EQ(HighlightPixels(), plain);
+  // The kept tree still holds its vertices; drawing it against the new graph is safe.
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->VCount(), 3);
+  f.LbOstovMouseLeave();
+}
+
+TEST_F(ResultsTest, RightClickOnSpanningTreeSelectsItAndOpensItsMenu) {
+  TForm1& f = Start();
+  Build("3: 1-2 2-3 1-3");
+  Open(f.spSkinTabSheet5);
+  f.btnSearchOstovClick();
+  ASSERT_EQ(f.LbOstov->count(), 3);
+  host.menuChoices.push_back(QString());
+  QTest::mouseClick(f.LbOstov->viewport(), Qt::RightButton, {}, RowPoint(f.LbOstov, 1));
+  ASSERT_EQ(host.popups.size(), 1u);
+  EXPECT_EQ(host.popups[0].menu, "popupOstov");
+  EXPECT_EQ(host.popups[0].entries["mnuSaveOstov"].text, "Сохранить остов");
+  EXPECT_EQ(host.popups[0].entries["mnuSaveImgOstov"].text, "Сохранить изображение");
+  EXPECT_EQ(f.LbOstov->CurrentRow(), 1);
+  QTest::mouseClick(f.LbOstov->viewport(), Qt::RightButton, {},
+                    QPoint(10, f.LbOstov->viewport()->height() - 3));
+  EXPECT_EQ(host.popups.size(), 1u) << "no menu below the entries";
+  EXPECT_EQ(f.LbOstov->CurrentRow(), -1);
+}
+
+}  // namespace
+}  // namespace uz::app
