@@ -274,5 +274,178 @@ TEST_F(ResultsTest, RightClickOnSpanningTreeSelectsItAndOpensItsMenu) {
   EXPECT_EQ(f.LbOstov->CurrentRow(), -1);
 }
 
+// --- The buttons that finish at once ---
+
+TEST_F(ResultsTest, MinPathButtonShowsTheReportsLineForTheChosenVertices) {
+  TForm1& f = Start();
+  Build("3: 1-2:5 1-3:2 3-2:1", true, true);
+  Open(f.Tab1);
+  EXPECT_TRUE(f.BtnMinPath->isEnabled());
+  QTest::mouseClick(f.BtnMinPath, Qt::LeftButton);
+  EXPECT_EQ(f.LbMinPath->count(), 0) << "no vertex chosen";
+  Choose(f.cmbstartv, "v1");
+  Choose(f.cmbendv, "v2");
+  QTest::mouseClick(f.BtnMinPath, Qt::LeftButton);
+  ASSERT_EQ(Texts(f.LbMinPath), std::vector<std::string>{"Мин путь длины 3"});
+  const PGraph path = f.LbMinPath->GraphAt(0);
+  ASSERT_TRUE(path);
+  ASSERT_EQ(path->VCount(), 3);
+  EXPECT_EQ(path->V[1], f.MainGraph->V[2]) << "shares the working graph's vertices";
+  const int plain = HighlightPixels();
+  Hover(f.LbMinPath, RowPoint(f.LbMinPath, 0));
+  EXPECT_GT(HighlightPixels(), plain);
+  Choose(f.cmbstartv, "v2");
+  Choose(f.cmbendv, "v1");
+  QTest::mouseClick(f.BtnMinPath, Qt::LeftButton);
+  EXPECT_EQ(Texts(f.LbMinPath), std::vector<std::string>{"Отсутствует путь"});
+  Hover(f.LbMinPath, RowPoint(f.LbMinPath, 0) + QPoint(7, 0));
+  EXPECT_EQ(HighlightPixels(), plain) << "a message line has no graph";
+}
+
+TEST_F(ResultsTest, FlowButtonShowsFlowAndCutAndAppendsRefusals) {
+  TForm1& f = Start();
+  Build("3: 1-2:3 2-3:2", true, true, true);
+  Open(f.spSkinTabSheet9);
+  EXPECT_EQ(f.spSkinLabel34->text(), "Максимальный  поток:");
+  QTest::mouseClick(f.BtnWeb, Qt::LeftButton);
+  EXPECT_EQ(f.LBMinRazrez->count(), 0) << "no vertex chosen";
+  Choose(f.cmbIst, "v1");
+  Choose(f.cmbStok, "v3");
+  QTest::mouseClick(f.BtnWeb, Qt::LeftButton);
+  EXPECT_EQ(f.spSkinLabel34->text(), "Макс поток: 2");
+  EXPECT_EQ(Texts(f.LBMinRazrez),
+            std::vector<std::string>{"Мин разрез с пропускной способностью2"});
+  EXPECT_EQ(f.MainGraph->E[1]->potok, 2);
+  EXPECT_EQ(f.MainGraph->E[2]->potok, 2);
+  Choose(f.cmbIst, "v3");
+  Choose(f.cmbStok, "v1");
+  QTest::mouseClick(f.BtnWeb, Qt::LeftButton);
+  EXPECT_EQ(Texts(f.LBMinRazrez),
+            (std::vector<std::string>{"Мин разрез с пропускной способностью2",
+                                      "Отсутствует маршрут из источника в сток"}));
+  EXPECT_EQ(f.spSkinLabel34->text(), "Макс поток: 2") << "a refusal keeps the label";
+  const int plain = HighlightPixels();
+  Hover(f.LBMinRazrez, RowPoint(f.LBMinRazrez, 0));
+  EXPECT_GT(HighlightPixels(), plain) << "the cut edge e2 lights up";
+}
+
+TEST_F(ResultsTest, ColoringButtonWritesTheLabelAndFillsTheVertices) {
+  TForm1& f = Start();
+  Build("5: 1-2 2-3 3-4 4-5 5-1");
+  Open(f.spSkinTabSheet10);
+  QTest::mouseClick(f.btnColoring, Qt::LeftButton);
+  EXPECT_EQ(f.lblChromatic->text(), "Полученное хроматическое число: 3");
+  const TGraph& g = *f.MainGraph;
+  EXPECT_EQ(g.V[1]->color, g.V[3]->color);
+  EXPECT_NE(g.V[1]->color, g.V[2]->color);
+  const TColor c = g.V[1]->color;
+  const QRgb fill = f.imgGraph->Image().pixel(g.V[1]->x, g.V[1]->y + 6);
+  EXPECT_EQ(fill & 0xFFFFFF, qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF) & 0xFFFFFF)
+      << "redrawn with the new fill";
+}
+
+// --- The long searches ---
+
+TEST_F(ResultsTest, RouteSearchListsTheReportsRoutesAndHoldsTheGraphMeanwhile) {
+  TForm1& f = Start();
+  Build("4: 1-2 1-3 1-4 2-3 2-4 3-4");
+  Open(f.Tab1);
+  f.EdtKolMar->setValue(3);
+  bool sawHold = false;
+  QTimer probe;
+  probe.setInterval(0);
+  QObject::connect(&probe, &QTimer::timeout, [&] {
+    if (f.SearchRouteRun || f.ShowRouteRun) {
+      sawHold = !f.imgGraph->isEnabled() && !f.btnclika3->isEnabled() &&
+                !f.lbtmpOpenGraph->isEnabled() && !f.MnuCreateV->isEnabled() &&
+                f.BtnStartSearchRoute->isEnabled() && f.BtnStartSearchRoute->text() == "Остановить";
+      probe.stop();
+    }
+  });
+  probe.start();
+  QTest::mouseClick(f.BtnStartSearchRoute, Qt::LeftButton);
+  EXPECT_TRUE(sawHold);
+  const TRouteSearchReport want = RunRouteSearch(*f.MainGraph, 3, SearchControl{});
+  EXPECT_EQ(f.lblRoutecount->text().toStdString(), want.lblRoutecount);
+  EXPECT_EQ(f.lblRouteInfo->text().toStdString(), want.lblRouteInfo);
+  EXPECT_EQ(Texts(f.LBRoute), Texts(want.LBRoute));
+  EXPECT_EQ(f.BtnStartSearchRoute->text(), "Найти маршруты");
+  EXPECT_TRUE(f.imgGraph->isEnabled());
+  EXPECT_FALSE(f.SearchRouteRun || f.ShowRouteRun);
+  const int plain = HighlightPixels();
+  Hover(f.LBRoute, RowPoint(f.LBRoute, 0));
+  EXPECT_GT(HighlightPixels(), plain);
+  Open(f.spSkinTabSheet6);
+  Open(f.Tab1);
+  EXPECT_EQ(f.LBRoute->count(), 0) << "the page refresh empties the routes";
+}
+
+TEST_F(ResultsTest, RouteSearchWithoutEdgesFindsNothing) {
+  TForm1& f = Start();
+  Build("3:");
+  Open(f.Tab1);
+  QTest::mouseClick(f.BtnStartSearchRoute, Qt::LeftButton);
+  EXPECT_EQ(f.lblRoutecount->text(), "Найдено 0 маршрутов");
+  EXPECT_EQ(f.lblRouteInfo->text(), "Выведено 0");
+}
+
+TEST_F(ResultsTest, StopDuringRouteEnumerationEndsItAndListsWhatWasFound) {
+  TForm1& f = Start();
+  // K7 has 7·6^9 routes of length 10: far more than run before the first message round.
+  Build("7: 1-2 1-3 1-4 1-5 1-6 1-7 2-3 2-4 2-5 2-6 2-7 3-4 3-5 3-6 3-7 4-5 4-6 4-7 5-6 5-7 6-7");
+  Open(f.Tab1);
+  f.EdtKolMar->setValue(10);
+  QTimer::singleShot(0, &f, [&f] {
+    EXPECT_EQ(f.lblRoutecount->text(), "Поиск маршрутов");
+    QTest::mouseClick(f.BtnStartSearchRoute, Qt::LeftButton);
+  });
+  QTest::mouseClick(f.BtnStartSearchRoute, Qt::LeftButton);
+  const QString found = f.lblRoutecount->text();
+  ASSERT_TRUE(found.startsWith("Найдено ")) << found.toStdString();
+  const int n = found.section(' ', 1, 1).toInt();
+  EXPECT_GT(n, 0);
+  EXPECT_LT(n, 1000000);
+  EXPECT_EQ(f.LBRoute->count(), n);
+  EXPECT_EQ(f.lblRouteInfo->text(), QStringLiteral("Выведено %1").arg(n));
+  EXPECT_EQ(f.BtnStartSearchRoute->text(), "Найти маршруты");
+  EXPECT_TRUE(f.btnklika4->isEnabled());
+}
+
+TEST_F(ResultsTest, StopDuringSpanningTreeListingKeepsTheCountFound) {
+  TForm1& f = Start();
+  Build("6: 1-2 1-3 1-4 1-5 1-6 2-3 2-4 2-5 2-6 3-4 3-5 3-6 4-5 4-6 5-6");
+  Open(f.spSkinTabSheet5);
+  QTimer probe;
+  probe.setInterval(0);
+  QObject::connect(&probe, &QTimer::timeout, [&] {
+    if (f.ShowOstovRun) {
+      EXPECT_EQ(f.lblOstovinfo->text(), "Отрисовка...");
+      QTest::mouseClick(f.btnSearchOstov, Qt::LeftButton);
+      probe.stop();
+    }
+  });
+  probe.start();
+  QTest::mouseClick(f.btnSearchOstov, Qt::LeftButton);
+  EXPECT_LT(f.LbOstov->count(), 1296) << "the listing stopped";
+  EXPECT_EQ(f.LblOstovCount->text(), "Количество остовов 1296") << "found, not listed";
+  EXPECT_EQ(f.lblOstovinfo->text(), "");
+  EXPECT_EQ(f.btnSearchOstov->text(), "Найти остовы");
+  // Run to its end, the list shows the report's trees.
+  QTest::mouseClick(f.btnSearchOstov, Qt::LeftButton);
+  const TOstovSearchReport want = RunOstovSearch(*f.MainGraph, SearchControl{});
+  EXPECT_EQ(Texts(f.LbOstov), Texts(want.LbOstov));
+}
+
+TEST_F(ResultsTest, WeightedSpanningTreesCarryTheirWeightAndTwoIsolatedVerticesHaveNone) {
+  TForm1& f = Start();
+  Build("3: 1-2:3 2-3:4", false, true);
+  QTest::mouseClick(f.btnSearchOstov, Qt::LeftButton);
+  EXPECT_EQ(Texts(f.LbOstov), std::vector<std::string>{" e1 e2 Вес 7"});
+  Build("2:");
+  QTest::mouseClick(f.btnSearchOstov, Qt::LeftButton);
+  EXPECT_EQ(f.LbOstov->count(), 0);
+  EXPECT_EQ(f.LblOstovCount->text(), "Количество остовов 0");
+}
+
 }  // namespace
 }  // namespace uz::app
