@@ -128,7 +128,7 @@ int Report(const GraphSource& src, const TRequests& requests, const std::string&
   }
   const TFullReport report = BuildReport(g, req);
   if (format == "json")
-    out << ReportJson(report).dump(2) << "\n";
+    PrintReportJson(report, out);
   else
     PrintReportText(report, out);
   return kExitOk;
@@ -226,11 +226,9 @@ int Run(int argc, char** argv, std::ostream& out, std::ostream& err) {
     if (report->parsed()) {
       if (routesOpt->count() > 0) requests.routes = routes;
       requests.seed = seedOpt->count() > 0 ? seed : ColoringSeedFromClock();
-      // Everything goes to a buffer first, so that a failure prints nothing on stdout.
-      std::ostringstream buffer;
-      const int code = Report(src, requests, format, minpath, maxflow, buffer);
-      out << buffer.str();
-      return code;
+      // Every check of the input comes before the first line of output, so a failure prints
+      // nothing on stdout.
+      return Report(src, requests, format, minpath, maxflow, out);
     }
     if (render->parsed()) return Render(renderFile, renderJpeg, renderOptions, argv[0]);
     return Convert(convSrc, convOut);

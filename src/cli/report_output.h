@@ -46,8 +46,9 @@ struct TFullReport {
 /// change g's vertices and edges as the buttons do).
 TFullReport BuildReport(TGraph& g, const TRequests& requests);
 
-/// The report as one JSON object.
-nlohmann::ordered_json ReportJson(const TFullReport& report);
+/// The report as one JSON object on one line, written entry by entry so that lists of a
+/// million results need no document in memory.
+void PrintReportJson(const TFullReport& report, std::ostream& out);
 /// The report for people, with the window's captions.
 void PrintReportText(const TFullReport& report, std::ostream& out);
 

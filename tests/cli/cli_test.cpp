@@ -86,7 +86,10 @@ TEST_P(CliReport, OutputMatchesExpectedFile) {
   const RunResult r = RunCli(GetParam().args);
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.err, "");
-  ExpectMatchesFile(r.out, GetParam().name);
+  // The tool writes JSON on one line; the expected files hold it indented, for review.
+  const std::string name = GetParam().name;
+  const bool isJson = name.size() > 5 && name.substr(name.size() - 5) == ".json";
+  ExpectMatchesFile(isJson ? nlohmann::ordered_json::parse(r.out).dump(2) + "\n" : r.out, name);
 }
 
 INSTANTIATE_TEST_SUITE_P(
