@@ -1,0 +1,300 @@
+// The "Шаблоны" page: templates with previews, the recent graphs and the open menu; and the
+// saving of results.
+
+#include <QCheckBox>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "app/page_control.h"
+#include "core/draw.h"
+#include "render/qt_canvas.h"
+#include "window_fixture.h"
+
+namespace uz::app {
+namespace {
+
+using testing_support::WindowTest;
+using uz::testing_support::ReadFile;
+using uz::testing_support::WriteFile;
+
+class TemplatesTest : public WindowTest {
+ protected:
+  void Open(QWidget* page) {
+    PageControl& pages = *form->spSkinPageControl1;
+    pages.SetCurrentIndex(pages.IndexOf(page));
+  }
+  QAction* MenuEntry(const char* name) {
+    for (QAction* a : form->PopupOpenGraph->actions())
+      if (a->objectName() == QLatin1String(name)) return a;
+    ADD_FAILURE() << "no entry " << name;
+    return nullptr;
+  }
+  std::vector<std::string> Recent() const {
+    std::vector<std::string> out;
+    for (int i = 0; i < form->lbtmpOpenGraph->count(); ++i)
+      out.push_back(form->lbtmpOpenGraph->item(i)->text().toStdString());
+    return out;
+  }
+  // A saved graph file with n vertices and no edges.
+  std::string GraphFile(const std::string& name, int n, bool orgraph = false) {
+    TGraph g(form->arrcol);
+    for (int i = 0; i < n; ++i) g.Create(30 + 30 * i, 50);
+    g.Orgraph = orgraph;
+    const std::string file = File(name);
+    g.SaveTofile(file);
+    return file;
+  }
+  QImage Picture() const { return form->imgGraph->Image().copy(); }
+  void OpenGraphFile(const std::string& file) {
+    host.openAnswers.push_back(QString::fromStdString(file));
+    MenuEntry("mnuOpenGraph")->trigger();
+  }
+};
+
+TEST_F(TemplatesTest, CompleteTemplateKeepsTheFlagsAndBuildsInPlace) {
+  TForm1& f = Start();
+  f.ChkVzves->setChecked(true);
+  f.ChkOrgraph->setChecked(true);
+  const TGraph* before = f.MainGraph.get();
+  Open(f.spSkinTabSheet4);
+  QTest::mouseClick(f.btnklika4, Qt::LeftButton);
+  EXPECT_EQ(f.MainGraph.get(), before) << "rebuilt in place";
+  EXPECT_EQ(f.MainGraph->VCount(), 4);
+  EXPECT_EQ(Edges(), "2>1 3>1 3>2 4>1 4>2 4>3");
+  EXPECT_EQ(f.MainGraph->comment, "Клика 4");
+  EXPECT_TRUE(f.MainGraph->Orgraph);
+  EXPECT_TRUE(f.MainGraph->Vzves);
+  EXPECT_EQ(f.edtkole->text(), "6");
+}
+
+TEST_F(TemplatesTest, K33FollowsTheSwitchesAndIsNeverANetwork) {
+  TForm1& f = Start();
+  f.chkSet->setChecked(true);
+  f.ChkOrgraph->setChecked(true);  // shown ticked by the network switch already
+  const TGraph* before = f.MainGraph.get();
+  QTest::mouseClick(f.btnKlika3x3, Qt::LeftButton);
+  EXPECT_NE(f.MainGraph.get(), before) << "a new graph object";
+  EXPECT_EQ(Edges(), "1>4 1>5 1>6 2>4 2>5 2>6 3>4 3>5 3>6");
+  EXPECT_TRUE(f.MainGraph->Orgraph);
+  EXPECT_FALSE(f.MainGraph->Web);
+  EXPECT_FALSE(f.chkSet->isChecked()) << "the network switch follows the new graph";
+  EXPECT_FALSE(f.mnuPotok->isEnabled());
+  EXPECT_EQ(f.MnuVesE->text(), "Вес");
+  EXPECT_TRUE(f.btnCreatereb->isEnabled());
+  QTest::mouseClick(f.btpPetersen, Qt::LeftButton);
+  EXPECT_EQ(f.MainGraph->VCount(), 10);
+  EXPECT_EQ(f.MainGraph->ECount(), 15);
+}
+
+TEST_F(TemplatesTest, HoverPreviewsTheTemplateAndLeavingRestoresTheWorkingGraph) {
+  TForm1& f = Start();
+  MakeVertex(300, 300);
+  f.ChkOrgraph->setChecked(true);
+  Open(f.spSkinTabSheet4);
+  const QImage working = Picture();
+  QTest::mouseMove(f.btnklika4, QPoint(10, 10));
+  const QImage preview = Picture();
+  EXPECT_NE(preview, working);
+  EXPECT_EQ(f.MainGraph->VCount(), 1) << "the working graph is not touched";
+  // The preview is the undirected complete graph whatever the switches say.
+  TGraph k4(f.arrcol);
+  k4.Create(4);
+  QImage expected(360, 360, QImage::Format_RGB32);
+  {
+    QtCanvas canvas(expected);
+    Draw(k4, canvas, k4, false);
+  }
+  EXPECT_EQ(preview, expected);
+  QEvent leave(QEvent::Leave);
+  QCoreApplication::sendEvent(f.btnklika4, &leave);
+  EXPECT_EQ(Picture(), working);
+}
+
+TEST_F(TemplatesTest, OpenedFilesEnterTheRecentListOnceUpToTen) {
+  TForm1& f = Start();
+  std::vector<std::string> files;
+  for (int i = 0; i < 11; ++i)
+    files.push_back(GraphFile("g" + std::to_string(i) + ".bin", 1 + i % 3));
+  OpenGraphFile(files[0]);
+  OpenGraphFile(files[0]);
+  EXPECT_EQ(Recent(), std::vector<std::string>{files[0]});
+  for (int i = 1; i < 10; ++i) OpenGraphFile(files[static_cast<std::size_t>(i)]);
+  ASSERT_EQ(Recent().size(), 10u);
+  OpenGraphFile(files[10]);
+  ASSERT_EQ(Recent().size(), 10u);
+  EXPECT_EQ(Recent().front(), files[1]) << "the oldest went";
+  EXPECT_EQ(Recent().back(), files[10]);
+  EXPECT_EQ(f.MainGraph->VCount(), 1 + 10 % 3);
+  // The same file in other letters is not added again.
+  const std::string upper = File("G5.BIN");
+  std::filesystem::copy_file(files[5], upper);
+  OpenGraphFile(upper);
+  EXPECT_EQ(Recent().size(), 10u);
+  EXPECT_EQ(Recent().back(), files[10]);
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(host.opens.at(0).filter, "Graph File (*.bin)");
+  host.openAnswers.push_back(QString());
+  MenuEntry("mnuOpenGraph")->trigger();
+  EXPECT_EQ(Recent().size(), 10u) << "cancelled";
+}
+
+TEST_F(TemplatesTest, DirectedFileSetsTheSwitchesAsFromTheList) {
+  TForm1& f = Start();
+  const std::string file = GraphFile("d.bin", 3, true);
+  OpenGraphFile(file);
+  EXPECT_TRUE(f.ChkOrgraph->isChecked());
+  EXPECT_FALSE(f.btnColoring->isEnabled());
+  EXPECT_TRUE(f.btnCreatereb->isEnabled());
+  f.ChkOrgraph->setChecked(false);
+  EXPECT_FALSE(f.MainGraph->Orgraph);
+  // From the list: select the entry and double-click.
+  Open(f.spSkinTabSheet4);
+  QListWidget* list = f.lbtmpOpenGraph;
+  const QPoint at = list->visualItemRect(list->item(0)).center();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+  EXPECT_TRUE(f.MainGraph->Orgraph);
+  EXPECT_TRUE(f.ChkOrgraph->isChecked());
+  EXPECT_EQ(f.MainGraph->VCount(), 3);
+}
+
+TEST_F(TemplatesTest, RecentListPreviewsTheEntryAndMissingFilesGiveEmptyGraphs) {
+  TForm1& f = Start();
+  const std::string file = GraphFile("p.bin", 4);
+  OpenGraphFile(file);
+  f.AddRecentGraph(QString::fromStdString(File("gone.bin")));
+  MakeVertex(300, 300);
+  host.menuChoices.clear();
+  ASSERT_EQ(f.MainGraph->VCount(), 5);
+  Open(f.spSkinTabSheet4);
+  QListWidget* list = f.lbtmpOpenGraph;
+  const QImage working = Picture();
+  QTest::mouseMove(list->viewport(), list->visualItemRect(list->item(0)).center());
+  EXPECT_EQ(list->toolTip().toStdString(), file);
+  EXPECT_NE(Picture(), working);
+  QTest::mouseMove(list->viewport(), QPoint(20, list->viewport()->height() - 4));
+  EXPECT_EQ(list->toolTip(), "");
+  EXPECT_EQ(Picture(), working);
+  // Nothing selected: a double click does nothing.
+  list->clearSelection();
+  f.lbtmpOpenGraphListBoxDblClick();
+  EXPECT_EQ(f.MainGraph->VCount(), 5);
+  // The entry of a missing file opens as an empty graph, without a message.
+  list->setCurrentRow(1);
+  f.lbtmpOpenGraphListBoxDblClick();
+  EXPECT_EQ(f.MainGraph->VCount(), 0);
+  EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(TemplatesTest, MatrixImportOpensOrSaysErrorAndLeavesTheGraph) {
+  TForm1& f = Start();
+  WriteFile(File("sm.txt"), "3\n0 1 0\n1 0 1\n0 1 0\n");
+  WriteFile(File("bad.txt"), "2\n0 x\n1 0\n");
+  WriteFile(File("inc.txt"), "2 3\n1 0\n1 1\n0 1\n");
+  host.openAnswers.push_back(QString::fromStdString(File("sm.txt")));
+  MenuEntry("mnuOpenSm")->trigger();
+  EXPECT_EQ(f.MainGraph->VCount(), 3);
+  EXPECT_EQ(f.edtkole->text(), "2");
+  EXPECT_EQ(host.opens.back().filter, "Текстовый файл (*.txt)");
+  host.openAnswers.push_back(QString::fromStdString(File("bad.txt")));
+  MenuEntry("mnuOpenSm")->trigger();
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].text, "Ошибка");
+  EXPECT_EQ(f.MainGraph->VCount(), 3) << "unchanged";
+  host.openAnswers.push_back(QString::fromStdString(File("inc.txt")));
+  MenuEntry("mnuOpeninc")->trigger();
+  EXPECT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(f.MainGraph->VCount(), 3);
+  EXPECT_EQ(f.edtkole->text(), "2");
+  host.openAnswers.push_back(QString::fromStdString(File("none.txt")));
+  MenuEntry("mnuOpeninc")->trigger();
+  EXPECT_EQ(host.messages.size(), 2u) << "a file that cannot be read";
+  EXPECT_EQ(f.MainGraph->VCount(), 3);
+  EXPECT_TRUE(f.lbtmpOpenGraph->count() == 0) << "matrix files are not recent graphs";
+}
+
+// --- Saving results ---
+
+TEST_F(TemplatesTest, SavingTheGraphAddsItOnceAndAFailureIsShown) {
+  TForm1& f = Start();
+  MakeVertex(50, 50);
+  MakeVertex(150, 50);
+  RightDrag(50, 50, 150, 50);
+  const std::string file = File("saved.bin");
+  for (int i = 0; i < 2; ++i) {
+    host.saveAnswers.push_back(QString::fromStdString(file));
+    f.btnSaveGraphClick();
+  }
+  EXPECT_EQ(Recent(), std::vector<std::string>{file});
+  EXPECT_EQ(host.saves.at(0).title, "Save file");
+  EXPECT_EQ(host.saves.at(0).filter, "Graph File (*.bin)");
+  TGraph back(f.arrcol);
+  back.Create(file);
+  EXPECT_EQ(back.VCount(), 2);
+  EXPECT_EQ(back.ECount(), 1);
+  const std::string bad = File("no/such/dir/x.bin");
+  host.saveAnswers.push_back(QString::fromStdString(bad));
+  f.btnSaveGraphClick();
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].text.toStdString(), "Unable to write to " + bad);
+  EXPECT_EQ(Recent().size(), 1u) << "not written, not added";
+  host.saveAnswers.push_back(QString());
+  f.btnSaveGraphClick();
+  EXPECT_EQ(host.messages.size(), 1u) << "cancel";
+}
+
+TEST_F(TemplatesTest, RouteAndTreeSaveThroughTheirMenusAndPictureErrorsAreShown) {
+  TForm1& f = Start();
+  QTest::mouseClick(f.btnklika4, Qt::LeftButton);
+  Open(f.Tab1);
+  f.EdtKolMar->setValue(3);
+  f.BtnStartSearchRouteClick();
+  ASSERT_GT(f.LBRoute->count(), 1);
+  const std::string route = File("route.bin");
+  host.menuChoices.push_back(QStringLiteral("MnuSaveRoute"));
+  host.saveAnswers.push_back(QString::fromStdString(route));
+  QTest::mouseClick(f.LBRoute->viewport(), Qt::RightButton, {},
+                    f.LBRoute->visualRect(f.LBRoute->model()->index(1, 0)).center());
+  ASSERT_EQ(host.popups.size(), 1u);
+  EXPECT_EQ(host.popups[0].menu, "popupRoute");
+  TGraph back(f.arrcol);
+  back.Create(route);
+  EXPECT_EQ(back.ECount(), 3);
+  EXPECT_EQ(Recent(), std::vector<std::string>{route});
+
+  Open(f.spSkinTabSheet5);
+  f.btnSearchOstovClick();
+  ASSERT_EQ(f.LbOstov->count(), 16);
+  const std::string picture = File("tree.jpg");
+  host.menuChoices.push_back(QStringLiteral("mnuSaveImgOstov"));
+  host.saveAnswers.push_back(QString::fromStdString(picture));
+  QTest::mouseClick(f.LbOstov->viewport(), Qt::RightButton, {},
+                    f.LbOstov->visualRect(f.LbOstov->model()->index(0, 0)).center());
+  EXPECT_EQ(host.saves.back().filter, "JPEG (*.jpg)");
+  QImage jpeg(QString::fromStdString(picture));
+  ASSERT_FALSE(jpeg.isNull());
+  EXPECT_EQ(jpeg.size(), QSize(360, 360));
+  const std::string tree = File("tree.bin");
+  host.saveAnswers.push_back(QString::fromStdString(tree));
+  f.btnSaveOstovClick();
+  TGraph treeBack(f.arrcol);
+  treeBack.Create(tree);
+  EXPECT_EQ(treeBack.VCount(), 4);
+  EXPECT_EQ(treeBack.ECount(), 3);
+
+  host.saveAnswers.push_back(QString::fromStdString(File("missing/dir/p.jpg")));
+  f.N2Click();
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_NE(host.messages[0].text.indexOf("p.jpg"), -1) << host.messages[0].text.toStdString();
+  // A tree that cannot be written is said so too.
+  host.saveAnswers.push_back(QString::fromStdString(File("missing/dir/t.bin")));
+  f.btnSaveOstovClick();
+  EXPECT_EQ(host.messages.size(), 2u);
+}
+
+}  // namespace
+}  // namespace uz::app
