@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_subjects.h"
 #include "core/max_flow.h"
 #include "literal/max_flow_literal.h"
 #include "literal/route_random.h"
@@ -36,12 +37,6 @@ TGraph Network(const TGraph& shape, std::int64_t low, std::int64_t high) {
   return g;
 }
 
-TGraph Template(int n) {
-  TGraph g;
-  g.Create(n);
-  return g;
-}
-
 TGraph Random(int n, std::uint32_t seed) {
   literal::RandomGraphOptions options;
   options.vertices = n;
@@ -49,36 +44,8 @@ TGraph Random(int n, std::uint32_t seed) {
   return literal::RandomGraph(seed, options);
 }
 
-struct Subject {
-  std::string name;
-  std::function<TGraph()> shape;
-};
-
-std::vector<Subject> Subjects() {
-  return {
-      {"K3", [] { return Template(3); }},
-      {"K4", [] { return Template(4); }},
-      {"K5", [] { return Template(5); }},
-      {"K6", [] { return Template(6); }},
-      {"K33",
-       [] {
-         TGraph g;
-         g.assign(*CreateKlika33(StandardColors(), false, false));
-         return g;
-       }},
-      {"Petersen",
-       [] {
-         TGraph g;
-         g.assign(*CreatePetersen(StandardColors(), false, false));
-         return g;
-       }},
-      {"K7", [] { return Template(7); }},
-      {"K8", [] { return Template(8); }},
-      {"Grid4x4", [] { return literal::GridGraph(4, 4); }},
-      {"Random10", [] { return Random(10, 10); }},
-      {"Random15", [] { return Random(15, 15); }},
-      {"Random20", [] { return Random(20, 20); }},
-  };
+std::vector<bench::Subject> Subjects() {
+  return bench::StandardSubjects(Random);
 }
 
 const bool registered = [] {
@@ -89,7 +56,7 @@ const bool registered = [] {
   // Hand-typed capacities, and capacities near the 32-bit limit (a few augmentations each
   // of a huge amount; the work bound is what keeps the search short where they are many).
   for (const Range range : {Range{"", 1, 20}, Range{"/Huge", 2147000000, 2147483647}})
-    for (const Subject& subject : Subjects()) {
+    for (const bench::Subject& subject : Subjects()) {
       auto net = std::make_shared<TGraph>(Network(subject.shape(), range.low, range.high));
       const std::string name = subject.name + range.name;
       const int t = net->VCount();

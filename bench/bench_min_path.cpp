@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_subjects.h"
 #include "core/min_path.h"
 #include "literal/min_path_literal.h"
 #include "literal/route_random.h"
@@ -33,12 +34,6 @@ TGraph Weighted(const TGraph& shape, std::uint32_t seed) {
   return g;
 }
 
-TGraph Template(int n) {
-  TGraph g;
-  g.Create(n);
-  return g;
-}
-
 TGraph Random(int n, std::uint32_t seed) {
   literal::RandomGraphOptions options;
   options.vertices = n;
@@ -47,36 +42,8 @@ TGraph Random(int n, std::uint32_t seed) {
   return literal::RandomGraph(seed, options);
 }
 
-struct Subject {
-  std::string name;
-  std::function<TGraph()> shape;
-};
-
-std::vector<Subject> Subjects() {
-  return {
-      {"K3", [] { return Template(3); }},
-      {"K4", [] { return Template(4); }},
-      {"K5", [] { return Template(5); }},
-      {"K6", [] { return Template(6); }},
-      {"K33",
-       [] {
-         TGraph g;
-         g.assign(*CreateKlika33(StandardColors(), false, false));
-         return g;
-       }},
-      {"Petersen",
-       [] {
-         TGraph g;
-         g.assign(*CreatePetersen(StandardColors(), false, false));
-         return g;
-       }},
-      {"K7", [] { return Template(7); }},
-      {"K8", [] { return Template(8); }},
-      {"Grid4x4", [] { return literal::GridGraph(4, 4); }},
-      {"Random10", [] { return Random(10, 10); }},
-      {"Random15", [] { return Random(15, 15); }},
-      {"Random20", [] { return Random(20, 20); }},
-  };
+std::vector<bench::Subject> Subjects() {
+  return bench::StandardSubjects(Random);
 }
 
 using Search = std::int8_t (*)(const TGraph&, const TV&, const TV&, PGraph&, std::int64_t&);
@@ -93,7 +60,7 @@ void AllPairs(benchmark::State& state, const TGraph& g, Search search) {
 }
 
 const bool registered = [] {
-  for (const Subject& subject : Subjects()) {
+  for (const bench::Subject& subject : Subjects()) {
     auto graph = std::make_shared<TGraph>(Weighted(subject.shape(), 7));
     benchmark::RegisterBenchmark(("Literal/" + subject.name).c_str(), [graph](
                                                                           benchmark::State& state) {
