@@ -13,6 +13,26 @@ void TResultStore::Add(std::span<const std::int32_t> vertices, std::span<const s
   tag_.push_back(tag);
 }
 
+void TResultStore::AddBlock(std::span<const std::int32_t> numbers,
+                            std::span<const std::uint32_t> vcounts,
+                            std::span<const std::uint32_t> ecounts,
+                            std::span<const std::int32_t> services,
+                            std::span<const std::int32_t> tags) {
+  const std::size_t first = start_.size();
+  const std::size_t count = vcounts.size();
+  start_.resize(first + count);
+  std::uint64_t offset = numbers_.size();
+  for (std::size_t k = 0; k < count; ++k) {
+    start_[first + k] = offset;
+    offset += std::uint64_t{vcounts[k]} + ecounts[k];
+  }
+  numbers_.insert(numbers_.end(), numbers.begin(), numbers.end());
+  vcount_.insert(vcount_.end(), vcounts.begin(), vcounts.end());
+  ecount_.insert(ecount_.end(), ecounts.begin(), ecounts.end());
+  service_.insert(service_.end(), services.begin(), services.end());
+  tag_.insert(tag_.end(), tags.begin(), tags.end());
+}
+
 void TResultStore::clear() {
   numbers_.clear();
   start_.clear();

@@ -24,6 +24,13 @@ class TResultStore {
   /// example a route's class). O(size of the result).
   void Add(std::span<const std::int32_t> vertices, std::span<const std::int32_t> edges,
            std::int32_t service = 0, std::int32_t tag = 0);
+  /// Appends results in bulk, as Add would one by one in order: result k has vcounts[k]
+  /// vertex numbers then ecounts[k] edge numbers, taken from `numbers` back to back, and
+  /// services[k], tags[k]. The four count/value spans have one entry per result and
+  /// `numbers` holds exactly their sum. O(total size).
+  void AddBlock(std::span<const std::int32_t> numbers, std::span<const std::uint32_t> vcounts,
+                std::span<const std::uint32_t> ecounts, std::span<const std::int32_t> services,
+                std::span<const std::int32_t> tags);
   /// Number of results.
   std::size_t size() const { return service_.size(); }
   bool empty() const { return service_.empty(); }

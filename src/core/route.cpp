@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <chrono>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <string>
@@ -74,153 +75,241 @@ struct RouteText {
   }
 };
 
-// Asks for a stop often, pumps and reports progress about every 10 ms.
-class Watch {
+// Where finished routes go. They wait in a block and move into the store together, one
+// append per block instead of six per route. Between steps it watches the caller: asks
+// for a stop every few thousand steps, pumps and reports progress about every 10 ms, with
+// the block moved into the store first so that the caller always sees every route found.
+class RouteOutput {
  public:
-  explicit Watch(const SearchControl& control) : control_(control), last_(Clock::now()) {}
+  // Numbers a row may be overwritten past its end (CopyRow copies whole chunks).
+  static constexpr std::size_t kSlack = 8;
+
+  RouteOutput(TResultStore& store, const SearchControl& control, int L, std::size_t maxVertices)
+      : store_(store),
+        control_(control),
+        L_(static_cast<std::uint32_t>(L)),
+        numbers_(kBlock * (maxVertices + static_cast<std::size_t>(L)) + kSlack),
+        vcounts_(kBlock),
+        ecounts_(kBlock, static_cast<std::uint32_t>(L)),
+        services_(kBlock),
+        tags_(kBlock),
+        cursor_(numbers_.data()),
+        last_(Clock::now()) {}
+
+  // Routes found so far, moved or waiting.
+  std::size_t size() const { return store_.size() + pending_; }
+
   // True when the search is to stop now.
-  bool Tick(std::size_t found) {
-    if (++steps_ % 4096 != 0) return false;
+  bool Tick() {
+    if (++steps_ < kStepsPerCheck) return false;
+    steps_ = 0;
     const auto now = Clock::now();
     if (now - last_ >= std::chrono::milliseconds(10)) {
       last_ = now;
+      Flush();
       control_.PumpMessages();
-      control_.Progress(found);
+      control_.Progress(store_.size());
     }
     return control_.StopRequested();
   }
 
+  // A new route of `vcount` vertices and L edges: the caller writes its vertex numbers and
+  // then its edge numbers to the row returned, which may be overwritten kSlack numbers
+  // past its end until the next route.
+  std::int32_t* Add(std::uint32_t vcount, std::int32_t service, std::int32_t tag) {
+    if (pending_ == kBlock) Flush();
+    vcounts_[pending_] = vcount;
+    services_[pending_] = service;
+    tags_[pending_] = tag;
+    ++pending_;
+    ++steps_;  // a finished route counts as a step of the watch, too
+    std::int32_t* row = cursor_;
+    cursor_ += vcount + L_;
+    return row;
+  }
+
+  void Flush() {
+    if (pending_ == 0) return;
+    store_.AddBlock({numbers_.data(), static_cast<std::size_t>(cursor_ - numbers_.data())},
+                    {vcounts_.data(), pending_}, {ecounts_.data(), pending_},
+                    {services_.data(), pending_}, {tags_.data(), pending_});
+    pending_ = 0;
+    cursor_ = numbers_.data();
+  }
+
  private:
   using Clock = std::chrono::steady_clock;
+  static constexpr std::size_t kBlock = 1024;
+  static constexpr std::uint32_t kStepsPerCheck = 4096;
+
+  TResultStore& store_;
   const SearchControl& control_;
+  std::uint32_t L_;
+  std::vector<std::int32_t> numbers_;
+  std::vector<std::uint32_t> vcounts_, ecounts_;
+  std::vector<std::int32_t> services_, tags_;
+  std::size_t pending_ = 0;
+  std::int32_t* cursor_;
   Clock::time_point last_;
   std::uint32_t steps_ = 0;
 };
+
+// Copies k numbers in whole chunks of RouteOutput::kSlack: `to` and `from` must have room
+// for k rounded up to a chunk.
+void CopyRow(std::int32_t* to, const std::int32_t* from, std::uint32_t k) {
+  constexpr std::uint32_t chunk = RouteOutput::kSlack;
+  for (std::uint32_t i = 0; i < k; i += chunk) std::memcpy(to + i, from + i, chunk * sizeof *to);
+}
 
 // The continuations of a route, in edge order, from incidence lists and used-edge flags;
 // for graphs of any size.
 class ListFrontier {
  public:
-  ListFrontier(const RouteIndex& index, int L)
-      : index_(index), tryNext_(static_cast<std::size_t>(L) + 1), used_(index.p1.size(), 0) {}
-  void Enter(int depth, std::int32_t) { tryNext_[depth] = 0; }
-  // Takes the next unused edge at x (the route's end at this depth); false when none is left.
-  bool Next(int depth, std::int32_t x, RouteIndex::Step& step) {
-    const auto& steps = index_.next[x];
-    std::uint32_t k = tryNext_[depth];
-    while (k < steps.size() && used_[steps[k].edge]) ++k;
-    if (k == steps.size()) return false;
-    tryNext_[depth] = k + 1;
-    step = steps[k];
-    used_[step.edge] = 1;
+  explicit ListFrontier(const RouteIndex& index) : index_(index), used_(index.p1.size(), 0) {}
+  // Hands every unused edge at x, in edge order, to `go` (which may take edges and must give
+  // them back before it returns); false as soon as `go` is.
+  template <typename Go>
+  bool ForEach(std::int32_t x, Go&& go) const {
+    for (const RouteIndex::Step& step : index_.next[x])
+      if (!used_[step.edge] && !go(step)) return false;
     return true;
   }
+  void Take(std::int32_t edge) { used_[edge] = 1; }
   void Release(std::int32_t edge) { used_[edge] = 0; }
 
  private:
   const RouteIndex& index_;
-  std::vector<std::uint32_t> tryNext_;
   std::vector<std::uint8_t> used_;
 };
 
 // The same for graphs of at most 64 edges, with edge e as bit e − 1: the edges at each
-// vertex and the used ones are masks, so the next continuation is the lowest bit left.
+// vertex and the used ones are masks, and the continuations are the bits left.
 class MaskFrontier {
  public:
-  MaskFrontier(const RouteIndex& index, int L)
-      : ends_(index.p1.size()),
-        at_(index.next.size(), 0),
-        left_(static_cast<std::size_t>(L) + 1, 0) {
+  explicit MaskFrontier(const RouteIndex& index)
+      : ends_(index.p1.size()), at_(index.next.size(), 0) {
     for (std::size_t e = 1; e < ends_.size(); ++e) ends_[e] = index.p1[e] ^ index.p2[e];
     for (std::size_t x = 1; x < index.next.size(); ++x)
       for (const auto& step : index.next[x]) at_[x] |= Bit(step.edge);
   }
-  void Enter(int depth, std::int32_t x) { left_[depth] = at_[x] & ~used_; }
-  bool Next(int depth, std::int32_t x, RouteIndex::Step& step) {
-    std::uint64_t& left = left_[depth];
-    if (left == 0) return false;
-    const auto edge = static_cast<std::int32_t>(std::countr_zero(left)) + 1;
-    left &= left - 1;
-    used_ |= Bit(edge);
-    step = {edge, ends_[edge] ^ x};  // the end of the edge that is not x
+  template <typename Go>
+  bool ForEach(std::int32_t x, Go&& go) const {
+    // The set is taken once: what `go` takes it gives back before the next bit.
+    for (std::uint64_t left = at_[x] & ~used_; left != 0; left &= left - 1) {
+      const auto edge = static_cast<std::int32_t>(std::countr_zero(left)) + 1;
+      if (!go(RouteIndex::Step{edge, ends_[edge] ^ x})) return false;  // the end that is not x
+    }
     return true;
   }
+  void Take(std::int32_t edge) { used_ |= Bit(edge); }
   void Release(std::int32_t edge) { used_ &= ~Bit(edge); }
 
  private:
   static std::uint64_t Bit(std::int32_t edge) { return std::uint64_t{1} << (edge - 1); }
   std::vector<std::int32_t> ends_;  // p1 xor p2 of each edge
   std::vector<std::uint64_t> at_;
-  std::vector<std::uint64_t> left_;  // by depth: the continuations not yet tried
   std::uint64_t used_ = 0;
 };
 
-// The depth-first enumeration itself, for either frontier.
+// The depth-first enumeration itself, for either frontier. A route one edge short of L is
+// not extended edge by edge: each continuation left at its end is a finished route and is
+// written out directly.
 template <typename Frontier>
-SearchEnd Enumerate(const RouteIndex& index, int L, Frontier& frontier,
-                    const SearchControl& control, TResultStore& routes) {
-  const auto n = static_cast<std::int32_t>(index.next.size()) - 1;
-  const auto m = static_cast<int>(index.p1.size()) - 1;
-  // The route being extended: its ends by depth and what each step changed, so that going
-  // back undoes exactly that.
-  std::vector<std::int32_t> at(static_cast<std::size_t>(L) + 1);
-  std::vector<std::uint8_t> appended(static_cast<std::size_t>(L) + 1);
-  std::vector<std::uint8_t> repeatBefore(static_cast<std::size_t>(L) + 1);
-  std::vector<std::int32_t> edges(static_cast<std::size_t>(L));
-  // The route's vertices in the order first reached; `count` of them are in use.
-  std::vector<std::int32_t> vertices(static_cast<std::size_t>(std::min(n, L + 1)) + 1);
-  std::size_t count = 0;
-  std::vector<std::uint8_t> inRoute(static_cast<std::size_t>(n) + 1, 0);
-  Watch watch(control);
-
-  // The steps below avoid branches where they can: which way a depth-first search goes is
-  // hard to predict.
-  for (std::int32_t s = 1; s <= n; ++s) {
-    if (index.next[s].empty()) continue;
-    vertices[0] = s;
-    count = 1;
-    inRoute[s] = 1;
-    bool repeat = false;
-    int depth = 0;
-    at[0] = s;
-    frontier.Enter(0, s);
-    for (;;) {
-      if (watch.Tick(routes.size())) return SearchEnd::kStopped;
-      RouteIndex::Step step;
-      if (depth == L) {
-        if (routes.size() >= control.resultLimit) return SearchEnd::kLimit;
-        const bool closed = at[L] == s;
-        const bool allVertices = static_cast<int>(count) == n;
-        routes.Add(std::span<const std::int32_t>(vertices.data(), count), edges, repeat ? 1 : 0,
-                   ClassifyRoute(closed, repeat, allVertices, L == m));
-      } else if (frontier.Next(depth, at[depth], step)) {
-        const std::int32_t y = step.to;
-        const bool fresh = !inRoute[y];
-        edges[depth] = step.edge;
-        repeatBefore[depth] = repeat;
-        appended[depth] = fresh;
-        inRoute[y] = 1;
-        vertices[count] = y;
-        count += fresh;
-        // The edge that closes the cycle on the start is no repeat.
-        repeat |= !fresh & !(y == s && depth + 1 == L);
-        ++depth;
-        at[depth] = y;
-        frontier.Enter(depth, y);
-        continue;
-      }
-      // This route is finished or cannot go on: take back its last edge.
-      if (depth == 0) break;
-      --depth;
-      frontier.Release(edges[depth]);
-      inRoute[at[depth + 1]] &= static_cast<std::uint8_t>(!appended[depth]);
-      count -= appended[depth];
-      repeat = repeatBefore[depth];
-    }
-    inRoute[s] = 0;
+class RouteSearch {
+ public:
+  RouteSearch(const RouteIndex& index, int L, const SearchControl& control, RouteOutput& output)
+      : frontier_(index),
+        control_(control),
+        output_(output),
+        n_(static_cast<std::int32_t>(index.next.size()) - 1),
+        last_(L - 1),
+        edges_(static_cast<std::size_t>(L) + RouteOutput::kSlack),
+        vertices_(static_cast<std::size_t>(std::min(n_, L + 1)) + 1 + RouteOutput::kSlack),
+        inRoute_(static_cast<std::size_t>(n_) + 1, 0) {
+    const bool allEdges = L == static_cast<int>(index.p1.size()) - 1;
+    for (int k = 0; k < 8; ++k) kinds_[k] = ClassifyRoute(k & 4, k & 2, k & 1, allEdges);
   }
-  return SearchEnd::kComplete;
-}
+
+  SearchEnd Run(const RouteIndex& index) {
+    for (start_ = 1; start_ <= n_; ++start_) {
+      if (index.next[start_].empty()) continue;
+      vertices_[0] = start_;
+      count_ = 1;
+      inRoute_[start_] = 1;
+      repeat_ = false;
+      if (!Extend(0, start_)) return end_;
+      inRoute_[start_] = 0;
+    }
+    return SearchEnd::kComplete;
+  }
+
+ private:
+  // Extends the route of `depth` edges that ends at x by every continuation in order; false
+  // when the search is to end (end_ says why).
+  bool Extend(int depth, std::int32_t x) {
+    if (output_.Tick()) {
+      end_ = SearchEnd::kStopped;
+      return false;
+    }
+    if (depth == last_)
+      return frontier_.ForEach(x, [this](RouteIndex::Step step) { return Finish(step); });
+    return frontier_.ForEach(x, [this, depth](RouteIndex::Step step) {
+      const std::int32_t y = step.to;
+      const bool fresh = !inRoute_[y];
+      const bool repeatBefore = repeat_;
+      frontier_.Take(step.edge);
+      edges_[depth] = step.edge;
+      inRoute_[y] = 1;
+      vertices_[count_] = y;
+      count_ += fresh;
+      repeat_ |= !fresh;  // still short of L edges: any vertex entered again counts
+      const bool go = Extend(depth + 1, y);
+      frontier_.Release(step.edge);
+      count_ -= fresh;
+      inRoute_[y] = !fresh;
+      repeat_ = repeatBefore;
+      return go;
+    });
+  }
+
+  // Writes out the route with its last edge, step.
+  bool Finish(RouteIndex::Step step) {
+    if (output_.size() >= control_.resultLimit) {
+      end_ = SearchEnd::kLimit;
+      return false;
+    }
+    const std::int32_t y = step.to;
+    const bool fresh = !inRoute_[y];
+    const bool closed = y == start_;
+    // The edge that closes the cycle on the start is no repeat.
+    const bool repeat = repeat_ | (!fresh & !closed);
+    const std::uint32_t vcount = count_ + fresh;
+    const bool allVertices = vcount == static_cast<std::uint32_t>(n_);
+    std::int32_t* row = output_.Add(vcount, repeat, kinds_[closed * 4 + repeat * 2 + allVertices]);
+    const auto last = static_cast<std::uint32_t>(last_);
+    CopyRow(row, vertices_.data(), count_);
+    row[count_] = y;  // overwritten by the edges when y is no new vertex
+    CopyRow(row + vcount, edges_.data(), last);
+    row[vcount + last] = step.edge;
+    return true;
+  }
+
+  Frontier frontier_;
+  const SearchControl& control_;
+  RouteOutput& output_;
+  const std::int32_t n_;
+  const int last_;  // the depth whose continuations finish a route
+  // The route being extended: its edges, its vertices in the order first reached (count_
+  // of them), which vertices it holds and its repeat flag.
+  std::vector<std::int32_t> edges_;
+  std::vector<std::int32_t> vertices_;
+  std::uint32_t count_ = 0;
+  std::vector<std::uint8_t> inRoute_;
+  bool repeat_ = false;
+  std::int32_t start_ = 0;
+  std::int32_t kinds_[8];  // the class by closed · 4 + repeat · 2 + every vertex visited
+  SearchEnd end_ = SearchEnd::kComplete;
+};
 
 }  // namespace
 
@@ -261,12 +350,15 @@ SearchEnd SearchRoutes(const TGraph& G, int L, const SearchControl& control, TRe
 
   const int m = G.ECount();
   if (L < 1 || L > m) return routes.end = SearchEnd::kComplete;
-  if (m <= 64) {
-    MaskFrontier frontier(index, L);
-    return routes.end = Enumerate(index, L, frontier, control, routes);
-  }
-  ListFrontier frontier(index, L);
-  return routes.end = Enumerate(index, L, frontier, control, routes);
+  const std::size_t maxVertices = std::min<std::size_t>(index.next.size() - 1, L + 1);
+  RouteOutput output(routes, control, L, maxVertices);
+  SearchEnd end;
+  if (m <= 64)
+    end = RouteSearch<MaskFrontier>(index, L, control, output).Run(index);
+  else
+    end = RouteSearch<ListFrontier>(index, L, control, output).Run(index);
+  output.Flush();
+  return routes.end = end;
 }
 
 PGraph MaterializeRoute(const TGraph& G, const TResultStore& routes, std::size_t i) {
