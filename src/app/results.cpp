@@ -23,6 +23,13 @@ namespace uz::app {
 namespace {
 
 const QString kStop = QStringLiteral("Остановить");
+// After a count when the search stopped at its result limit: the list holds the first
+// results only.
+const QString kAtLimit = QStringLiteral(" (предел)");
+
+QString CountText(const std::string& count, const TEntryList& list) {
+  return Q(count) + (list.end == SearchEnd::kLimit ? kAtLimit : QString());
+}
 
 // Rows the listing adds in its first step; each step doubles it up to kListStepMax, so a
 // long list appears in a few dozen steps and can still be stopped between them.
@@ -179,7 +186,7 @@ void TForm1::BtnStartSearchRouteClick() {
   search.stopRequested = [this] { return !SearchRouteRun; };
   auto report =
       std::make_shared<TRouteSearchReport>(RunRouteSearch(*MainGraph, EdtKolMar->value(), search));
-  lblRoutecount->setText(Q(report->lblRoutecount));
+  lblRoutecount->setText(CountText(report->lblRoutecount, report->LBRoute));
   SearchRouteRun = false;
   lblRouteInfo->setText(QStringLiteral("Отрисовка..."));
   ShowRouteRun = true;
@@ -219,7 +226,7 @@ void TForm1::btnSearchOstovClick() {
   lblOstovinfo->clear();
   btnSearchOstov->setEnabled(true);
   btnSearchOstov->setText(QStringLiteral("Найти остовы"));
-  LblOstovCount->setText(Q(report->LblOstovCount));
+  LblOstovCount->setText(CountText(report->LblOstovCount, report->LbOstov));
   Hold(false);
 }
 
