@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "core/graph.h"
 #include "core/ini_file.h"
+#include "literal/graph_literal.h"
 #include "temp_dir.h"
 
 namespace uz {
@@ -199,6 +202,34 @@ TEST_F(GraphFile, WriteFailureNamesTheFileAndKeepsTheOldOne) {
     FAIL();
   } catch (const IniWriteError& e) {
     EXPECT_EQ(std::string(e.what()), "Unable to write to " + bad);
+  }
+}
+
+// Files with loops, repeated and reversed edges and ends out of range: the reader's set of
+// joined pairs stops where the step-by-step Create(V[a], V[b]) refuses.
+TEST_F(GraphFile, RandomEdgeListsStopWhereCreateRefuses) {
+  for (unsigned seed = 1; seed <= 200; ++seed) {
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    std::mt19937 rng(seed);
+    const int n = std::uniform_int_distribution<int>(0, 6)(rng);
+    const int m = std::uniform_int_distribution<int>(0, 12)(rng);
+    std::uniform_int_distribution<int> end(n == 0 ? 0 : 1, n + (seed % 5 == 0 ? 1 : 0));
+    std::string text = "[graph]\nVount=" + std::to_string(n) + "\nEount=" + std::to_string(m) +
+                       "\nOrgraph=" + std::to_string(seed % 2) + "\n";
+    for (int j = 1; j <= m; ++j)
+      text += "[E" + std::to_string(j) + "]\nP1=" + std::to_string(end(rng)) +
+              "\nP2=" + std::to_string(end(rng)) + "\nVes=" + std::to_string(j) + "\n";
+    testing_support::WriteFile(path, text);
+    TGraph fast, slow;
+    fast.Create(path);
+    literal::ReadGraphFile(slow, path);
+    ASSERT_EQ(fast.VCount(), slow.VCount());
+    ASSERT_EQ(fast.ECount(), slow.ECount());
+    for (int j = 1; j <= fast.ECount(); ++j) {
+      EXPECT_EQ(fast.Num(fast.E[j]->p1), slow.Num(slow.E[j]->p1)) << j;
+      EXPECT_EQ(fast.Num(fast.E[j]->p2), slow.Num(slow.E[j]->p2)) << j;
+      EXPECT_EQ(fast.E[j]->ves, slow.E[j]->ves) << j;
+    }
   }
 }
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "literal/graph_literal.h"
+
 namespace uz {
 namespace {
 
@@ -279,6 +283,74 @@ TEST(TGraphAdd, RefusesDuplicatesAndNull) {
   EXPECT_FALSE(sub.Add(TR{}));
   EXPECT_EQ(sub.VCount(), 1);
   EXPECT_EQ(sub.ECount(), 1);
+}
+
+// Random graphs with repeated and reversed edges (added past the refusals of Create), and
+// the step-by-step scans as oracles for the set-based duplicate tests.
+TGraph RandomMultigraph(std::mt19937& rng, bool directed) {
+  TGraph g;
+  g.Orgraph = directed;
+  const int n = std::uniform_int_distribution<int>(0, 7)(rng);
+  for (int i = 1; i <= n; ++i) g.Create(i, i);
+  if (n < 2) return g;
+  std::uniform_int_distribution<int> vertex(1, n);
+  const int m = std::uniform_int_distribution<int>(0, 3 * n)(rng);
+  for (int k = 0; k < m; ++k) {
+    const int a = vertex(rng), b = vertex(rng);
+    if (a == b) continue;
+    auto e = std::make_shared<TRC>();
+    e->p1 = g.V[a];
+    e->p2 = g.V[b];
+    g.Add(e);
+  }
+  return g;
+}
+
+TEST(TGraphCheckGraph, RandomMultigraphsMatchTheLinearScan) {
+  for (unsigned seed = 1; seed <= 300; ++seed) {
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    std::mt19937 rng(seed);
+    TGraph fast = RandomMultigraph(rng, seed % 4 == 0);
+    TGraph slow;
+    slow.assign(fast);
+    slow.Orgraph = fast.Orgraph;
+    fast.CheckGraph();
+    literal::CheckGraph(slow);
+    EXPECT_EQ(fast.E, slow.E);
+  }
+}
+
+TEST(TGraphInvert, RandomGraphsMatchTheLinearScan) {
+  for (unsigned seed = 1; seed <= 300; ++seed) {
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    std::mt19937 rng(seed);
+    TGraph g = RandomMultigraph(rng, seed % 2 == 0);
+    if (!g.Orgraph) g.CheckGraph();
+    TGraph fast, slow;
+    fast.Invert(g);
+    literal::Invert(g, slow);
+    // Slot 0 is each complement's own scratch vertex.
+    EXPECT_EQ(TArrV(fast.V.begin() + 1, fast.V.end()), TArrV(slow.V.begin() + 1, slow.V.end()));
+    ASSERT_EQ(fast.ECount(), slow.ECount());
+    for (int j = 1; j <= fast.ECount(); ++j) {
+      EXPECT_EQ(fast.E[j]->p1, slow.E[j]->p1) << j;
+      EXPECT_EQ(fast.E[j]->p2, slow.E[j]->p2) << j;
+    }
+  }
+}
+
+TEST(TGraphStructure, RandomGraphsMatchTheDegreeScan) {
+  int regular = 0;
+  for (unsigned seed = 1; seed <= 400; ++seed) {
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    std::mt19937 rng(seed);
+    TGraph g = RandomMultigraph(rng, seed % 2 == 0);
+    if (!g.Orgraph) g.CheckGraph();
+    EXPECT_EQ(g.Odnorod(), literal::Odnorod(g));
+    EXPECT_EQ(g.klika(), literal::klika(g));
+    regular += g.Odnorod() && g.VCount() > 1;
+  }
+  EXPECT_GT(regular, 10) << "too few regular graphs drawn to test the positive answer";
 }
 
 }  // namespace
