@@ -79,6 +79,19 @@ INSTANTIATE_TEST_SUITE_P(
                  2,
                  {1, 1, 0, 1, 1},
                  {1, 2}},
+        // Once v1 and v2 are scanned, v3 is the lowest labelled vertex and is scanned before
+        // v4, which was labelled earlier: the one unit goes v1 v2 v3 v5 v6, not v1 v4 v5 v6.
+        FlowCase{"ScanLowestNumberedNotFirstLabelled",
+                 6,
+                 {{1, 2, 1}, {1, 4, 1}, {2, 3, 1}, {3, 5, 1}, {4, 5, 1}, {5, 6, 1}},
+                 true,
+                 1,
+                 6,
+                 1,
+                 {1, 0, 1, 1, 0, 1},
+                 {6}},
+        // Every route runs over a zero capacity: nothing flows, the cut has capacity 0.
+        FlowCase{"ZeroCapacityOnTheWay", 3, {{1, 2, 3}, {2, 3, 0}}, true, 1, 3, 0, {0, 0}, {2}},
         FlowCase{"ZeroCapacity", 2, {{1, 2, 0}}, true, 1, 2, 0, {0}, {1}},
         FlowCase{"NegativeCapacityCarriesNothing", 2, {{1, 2, -4}}, true, 1, 2, 0, {0}, {1}},
         // An edge back into the source is cut too: both directions are taken.

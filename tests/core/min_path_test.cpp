@@ -105,6 +105,17 @@ INSTANTIATE_TEST_SUITE_P(
                  2,
                  {4, 3, 1},
                  {3, 2}},
+        // v2 and v3 tie at label 1: v2, the lower number, becomes permanent first and lowers
+        // v3 to 0 over its negative arc (v3 first would keep 1). v1 → v3 is stored first.
+        PathCase{"SelectionTieGoesToLowestNumber",
+                 3,
+                 {{1, 3, 1}, {1, 2, 1}, {2, 3, -1}, {3, 2, -1}},
+                 1,
+                 3,
+                 1,
+                 0,
+                 {3, 2, 1},
+                 {3, 2}},
         PathCase{"AgainstArcDirection", 2, {{1, 2, 1}}, 2, 1, -2, 0, {}, {}},
         PathCase{"StartIsEnd", 3, {{1, 2, 4}}, 2, 2, 1, 0, {2}, {}},
         PathCase{"IsolatedStartIsEnd", 1, {}, 1, 1, 1, 0, {1}, {}},
