@@ -34,8 +34,9 @@ using PGraph = std::shared_ptr<TGraph>;
 /// A result list: slot 0 empty, the results from slot 1.
 using TArrG = std::vector<PGraph>;
 
-/// Limits that no graph drawn on the 360 × 360 area comes near; files and matrices that ask
-/// for more are cut to them (graph file) or refused (matrix import).
+/// Limits that no graph drawn on the 360 × 360 area comes near. A graph file that asks for
+/// more is cut to them; a matrix import whose counts exceed them is refused, and an adjacency
+/// matrix with more than kMaxEdges marked pairs makes only the first kMaxEdges edges.
 inline constexpr int kMaxVertices = 10000;
 inline constexpr int kMaxEdges = 100000;
 
@@ -124,8 +125,9 @@ class TGraph {
   /// O(file size).
   void Create(const std::string& filename);
   /// Adjacency-matrix import. Returns false and leaves the graph unchanged when the file
-  /// cannot be read, holds a non-integer token, or its count is below −1 or above
-  /// kMaxVertices. Keeps `Orgraph`, `Vzves`, `Web`, `comment`. O(n² + file size).
+  /// cannot be read, holds a non-integer token, its count is below −1 or above kMaxVertices,
+  /// or it marks more than 4·kMaxEdges pairs. A UTF-8 byte-order mark at the start is
+  /// skipped. Keeps `Orgraph`, `Vzves`, `Web`, `comment`. O(n² + file size).
   bool CreatewithSm(const std::string& filename);
   /// Incidence-matrix import (edge count first, then vertex count); same result codes as
   /// `CreatewithSm`, refused also when m > kMaxEdges. O(n·m + file size).

@@ -23,6 +23,8 @@ class IntegerStream {
     buffer << in.rdbuf();
     if (in.bad()) return;
     text_ = buffer.str();
+    // Editors on Windows put a byte-order mark in front of UTF-8 text; it is not a number.
+    if (text_.compare(0, 3, "\xEF\xBB\xBF") == 0) pos_ = 3;
     opened_ = true;
   }
   bool opened() const { return opened_; }
