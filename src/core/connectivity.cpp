@@ -164,16 +164,65 @@ class BlockSplitter {
   void Run() {
     std::vector<int> order(static_cast<std::size_t>(n_));
     for (int i = 0; i < n_; ++i) order[i] = i + 1;
-    Split(0, order, true);
+    std::vector<int> edges;
+    for (int j = 1; j <= g_.ECount(); ++j)
+      if (ends_.p1[j] != 0 && ends_.p2[j] != 0) edges.push_back(j);
+    Split(0, {order, edges}, true);
   }
 
  private:
   struct Context {
     std::vector<std::vector<int>> nbr;  // neighbour numbers, increasing
-    int cut = 0;                        // the cut vertex whose arcs out of it made it
   };
   // Neighbours of every piece position, as positions in increasing order.
   using Local = std::vector<std::vector<int>>;
+
+  // A piece as the splitting holds it: its vertex order and its edges (numbers of g) in
+  // the order of the copy it is; a block is listed as a copy of its piece.
+  struct Piece {
+    std::vector<int> order;
+    std::vector<int> edges;
+  };
+
+  // The piece's edges seen from its positions, for the component search over the piece
+  // without one vertex and for the cut vertex's edges (`GetE` in the piece).
+  struct PieceEdges {
+    std::vector<std::pair<int, int>> ends;  // positions of both ends of every piece edge
+    // For every position p: (q, k) for the first piece edge k stored from p to q, by q.
+    std::vector<std::vector<std::pair<int, int>>> firstOut;
+    std::vector<char> loop;  // position p has a loop, which makes p its own neighbour
+
+    int FirstFrom(int p, int q) const {
+      const auto& l = firstOut[p];
+      auto it = std::lower_bound(l.begin(), l.end(), std::make_pair(q, 0));
+      return it != l.end() && it->first == q ? it->second : -1;
+    }
+  };
+
+  PieceEdges MakePieceEdges(const Piece& piece) {
+    const int h = static_cast<int>(piece.order.size());
+    for (int p = 0; p < h; ++p) position_[piece.order[p]] = p;
+    PieceEdges pe;
+    pe.firstOut.resize(static_cast<std::size_t>(h));
+    pe.loop.assign(static_cast<std::size_t>(h), 0);
+    for (std::size_t k = 0; k < piece.edges.size(); ++k) {
+      const int e = piece.edges[k];
+      const int a = position_[ends_.p1[e]];
+      const int b = position_[ends_.p2[e]];
+      pe.ends.emplace_back(a, b);
+      if (a < 0 || b < 0) continue;
+      pe.firstOut[a].emplace_back(b, static_cast<int>(k));
+      if (a == b) pe.loop[a] = 1;
+    }
+    for (auto& l : pe.firstOut) {
+      std::sort(l.begin(), l.end());
+      l.erase(std::unique(l.begin(), l.end(),
+                          [](const auto& x, const auto& y) { return x.first == y.first; }),
+              l.end());
+    }
+    for (int v : piece.order) position_[v] = -1;
+    return pe;
+  }
 
   VertexSet SetOf(const std::vector<int>& order) const {
     VertexSet s(words_, 0);
@@ -222,6 +271,46 @@ class BlockSplitter {
       }
     }
     return comps;
+  }
+
+  // The edges of one such component, as the component search takes them: at each visited
+  // position, for every neighbour in increasing position (itself too when it has a loop and
+  // the piece is undirected), the first piece edge stored from it to that neighbour, before
+  // the visit descends. Piece edge indices.
+  static std::vector<int> ComponentEdges(const Local& local, const PieceEdges& pe, int skip,
+                                         int root, bool directed) {
+    const int h = static_cast<int>(local.size());
+    std::vector<char> seen(static_cast<std::size_t>(h), 0);
+    std::vector<int> edges;
+    seen[skip] = 1;
+    // Neighbour lists with the loop's own position merged in, in increasing position.
+    auto neighbours = [&](int v) {
+      std::vector<int> l = local[v];
+      if (!directed && pe.loop[v]) l.insert(std::lower_bound(l.begin(), l.end(), v), v);
+      return l;
+    };
+    std::vector<std::pair<std::vector<int>, std::size_t>> frames;
+    seen[root] = 1;
+    frames.emplace_back(neighbours(root), 0);
+    std::vector<int> at{root};
+    while (!frames.empty()) {
+      auto& [l, k] = frames.back();
+      const int v = at.back();
+      if (k == l.size()) {
+        frames.pop_back();
+        at.pop_back();
+        continue;
+      }
+      const int w = l[k++];
+      if (w == skip) continue;
+      const int e = pe.FirstFrom(v, w);
+      if (e >= 0) edges.push_back(e);
+      if (seen[w]) continue;
+      seen[w] = 1;
+      frames.emplace_back(neighbours(w), 0);
+      at.push_back(w);
+    }
+    return edges;
   }
 
   // Vertex sets of the blocks of a piece; empty when the piece is not connected.
@@ -276,7 +365,6 @@ class BlockSplitter {
   int ContextOfCut(int c) {
     if (contextOfCut_[c] != 0) return contextOfCut_[c];
     Context k = contexts_[0];
-    k.cut = c;
     std::vector<int> out;
     for (int j = 1; j <= g_.ECount(); ++j)
       if (ends_.p1[j] == c && ends_.p2[j] != 0 && ends_.p2[j] != c) out.push_back(ends_.p2[j]);
@@ -309,43 +397,67 @@ class BlockSplitter {
     return false;
   }
 
-  void Split(int ctx, const std::vector<int>& order, bool top) {
+  // The piece cut off at position `cut` with component `d`: the component's vertices and
+  // edges, then the cut vertex, then for each of those vertices in order the first piece
+  // edge joining the cut vertex to it (only the arcs out of it in a directed piece).
+  Piece ChildPiece(const Piece& piece, const Local& local, const PieceEdges& pe, int cut,
+                   const std::vector<int>& d, bool directed) const {
+    Piece child;
+    child.order.reserve(d.size() + 1);
+    for (int p : d) child.order.push_back(piece.order[p]);
+    child.order.push_back(piece.order[cut]);
+    for (int k : ComponentEdges(local, pe, cut, d.front(), directed))
+      child.edges.push_back(piece.edges[k]);
+    const int h = static_cast<int>(piece.order.size());
+    std::vector<int> joining(static_cast<std::size_t>(h), -1);
+    for (int k = static_cast<int>(pe.ends.size()) - 1; k >= 0; --k) {
+      const auto [a, b] = pe.ends[k];
+      if (a == cut && b >= 0) joining[b] = k;
+      if (!directed && b == cut && a >= 0) joining[a] = k;
+    }
+    auto join = [&](int p) {
+      if (joining[p] >= 0) child.edges.push_back(piece.edges[joining[p]]);
+    };
+    for (int p : d) join(p);
+    join(cut);
+    return child;
+  }
+
+  void Split(int ctx, const Piece& piece, bool top) {
+    const std::vector<int>& order = piece.order;
     const Local local = BuildLocal(ctx, order);
+    // Only the analysed graph itself is split as a directed graph; every piece cut off from
+    // it is a fresh, undirected graph.
+    const bool directed = top && g_.Orgraph;
+    PieceEdges pe;
     bool split = false;
     for (int i = 0; i < static_cast<int>(order.size()); ++i) {
       const auto comps = ComponentsWithout(local, i);
       if (comps.size() < 2) continue;
+      if (!split) pe = MakePieceEdges(piece);
       split = true;
-      const int childCtx = top && g_.Orgraph ? ContextOfCut(order[i]) : ctx;
+      const int childCtx = directed ? ContextOfCut(order[i]) : ctx;
       for (const auto& d : comps) {
         std::vector<int> child;
         child.reserve(d.size() + 1);
         for (int p : d) child.push_back(order[p]);
         child.push_back(order[i]);
-        if (NeedsSplit(childCtx, child)) Split(childCtx, child, false);
+        if (NeedsSplit(childCtx, child))
+          Split(childCtx, ChildPiece(piece, local, pe, i, d, directed), false);
       }
     }
     VertexSet set = SetOf(order);
-    if (!split) ListBlock(ctx, order, set, top);
+    if (!split) ListBlock(piece, set, top);
     processed_.insert(ProcessedKey(ctx, std::move(set)));
   }
 
-  void ListBlock(int ctx, const std::vector<int>& order, const VertexSet& set, bool top) {
+  void ListBlock(const Piece& piece, const VertexSet& set, bool top) {
     if (!listed_.insert(set).second) return;
     auto in = [&](int v) { return v != 0 && (set[v / 64] >> (v % 64) & 1) != 0; };
-    const int cut = contexts_[ctx].cut;
-    std::vector<int> edges;
-    for (int j = 1; j <= g_.ECount(); ++j) {
-      const int a = ends_.p1[j];
-      const int b = ends_.p2[j];
-      if (!in(a) || !in(b)) continue;
-      if (cut != 0 && b == cut && a != cut) continue;  // the piece met c only by arcs out of c
-      edges.push_back(j);
-    }
     std::string comment;
     for (int v = 1; v <= n_; ++v)
       if (in(v)) comment += " v" + std::to_string(v);
-    PGraph block = NumbersToGraph(g_, order, edges, std::move(comment));
+    PGraph block = NumbersToGraph(g_, piece.order, piece.edges, std::move(comment));
     if (top) {
       block->Orgraph = g_.Orgraph;
       block->Vzves = g_.Vzves;

@@ -53,8 +53,10 @@ void SearchStrongComponents(const TGraph& g, TArrG& list);
 /// at every cut vertex first reaches them, each block once; caption " v<i>" for each of its
 /// vertices in increasing number (" v1 v2 v3"), `service` 0. A graph without a cut vertex is
 /// one block that keeps g's `Orgraph` and `Vzves` (an empty graph: one block without vertices
-/// and with an empty caption); blocks found by splitting have both false. A block holds the
-/// edges of g between its vertices, in edge order. Meant for connected undirected graphs, and
+/// and with an empty caption); blocks found by splitting have both false. A block is a copy of
+/// the piece that first reached it: the piece's component in its visit order with the cut
+/// vertex last; the component's edges in visit order, then the cut vertex's first edge to
+/// each of those vertices in that order. Meant for connected undirected graphs, and
 /// gives the splitting's list for any graph. Pumps messages once at the start. Splits only the
 /// pieces that still hold an unlisted block: about O(b · n² · (n + m)) for b blocks, where
 /// repeating every split would be exponential.

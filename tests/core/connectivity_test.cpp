@@ -149,7 +149,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- Blocks ---
 
-// Blocks: captions in order, vertex sets and edge sets (the order inside a block is free).
+// Blocks: captions in order, vertex sets and edge sets (orders inside a block are checked
+// by SearchDvusvyazOrders).
 void ExpectBlocks(const TGraph& g, const TArrG& list, const std::vector<Expected>& expected) {
   const auto got = ListIn(g, list);
   ASSERT_EQ(got.size(), expected.size());
@@ -213,6 +214,48 @@ INSTANTIATE_TEST_SUITE_P(
                  false,
                  {},
                  {{" v1 v2", {{1, 2}, {}}}, {" v1 v3", {{1, 3}, {}}}, {" v2 v3", {{2, 3}, {}}}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A block is a copy of the piece the splitting reached: the piece's component in its visit
+// order with the cut vertex last, its edges in visit order, then the cut vertex's edges to
+// each of its vertices in that order.
+class SearchDvusvyazOrders : public testing::TestWithParam<ListCase> {};
+
+TEST_P(SearchDvusvyazOrders, GraphGivesBlocksAsCopiesOfTheirPieces) {
+  const ListCase& c = GetParam();
+  const TGraph g = MakeGraph(c.n, c.directed, c.edges);
+  TArrG list;
+  SearchDvusvyaz(g, list);
+  ExpectList(g, list, c.expected);
+  TArrG oracle;
+  literal::SearchDvusvyaz(g, oracle);
+  ExpectList(g, oracle, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SearchDvusvyazOrders,
+    testing::Values(
+        ListCase{"Triangle",
+                 3,
+                 false,
+                 {{1, 2}, {2, 3}, {3, 1}},
+                 {{" v1 v2 v3", {{1, 2, 3}, {1, 2, 3}}}}},
+        ListCase{"TrianglesSharingV3",
+                 5,
+                 false,
+                 {{1, 2}, {2, 3}, {3, 1}, {3, 4}, {4, 5}, {5, 3}},
+                 {{" v1 v2 v3", {{1, 2, 3}, {1, 3, 2}}}, {" v3 v4 v5", {{4, 5, 3}, {5, 4, 6}}}}},
+        ListCase{"Path",
+                 4,
+                 false,
+                 {{1, 2}, {2, 3}, {3, 4}},
+                 {{" v1 v2", {{1, 2}, {1}}}, {" v3 v4", {{4, 3}, {3}}}, {" v2 v3", {{2, 3}, {2}}}}},
+        // The edge stored as 4→3 is taken when v4 is visited; v1's edges come last.
+        ListCase{"SquareWithPendant",
+                 5,
+                 false,
+                 {{1, 2}, {2, 3}, {4, 3}, {4, 1}, {5, 1}},
+                 {{" v1 v2 v3 v4", {{2, 3, 4, 1}, {2, 3, 1, 4}}}, {" v1 v5", {{5, 1}, {5}}}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SearchDvusvyaz, GraphWithoutCutVertexKeepsItsFlags) {
@@ -308,15 +351,8 @@ TEST(SearchDvusvyaz, RandomGraphsMatchSplittingOrder) {
     const auto want = ListIn(g, slow);
     ASSERT_EQ(got.size(), want.size());
     for (std::size_t k = 0; k < got.size(); ++k) {
-      EXPECT_EQ(got[k].first, want[k].first) << "block " << k + 1;
-      EXPECT_EQ(std::multiset<int>(got[k].second.v.begin(), got[k].second.v.end()),
-                std::multiset<int>(want[k].second.v.begin(), want[k].second.v.end()));
-      // A directed graph's pieces may keep one arc of an antiparallel pair where the
-      // step-by-step copies keep the other; undirected blocks hold exactly the same edges.
-      if (!g.Orgraph) {
-        EXPECT_EQ(std::multiset<int>(got[k].second.e.begin(), got[k].second.e.end()),
-                  std::multiset<int>(want[k].second.e.begin(), want[k].second.e.end()));
-      }
+      // Same caption, vertices and edges in the same order, directed graphs too.
+      EXPECT_EQ(got[k], want[k]) << "block " << k + 1;
       EXPECT_EQ(fast[k + 1]->Orgraph, slow[k + 1]->Orgraph);
       EXPECT_EQ(fast[k + 1]->Vzves, slow[k + 1]->Vzves);
     }
@@ -340,13 +376,7 @@ TEST(SearchDvusvyaz, RandomConnectedGraphsMatchSplittingOrder) {
     TArrG fast, slow;
     SearchDvusvyaz(g, fast);
     literal::SearchDvusvyaz(g, slow);
-    auto sets = [&](const TArrG& list) {
-      std::vector<std::pair<std::string, std::multiset<int>>> out;
-      for (const auto& [text, n] : ListIn(g, list))
-        out.emplace_back(text, std::multiset<int>(n.e.begin(), n.e.end()));
-      return out;
-    };
-    EXPECT_EQ(sets(fast), sets(slow));
+    EXPECT_EQ(ListIn(g, fast), ListIn(g, slow));
   }
 }
 
