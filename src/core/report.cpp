@@ -261,7 +261,8 @@ TSetsTab ComputeSetsTab(const TGraph& g, const SearchControl& control) {
   }
   auto domin = std::make_shared<TResultStore>();
   SearchDomin(g, control, *domin);
-  // The smallest of the found sets; none is smaller than the whole graph they start from.
+  // The smallest of the found sets: each is a proper subset, so smaller than the whole
+  // vertex set the choice starts from.
   auto smallest = SmallestSets(*domin);
   tab.LBDominMin.SetStore(domin, std::move(smallest), true);
   auto sorted = SortedByText(*domin);

@@ -159,6 +159,31 @@ TEST(Coloring, RandomGraphsMatchTheLiteralMethod) {
   }
 }
 
+TEST(Coloring, RandomGraphsKeepEachLaterColourApartFromTheEarlierOnes) {
+  // The palette in the order the colours were chosen: the earlier minus the later keeps its
+  // three bytes at 255 / n or more (the test is one-sided, so the order matters).
+  for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+    literal::RandomGraphOptions options;
+    options.vertices = 2 + static_cast<int>(seed % 11);
+    options.edgePercent = 40 + static_cast<int>(seed % 4) * 20;
+    TGraph g = literal::RandomGraph(seed, options);
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::int32_t chromatic = 0;
+    std::vector<std::vector<int>> classes;
+    ASSERT_EQ(Coloring(g, seed, SearchControl{}, chromatic, &classes), kColoringDone);
+    ASSERT_EQ(static_cast<std::int32_t>(classes.size()), chromatic);
+    std::vector<TColor> palette;
+    for (const auto& members : classes) {
+      ASSERT_FALSE(members.empty());
+      palette.push_back(g.V[members.front()]->color);
+    }
+    for (std::size_t later = 1; later < palette.size(); ++later)
+      EXPECT_TRUE(
+          ColorKeepsApart({palette.begin(), palette.begin() + later}, palette[later], g.VCount()))
+          << "colour " << later + 1 << std::hex << " $" << palette[later];
+  }
+}
+
 TEST(Coloring, LargeCompleteGraphEndsWithDistinctColours) {
   TGraph g = literal::CompleteGraph(90);
   std::int32_t chromatic = 0;

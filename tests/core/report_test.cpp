@@ -130,6 +130,140 @@ TEST(ComputeSetsTab, DominatingListIsSortedAndSmallestKeepDiscoveryOrder) {
   EXPECT_EQ(Texts(sets.LBDominMin), (std::vector<std::string>{" v3", " v2", " v1"}));
 }
 
+// A graph of n vertices with the listed edges (vertex numbers from 1), in this order.
+TGraph Graph(int n, std::vector<std::pair<int, int>> edges, bool directed = false) {
+  TGraph g;
+  g.Orgraph = directed;
+  for (int i = 1; i <= n; ++i) g.Create(10 * i, 10 * i);
+  for (auto [a, b] : edges) g.Create(g.V[a], g.V[b]);
+  return g;
+}
+
+struct SetsTabCase {
+  const char* name;
+  TGraph (*graph)();
+  std::vector<std::string> LbNazav, LbNezavMax, lbDomin, LBDominMin;
+};
+
+void PrintTo(const SetsTabCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+const SetsTabCase kSetsTabs[] = {
+    // dominating sets found as {2, 3}, {2}, {1, 3}, {1, 2}: the list sorts them by text, the
+    // smallest is {2} alone
+    {"Path3",
+     [] {
+       return Graph(3, {{1, 2}, {2, 3}});
+     },
+     {"v1 v3", "v2"},
+     {"v1 v3"},
+     {" v1 v2", " v1 v3", " v2", " v2 v3"},
+     {" v2"}},
+    // the largest independent set comes second and replaces the first
+    {"StarAtV1",
+     [] {
+       return Graph(5, {{1, 2}, {1, 3}, {1, 4}, {1, 5}});
+     },
+     {"v1", "v2 v3 v4 v5"},
+     {"v2 v3 v4 v5"},
+     {" v1", " v1 v2", " v1 v2 v3", " v1 v2 v3 v4", " v1 v2 v3 v5", " v1 v2 v4", " v1 v2 v4 v5",
+      " v1 v2 v5", " v1 v3", " v1 v3 v4", " v1 v3 v4 v5", " v1 v3 v5", " v1 v4", " v1 v4 v5",
+      " v1 v5", " v2 v3 v4 v5"},
+     {" v1"}},
+    // directed: no independent sets; both dominating sets are smallest, in discovery order
+    {"DirectedPath3",
+     [] {
+       return Graph(3, {{1, 2}, {2, 3}}, true);
+     },
+     {},
+     {},
+     {" v1 v2", " v1 v3"},
+     {" v1 v3", " v1 v2"}},
+    {"TwoIsolated", [] { return Graph(2, {}); }, {"v1 v2"}, {"v1 v2"}, {}, {}},
+};
+
+class SetsTab : public testing::TestWithParam<SetsTabCase> {};
+
+TEST_P(SetsTab, GraphFillsTheFourLists) {
+  const SetsTabCase& c = GetParam();
+  const TGraph g = c.graph();
+  const TSetsTab tab = ComputeSetsTab(g, kNoControl);
+  EXPECT_EQ(Texts(tab.LbNazav), c.LbNazav);
+  EXPECT_EQ(Texts(tab.LbNezavMax), c.LbNezavMax);
+  EXPECT_EQ(Texts(tab.lbDomin), c.lbDomin);
+  EXPECT_EQ(Texts(tab.LBDominMin), c.LBDominMin);
+  // every entry shows the working graph's own vertices
+  for (const TEntryList* list : {&tab.LbNazav, &tab.LbNezavMax, &tab.lbDomin, &tab.LBDominMin})
+    for (std::size_t i = 0; i < list->size(); ++i) {
+      const PGraph set = list->Graph(i);
+      EXPECT_EQ(set->comment, list->Text(i));
+      for (int k = 1; k <= set->VCount(); ++k) EXPECT_TRUE(g.ExistV(set->V[k])) << list->Text(i);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Graphs, SetsTab, testing::ValuesIn(kSetsTabs),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct PlanarTabCase {
+  const char* name;
+  TGraph (*graph)();
+  std::vector<std::string> lbKliki;
+  const char* lblPlanar;
+};
+
+void PrintTo(const PlanarTabCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+const PlanarTabCase kPlanarTabs[] = {
+    {"Empty", [] { return Graph(0, {}); }, {}, "Граф может быть планарен"},
+    {"K4ThenSmallerTriangle",
+     [] {
+       return Graph(6, {{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}, {4, 5}, {4, 6}, {5, 6}});
+     },
+     {"Клика 4"},
+     "Граф может быть планарен"},
+    {"TriangleThenK4",
+     [] {
+       return Graph(6, {{1, 5}, {1, 6}, {5, 6}, {2, 3}, {2, 4}, {2, 5}, {3, 4}, {3, 5}, {4, 5}});
+     },
+     {"Клика 3", "Клика 4"},
+     "Граф может быть планарен"},
+    {"K5",
+     [] {
+       TGraph g;
+       g.Create(5);
+       return g;
+     },
+     {"Клика 5"},
+     "Граф не планарен"},
+    {"K33",
+     [] { return std::move(*CreateKlika33(StandardColors(), false, false)); },
+     {},
+     "Граф может быть планарен"},
+};
+
+class PlanarTab : public testing::TestWithParam<PlanarTabCase> {};
+
+TEST_P(PlanarTab, GraphGivesTheCliquesAndTheVerdict) {
+  const PlanarTabCase& c = GetParam();
+  const TGraph g = c.graph();
+  const TPlanarTab tab = ComputePlanarTab(g, kNoControl);
+  EXPECT_EQ(Texts(tab.lbKliki), c.lbKliki);
+  EXPECT_EQ(tab.lblPlanar, c.lblPlanar);
+  // a clique entry holds the working graph's edges between all its members
+  for (std::size_t i = 0; i < tab.lbKliki.size(); ++i) {
+    const PGraph k = tab.lbKliki.Graph(i);
+    const int size = k->VCount();
+    EXPECT_EQ(k->ECount(), size * (size - 1) / 2) << tab.lbKliki.Text(i);
+    for (int j = 1; j <= k->ECount(); ++j) EXPECT_TRUE(g.ExistE(k->E[j]));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Graphs, PlanarTab, testing::ValuesIn(kPlanarTabs),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(ComputeMinOstovTab, WeightedTextsCarryTheWeightAndWorkingGraphNumbers) {
   TGraph g;
   g.Vzves = true;
