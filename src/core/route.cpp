@@ -94,10 +94,11 @@ class RouteOutput {
         services_(kBlock),
         tags_(kBlock),
         cursor_(numbers_.data()),
+        room_(control.resultLimit > store.size() ? control.resultLimit - store.size() : 0),
         last_(Clock::now()) {}
 
-  // Routes found so far, moved or waiting.
-  std::size_t size() const { return store_.size() + pending_; }
+  // True when the store holds as many routes as the caller allows.
+  bool Full() const { return room_ == 0; }
 
   // True when the search is to stop now.
   bool Tick() {
@@ -108,7 +109,7 @@ class RouteOutput {
       last_ = now;
       Flush();
       control_.PumpMessages();
-      control_.Progress(store_.size());
+      control_.Progress(store_.size() + pending_);
     }
     return control_.StopRequested();
   }
@@ -122,6 +123,7 @@ class RouteOutput {
     services_[pending_] = service;
     tags_[pending_] = tag;
     ++pending_;
+    --room_;
     ++steps_;  // a finished route counts as a step of the watch, too
     std::int32_t* row = cursor_;
     cursor_ += vcount + L_;
@@ -139,7 +141,7 @@ class RouteOutput {
 
  private:
   using Clock = std::chrono::steady_clock;
-  static constexpr std::size_t kBlock = 1024;
+  static constexpr std::size_t kBlock = 256;
   static constexpr std::uint32_t kStepsPerCheck = 4096;
 
   TResultStore& store_;
@@ -150,6 +152,7 @@ class RouteOutput {
   std::vector<std::int32_t> services_, tags_;
   std::size_t pending_ = 0;
   std::int32_t* cursor_;
+  std::size_t room_;  // routes the caller's limit still allows
   Clock::time_point last_;
   std::uint32_t steps_ = 0;
 };
@@ -165,17 +168,22 @@ void CopyRow(std::int32_t* to, const std::int32_t* from, std::uint32_t k) {
 // for graphs of any size.
 class ListFrontier {
  public:
+  struct Used {};  // the flags are kept here, not passed along
+
   explicit ListFrontier(const RouteIndex& index) : index_(index), used_(index.p1.size(), 0) {}
-  // Hands every unused edge at x, in edge order, to `go` (which may take edges and must give
-  // them back before it returns); false as soon as `go` is.
+  // Hands every unused edge at x, in edge order, to `go` with that edge taken; false as
+  // soon as `go` is.
   template <typename Go>
-  bool ForEach(std::int32_t x, Go&& go) const {
-    for (const RouteIndex::Step& step : index_.next[x])
-      if (!used_[step.edge] && !go(step)) return false;
+  bool ForEach(std::int32_t x, Used used, Go&& go) {
+    for (const RouteIndex::Step& step : index_.next[x]) {
+      if (used_[step.edge]) continue;
+      used_[step.edge] = 1;
+      const bool more = go(step, used);
+      used_[step.edge] = 0;
+      if (!more) return false;
+    }
     return true;
   }
-  void Take(std::int32_t edge) { used_[edge] = 1; }
-  void Release(std::int32_t edge) { used_[edge] = 0; }
 
  private:
   const RouteIndex& index_;
@@ -186,40 +194,39 @@ class ListFrontier {
 // vertex and the used ones are masks, and the continuations are the bits left.
 class MaskFrontier {
  public:
+  using Used = std::uint64_t;
+
   explicit MaskFrontier(const RouteIndex& index)
       : ends_(index.p1.size()), at_(index.next.size(), 0) {
     for (std::size_t e = 1; e < ends_.size(); ++e) ends_[e] = index.p1[e] ^ index.p2[e];
     for (std::size_t x = 1; x < index.next.size(); ++x)
-      for (const auto& step : index.next[x]) at_[x] |= Bit(step.edge);
+      for (const auto& step : index.next[x]) at_[x] |= std::uint64_t{1} << (step.edge - 1);
   }
   template <typename Go>
-  bool ForEach(std::int32_t x, Go&& go) const {
-    // The set is taken once: what `go` takes it gives back before the next bit.
-    for (std::uint64_t left = at_[x] & ~used_; left != 0; left &= left - 1) {
+  bool ForEach(std::int32_t x, Used used, Go&& go) const {
+    for (std::uint64_t left = at_[x] & ~used; left != 0; left &= left - 1) {
       const auto edge = static_cast<std::int32_t>(std::countr_zero(left)) + 1;
-      if (!go(RouteIndex::Step{edge, ends_[edge] ^ x})) return false;  // the end that is not x
+      // The route goes on to the end of the edge that is not x.
+      if (!go(RouteIndex::Step{edge, ends_[edge] ^ x}, used | (left & (~left + 1)))) return false;
     }
     return true;
   }
-  void Take(std::int32_t edge) { used_ |= Bit(edge); }
-  void Release(std::int32_t edge) { used_ &= ~Bit(edge); }
 
  private:
-  static std::uint64_t Bit(std::int32_t edge) { return std::uint64_t{1} << (edge - 1); }
   std::vector<std::int32_t> ends_;  // p1 xor p2 of each edge
   std::vector<std::uint64_t> at_;
-  std::uint64_t used_ = 0;
 };
 
-// The depth-first enumeration itself, for either frontier. A route one edge short of L is
-// not extended edge by edge: each continuation left at its end is a finished route and is
-// written out directly.
+// The depth-first enumeration itself, for either frontier. The route's used edges, vertex
+// count and repeat flag go down the recursion as values, so going back needs no undo but
+// for the vertices it holds.
 template <typename Frontier>
 class RouteSearch {
+  using Used = typename Frontier::Used;
+
  public:
-  RouteSearch(const RouteIndex& index, int L, const SearchControl& control, RouteOutput& output)
+  RouteSearch(const RouteIndex& index, int L, RouteOutput& output)
       : frontier_(index),
-        control_(control),
         output_(output),
         n_(static_cast<std::int32_t>(index.next.size()) - 1),
         last_(L - 1),
@@ -234,10 +241,8 @@ class RouteSearch {
     for (start_ = 1; start_ <= n_; ++start_) {
       if (index.next[start_].empty()) continue;
       vertices_[0] = start_;
-      count_ = 1;
       inRoute_[start_] = 1;
-      repeat_ = false;
-      if (!Extend(0, start_)) return end_;
+      if (!Extend(0, start_, Used{}, 1, false)) return end_;
       inRoute_[start_] = 0;
     }
     return SearchEnd::kComplete;
@@ -246,35 +251,39 @@ class RouteSearch {
  private:
   // Extends the route of `depth` edges that ends at x by every continuation in order; false
   // when the search is to end (end_ says why).
-  bool Extend(int depth, std::int32_t x) {
+  bool Extend(int depth, std::int32_t x, Used used, std::uint32_t count, bool repeat) {
     if (output_.Tick()) {
       end_ = SearchEnd::kStopped;
       return false;
     }
-    if (depth == last_)
-      return frontier_.ForEach(x, [this](RouteIndex::Step step) { return Finish(step); });
-    return frontier_.ForEach(x, [this, depth](RouteIndex::Step step) {
-      const std::int32_t y = step.to;
-      const bool fresh = !inRoute_[y];
-      const bool repeatBefore = repeat_;
-      frontier_.Take(step.edge);
-      edges_[depth] = step.edge;
-      inRoute_[y] = 1;
-      vertices_[count_] = y;
-      count_ += fresh;
-      repeat_ |= !fresh;  // still short of L edges: any vertex entered again counts
-      const bool go = Extend(depth + 1, y);
-      frontier_.Release(step.edge);
-      count_ -= fresh;
-      inRoute_[y] = !fresh;
-      repeat_ = repeatBefore;
-      return go;
+    if (depth == last_) return Leaves(x, used, count, repeat);
+    return frontier_.ForEach(
+        x, used, [this, depth, count, repeat](RouteIndex::Step step, Used with) {
+          const std::int32_t y = step.to;
+          const bool fresh = !inRoute_[y];
+          edges_[depth] = step.edge;
+          inRoute_[y] = 1;
+          vertices_[count] = y;
+          // Still short of L edges: any vertex entered again counts as a repeat. The last level
+          // is run here rather than by another call, as it holds most of the routes.
+          const bool more = depth + 1 == last_
+                                ? Leaves(y, with, count + fresh, repeat | !fresh)
+                                : Extend(depth + 1, y, with, count + fresh, repeat | !fresh);
+          inRoute_[y] = !fresh;
+          return more;
+        });
+  }
+
+  // The route one edge short of L that ends at x: every continuation finishes a route.
+  bool Leaves(std::int32_t x, Used used, std::uint32_t count, bool repeat) {
+    return frontier_.ForEach(x, used, [this, count, repeat](RouteIndex::Step step, Used) {
+      return Finish(step, count, repeat);
     });
   }
 
-  // Writes out the route with its last edge, step.
-  bool Finish(RouteIndex::Step step) {
-    if (output_.size() >= control_.resultLimit) {
+  // Writes out the route of `count` vertices with its last edge, step.
+  bool Finish(RouteIndex::Step step, std::uint32_t count, bool repeat) {
+    if (output_.Full()) {
       end_ = SearchEnd::kLimit;
       return false;
     }
@@ -282,30 +291,27 @@ class RouteSearch {
     const bool fresh = !inRoute_[y];
     const bool closed = y == start_;
     // The edge that closes the cycle on the start is no repeat.
-    const bool repeat = repeat_ | (!fresh & !closed);
-    const std::uint32_t vcount = count_ + fresh;
+    repeat |= !fresh & !closed;
+    const std::uint32_t vcount = count + fresh;
     const bool allVertices = vcount == static_cast<std::uint32_t>(n_);
     std::int32_t* row = output_.Add(vcount, repeat, kinds_[closed * 4 + repeat * 2 + allVertices]);
     const auto last = static_cast<std::uint32_t>(last_);
-    CopyRow(row, vertices_.data(), count_);
-    row[count_] = y;  // overwritten by the edges when y is no new vertex
+    CopyRow(row, vertices_.data(), count);
+    row[count] = y;  // overwritten by the edges when y is no new vertex
     CopyRow(row + vcount, edges_.data(), last);
     row[vcount + last] = step.edge;
     return true;
   }
 
   Frontier frontier_;
-  const SearchControl& control_;
   RouteOutput& output_;
   const std::int32_t n_;
   const int last_;  // the depth whose continuations finish a route
-  // The route being extended: its edges, its vertices in the order first reached (count_
-  // of them), which vertices it holds and its repeat flag.
+  // The route being extended: its edges, its vertices in the order first reached and which
+  // vertices it holds.
   std::vector<std::int32_t> edges_;
   std::vector<std::int32_t> vertices_;
-  std::uint32_t count_ = 0;
-  std::vector<std::uint8_t> inRoute_;
-  bool repeat_ = false;
+  std::vector<std::uint32_t> inRoute_;  // not bytes: byte stores would alias everything
   std::int32_t start_ = 0;
   std::int32_t kinds_[8];  // the class by closed · 4 + repeat · 2 + every vertex visited
   SearchEnd end_ = SearchEnd::kComplete;
@@ -354,9 +360,9 @@ SearchEnd SearchRoutes(const TGraph& G, int L, const SearchControl& control, TRe
   RouteOutput output(routes, control, L, maxVertices);
   SearchEnd end;
   if (m <= 64)
-    end = RouteSearch<MaskFrontier>(index, L, control, output).Run(index);
+    end = RouteSearch<MaskFrontier>(index, L, output).Run(index);
   else
-    end = RouteSearch<ListFrontier>(index, L, control, output).Run(index);
+    end = RouteSearch<ListFrontier>(index, L, output).Run(index);
   output.Flush();
   return routes.end = end;
 }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -243,6 +245,25 @@ TEST(SearchRoutes, RandomGraphsOverSixtyFourEdgesMatchLiteralMethod) {
   }
 }
 
+// Long routes on small graphs: the routes finished one edge before the last level, the
+// closing-edge exception and routes that use every edge.
+TEST(SearchRoutes, RandomGraphsLongRoutesMatchLiteralMethod) {
+  for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+    literal::RandomGraphOptions options;
+    options.vertices = 3 + static_cast<int>(seed % 4);
+    options.directed = seed % 2 == 0;
+    options.edgePercent = 55;
+    const TGraph g = literal::RandomGraph(1000 + seed, options);
+    const int L = 6 + static_cast<int>(seed / 2 % 5);
+    SCOPED_TRACE("seed " + std::to_string(1000 + seed) + ", L " + std::to_string(L));
+    TResultStore fast;
+    ASSERT_EQ(SearchRoutes(g, L, {}, fast), SearchEnd::kComplete);
+    TArrG slow;
+    literal::SearchRoutes(g, L, slow);
+    ExpectSameRoutes(g, fast, slow);
+  }
+}
+
 TEST(SearchRoutes, CompleteGraphK5L8MatchesLiteralMethod) {
   const TGraph g = literal::CompleteGraph(5);
   TResultStore fast;
@@ -296,6 +317,32 @@ TEST(SearchRoutes, CompleteGraphK6StopRequestEndsSearchEarly) {
   limit.resultLimit = routes.size();
   SearchRoutes(g, 10, limit, all);
   EXPECT_EQ(Texts(all), Texts(routes));
+}
+
+// While the window pumps its messages it may show the list: the store then holds exactly the
+// routes reported as found.
+TEST(SearchRoutes, CompleteGraphK6ProgressSeesEveryRouteFound) {
+  const TGraph g = literal::CompleteGraph(6);
+  TResultStore routes;
+  std::vector<std::pair<std::size_t, std::size_t>> reports;  // found, held in the store
+  int asked = 0;
+  SearchControl control;
+  control.stopRequested = [&] {
+    // Slow stop checks let the pump's time come round.
+    std::this_thread::sleep_for(std::chrono::milliseconds(11));
+    return ++asked >= 6;
+  };
+  control.progress = [&](std::size_t found) { reports.emplace_back(found, routes.size()); };
+  EXPECT_EQ(SearchRoutes(g, 10, control, routes), SearchEnd::kStopped);
+  ASSERT_FALSE(reports.empty());
+  for (std::size_t k = 0; k < reports.size(); ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(reports[k].first, reports[k].second);
+    if (k > 0) {
+      EXPECT_GT(reports[k].first, reports[k - 1].first);
+    }
+  }
+  EXPECT_GE(routes.size(), reports.back().first);
 }
 
 TEST(SearchRoutes, UnknownClassHasNoName) {
