@@ -120,7 +120,8 @@ std::int32_t SetCode(std::span<const std::int32_t> vertices) {
   return static_cast<std::int32_t>(code);
 }
 
-// Stop test and progress every kSetsCheckInterval steps.
+// Message pump, stop test and progress every kSetsCheckInterval steps (a few milliseconds),
+// so that a long search on a large graph leaves the window responsive.
 class StepClock {
  public:
   explicit StepClock(const SearchControl& control) : control_(control) {}
@@ -128,6 +129,7 @@ class StepClock {
   bool Tick(std::size_t found) {
     if (++steps_ < kSetsCheckInterval) return true;
     steps_ = 0;
+    control_.PumpMessages();
     if (control_.StopRequested()) return false;
     control_.Progress(found);
     return true;

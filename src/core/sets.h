@@ -15,10 +15,10 @@
 //
 // Limits. Every search stops with `SearchEnd::kLimit` (in the store's `end`) once it holds
 // `control.resultLimit` results or its working memory (store and duplicate table) passes
-// kSetsMemoryLimit, keeping the results found so far in their order. It checks
-// `control.StopRequested()` every kSetsCheckInterval search steps (ending with
-// `SearchEnd::kStopped`) and then reports the count found to `control.Progress`. It does not
-// pump the window's messages itself.
+// kSetsMemoryLimit, keeping the results found so far in their order. Every
+// kSetsCheckInterval search steps it pumps the window's messages, checks
+// `control.StopRequested()` (ending with `SearchEnd::kStopped`) and then reports the count
+// found to `control.Progress`.
 
 #include <cstddef>
 #include <cstdint>

@@ -538,3 +538,21 @@ TEST(LargestSets, StarAndCycle4PickTheExtremeSizesInListOrder) {
 
 }  // namespace
 }  // namespace uz
+
+namespace uz {
+namespace {
+
+TEST(SearchDomin, K16PumpsTheWindowsMessagesWhileItRuns) {
+  TGraph g;
+  g.Create(16);
+  int pumps = 0;
+  SearchControl control;
+  control.pump = [&] { ++pumps; };
+  TResultStore list;
+  SearchDomin(g, control, list);
+  EXPECT_EQ(list.size(), 65534u);
+  EXPECT_GT(pumps, 0);
+}
+
+}  // namespace
+}  // namespace uz
