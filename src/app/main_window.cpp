@@ -424,7 +424,9 @@ bool TForm1::FormClose() {
 
 void TForm1::closeEvent(QCloseEvent* event) {
   if (busyDepth_ > 0) {
-    // Work is running on the event loop; the close happens once it has unwound.
+    // Work is running on the event loop; the close happens once it has unwound. The two
+    // long searches are asked to stop, so that the wait is short.
+    SearchRouteRun = ShowRouteRun = SearchOstovRun = ShowOstovRun = false;
     closePending_ = true;
     event->ignore();
     return;

@@ -411,6 +411,20 @@ TEST_F(ResultsTest, StopDuringRouteEnumerationEndsItAndListsWhatWasFound) {
   EXPECT_TRUE(f.btnklika4->isEnabled());
 }
 
+TEST_F(ResultsTest, CloseDuringRouteEnumerationStopsItAndThenCloses) {
+  TForm1& f = Start();
+  f.show();
+  Build("7: 1-2 1-3 1-4 1-5 1-6 1-7 2-3 2-4 2-5 2-6 2-7 3-4 3-5 3-6 3-7 4-5 4-6 4-7 5-6 5-7 6-7");
+  Open(f.Tab1);
+  f.EdtKolMar->setValue(10);
+  QTimer::singleShot(0, &f, [&f] { f.close(); });
+  QTest::mouseClick(f.BtnStartSearchRoute, Qt::LeftButton);
+  const int n = f.lblRoutecount->text().section(' ', 1, 1).toInt();
+  EXPECT_LT(n, 1000000) << "the close stopped the enumeration";
+  QTest::qWait(20);
+  EXPECT_FALSE(f.isVisible());
+}
+
 TEST_F(ResultsTest, StopDuringSpanningTreeListingKeepsTheCountFound) {
   TForm1& f = Start();
   Build("6: 1-2 1-3 1-4 1-5 1-6 2-3 2-4 2-5 2-6 3-4 3-5 3-6 4-5 4-6 5-6");
