@@ -30,6 +30,7 @@ class IniWriteError : public std::runtime_error {
 /// optional for anything else, also a decimal outside the 32-bit range.
 std::optional<std::int32_t> ParseIniInteger(std::string_view text);
 
+/// One INI file held in memory; see the rules at the top of this header.
 class TIniFile {
  public:
   /// Loads `filename`; a file that is missing or cannot be read gives no sections.

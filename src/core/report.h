@@ -130,6 +130,8 @@ struct TFundTab {
   TEntryList lbfundcycle;
   TEntryList lbfundKocycle;
 };
+/// "Фунд. множества" for g: the counts' labels and the cycle and cut lists (every line with the
+/// fixed text of its kind). O(n·m).
 TFundTab ComputeFundTab(const TGraph& g, const SearchControl& control);
 
 /// A string grid: cells[row][column], "" for an empty cell.
@@ -146,6 +148,7 @@ struct TMatrixTab {
   TGrid SGSm;
   TGrid SgIn;
 };
+/// "Матрицы" for g. O(n² + n·m).
 TMatrixTab ComputeMatrixTab(const TGraph& g);
 
 /// "Планарность": cliques and the verdict.
@@ -153,6 +156,7 @@ struct TPlanarTab {
   TEntryList lbKliki;
   std::string lblPlanar;
 };
+/// "Планарность" for g: the listed cliques and the verdict. Time of `SearchKliki`.
 TPlanarTab ComputePlanarTab(const TGraph& g, const SearchControl& control);
 
 /// "Незав. Домин. мн": the maximal independent sets (undirected graphs only) with the largest
@@ -163,6 +167,8 @@ struct TSetsTab {
   TEntryList lbDomin;
   TEntryList LBDominMin;
 };
+/// "Незав. Домин. мн" for g (no independent sets when g is directed). Time of the two
+/// searches plus O(r log r) for the sorted list of r dominating sets.
 TSetsTab ComputeSetsTab(const TGraph& g, const SearchControl& control);
 
 /// One entry of a vertex choice: "v<i>" and the vertex number i.
@@ -184,6 +190,7 @@ struct TColoringReport {
   std::vector<std::vector<int>> classes;
   std::int8_t result = 0;
 };
+/// Colours g's vertices (see `Coloring`) with the generator seeded by `seed`.
 TColoringReport RunColoring(TGraph& g, std::uint64_t seed, const SearchControl& control);
 
 /// "Найти остовы" run to its end: `LblOstovCount` and the entries of `LbOstov`.
@@ -191,6 +198,7 @@ struct TOstovSearchReport {
   std::string LblOstovCount;  ///< "Количество остовов <found>"
   TEntryList LbOstov;
 };
+/// Every spanning tree of g (see `SearchOstovs`); the list's `end` tells a cut list.
 TOstovSearchReport RunOstovSearch(const TGraph& g, const SearchControl& control);
 
 /// "Найти маршруты" with length L run to its end: the two labels and `LBRoute`.
@@ -199,6 +207,7 @@ struct TRouteSearchReport {
   std::string lblRouteInfo;   ///< "Выведено <listed>"
   TEntryList LBRoute;
 };
+/// Every route of L edges of g (see `SearchRoutes`); the list's `end` tells a cut list.
 TRouteSearchReport RunRouteSearch(const TGraph& g, int L, const SearchControl& control);
 
 /// "Найти минимальный путь" from vertex s to vertex t (numbers from 1): `LbMinPath`.
@@ -210,6 +219,8 @@ struct TMaxFlowReport {
   std::optional<std::string> label;
   TEntryList LBMinRazrez;
 };
+/// The flow button with source s and sink t (numbers from 1; outside 1..n: not chosen, nothing
+/// happens). Time of `SearchMaxStreamAndRazrez`.
 TMaxFlowReport RunMaxFlow(TGraph& g, int s, int t);
 
 }  // namespace uz

@@ -14,6 +14,7 @@
 
 namespace uz {
 
+/// A list of results as numbers, in the order the search found them.
 class TResultStore {
  public:
   /// Makes the caption of result i from its numbers (set by the producing search).
