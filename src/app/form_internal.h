@@ -36,6 +36,7 @@ class TForm1::RefreshHold {
   explicit RefreshHold(TForm1& form) : form_(form) {
     timer_.start();
     control.pump = [this] { Pump(); };
+    control.resultLimit = form.control.resultLimit;
   }
   ~RefreshHold() {
     if (held_) form_.Hold(false);
@@ -62,6 +63,12 @@ class TForm1::RefreshHold {
 
 inline QString Q(const std::string& text) {
   return QString::fromStdString(text);
+}
+
+// Put after a count or a list's caption when the list stopped at its result limit: it holds
+// the first results only.
+inline QString AtLimit(const TEntryList& list) {
+  return list.end == SearchEnd::kLimit ? QStringLiteral(" (предел)") : QString();
 }
 
 // A list of a report as a shared pointer that keeps the whole report alive.

@@ -39,6 +39,9 @@ namespace uz::app {
 
 namespace {
 
+const QString kNezavCaption = QStringLiteral("Максимальные независимые множества");
+const QString kDominCaption = QStringLiteral("Доминирующие множества");
+
 template <typename W>
 W* Place(W* widget, const char* name, int x, int y, int w, int h) {
   widget->setObjectName(name);
@@ -364,13 +367,12 @@ void TForm1::BuildParametersPage() {
 
 void TForm1::BuildIndependentPage() {
   QWidget* p = spSkinTabSheet11 = MakePage("spSkinTabSheet11");
-  lblNezav =
-      MakeLabel(p, "lblNezav", QStringLiteral("Максимальные независимые множества"), 8, 4, 180, 30);
+  lblNezav = MakeLabel(p, "lblNezav", kNezavCaption, 8, 4, 180, 30);
   LbNazav = MakeList(p, "LbNazav", 8, 36, 180, 170);
   lblNezavMax =
       MakeLabel(p, "lblNezavMax", QStringLiteral("Наибольшее из максимальных..."), 8, 212, 180, 18);
   LbNezavMax = MakeList(p, "LbNezavMax", 8, 232, 180, 188);
-  lblDomin = MakeLabel(p, "lblDomin", QStringLiteral("Доминирующие множества"), 198, 4, 180, 30);
+  lblDomin = MakeLabel(p, "lblDomin", kDominCaption, 198, 4, 180, 30);
   lbDomin = MakeList(p, "lbDomin", 198, 36, 180, 170);
   lblDominMin = MakeLabel(p, "lblDominMin", QStringLiteral("Наименьшие доминирующие множества"),
                           198, 212, 180, 18);
@@ -578,6 +580,9 @@ void TForm1::spSkinPageControl1Change() {
     LbNezavMax->SetList(Part(tab, tab->LbNezavMax));
     lbDomin->SetList(Part(tab, tab->lbDomin));
     LBDominMin->SetList(Part(tab, tab->LBDominMin));
+    // A search cut at its limit says so in its list's caption.
+    lblNezav->setText(kNezavCaption + AtLimit(tab->LbNazav));
+    lblDomin->setText(kDominCaption + AtLimit(tab->lbDomin));
   } else if (page == spSkinTabSheet3) {
     lblPlanar->clear();
     lbKliki->Clear();

@@ -52,7 +52,8 @@ class TForm1 : public QWidget {
   // --- State ---
   Colorarray arrcol;  ///< the display settings every graph of the window is drawn with
   PGraph MainGraph;   ///< the working graph
-  /// The message pump and stop requests the long work of the window is given.
+  /// The message pump and stop requests the long work of the window is given; its
+  /// `resultLimit` bounds every list the window fills.
   SearchControl control;
 
   // --- The analysis refresh: the one place that runs after every change of the working

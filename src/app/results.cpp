@@ -23,12 +23,8 @@ namespace uz::app {
 namespace {
 
 const QString kStop = QStringLiteral("Остановить");
-// After a count when the search stopped at its result limit: the list holds the first
-// results only.
-const QString kAtLimit = QStringLiteral(" (предел)");
-
 QString CountText(const std::string& count, const TEntryList& list) {
-  return Q(count) + (list.end == SearchEnd::kLimit ? kAtLimit : QString());
+  return Q(count) + AtLimit(list);
 }
 
 // Rows the listing adds in its first step; each step doubles it up to kListStepMax, so a
@@ -183,6 +179,7 @@ void TForm1::BtnStartSearchRouteClick() {
   // The enumeration processes messages too (the graph is held), so the button stops it.
   SearchControl search;
   search.pump = [this] { PumpMessages(); };
+  search.resultLimit = control.resultLimit;
   search.stopRequested = [this] { return !SearchRouteRun; };
   auto report =
       std::make_shared<TRouteSearchReport>(RunRouteSearch(*MainGraph, EdtKolMar->value(), search));
@@ -215,6 +212,7 @@ void TForm1::btnSearchOstovClick() {
   SearchOstovRun = true;
   SearchControl search;
   search.pump = [this] { PumpMessages(); };
+  search.resultLimit = control.resultLimit;
   search.stopRequested = [this] { return !SearchOstovRun; };
   auto report = std::make_shared<TOstovSearchReport>(RunOstovSearch(*MainGraph, search));
   SearchOstovRun = false;

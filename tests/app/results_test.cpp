@@ -196,6 +196,22 @@ TEST_F(ResultsTest, EmptyGraphGridsHaveOneRowAndNoFixedCells) {
   EXPECT_EQ(f.lblPlanar->text(), "Граф может быть планарен");
 }
 
+TEST_F(ResultsTest, SetListsCutAtTheLimitSaySoInTheirCaptions) {
+  TForm1& f = Start();
+  Build("5: 1-2 1-3 1-4 1-5 2-3 2-4 2-5 3-4 3-5 4-5");
+  Open(f.spSkinTabSheet11);
+  EXPECT_EQ(f.lblDomin->text(), "Доминирующие множества");
+  EXPECT_EQ(f.lbDomin->count(), 30);
+  f.control.resultLimit = 5;
+  f.action();
+  EXPECT_EQ(f.lbDomin->count(), 5);
+  EXPECT_EQ(f.lblDomin->text(), "Доминирующие множества (предел)");
+  EXPECT_EQ(f.lblNezav->text(), "Максимальные независимые множества") << "K5 has 5 sets";
+  f.control.resultLimit = 2;
+  f.action();
+  EXPECT_EQ(f.lblNezav->text(), "Максимальные независимые множества (предел)");
+}
+
 TEST_F(ResultsTest, HoverHighlightsTheEntryAndLeavingOrBelowDrawsPlain) {
   TForm1& f = Start();
   Build("3: 1-2 2-3");
