@@ -5,16 +5,27 @@
 
 namespace uz::literal {
 
-int SearchFundCycles(const TGraph& g, TArrG& list) {
-  if (list.empty()) list.push_back(nullptr);
-  int count = 0;
+namespace {
+
+// Runs visit(component, its minimal spanning tree) for every component of g in order.
+template <typename Visit>
+void ForEachComponentTree(const TGraph& g, Visit visit) {
   TArrG comps;
   SearchComponents(g, comps);
   for (std::size_t d = 1; d < comps.size(); ++d) {
     TGraph c(*g.col);
     c.assign(*comps[d]);
     SearchMinOstov(c);
-    const PGraph t = c.minOstov;
+    visit(c, c.minOstov);
+  }
+}
+
+}  // namespace
+
+int SearchFundCycles(const TGraph& g, TArrG& list) {
+  if (list.empty()) list.push_back(nullptr);
+  int count = 0;
+  ForEachComponentTree(g, [&](const TGraph& c, const PGraph& t) {
     for (int k = 1; k <= c.ECount(); ++k) {
       const TR& e = c.E[k];
       if (t->ExistE(e)) continue;
@@ -37,20 +48,14 @@ int SearchFundCycles(const TGraph& g, TArrG& list) {
       list.push_back(z);
       ++count;
     }
-  }
+  });
   return count;
 }
 
 int SearchFundRazrez(const TGraph& g, TArrG& list) {
   if (list.empty()) list.push_back(nullptr);
   int count = 0;
-  TArrG comps;
-  SearchComponents(g, comps);
-  for (std::size_t d = 1; d < comps.size(); ++d) {
-    TGraph c(*g.col);
-    c.assign(*comps[d]);
-    SearchMinOstov(c);
-    const PGraph t = c.minOstov;
+  ForEachComponentTree(g, [&](const TGraph& c, const PGraph& t) {
     for (int r = 1; r <= t->ECount(); ++r) {
       TGraph h(*g.col);
       h.assign(*t);
@@ -67,7 +72,7 @@ int SearchFundRazrez(const TGraph& g, TArrG& list) {
       list.push_back(cut);
       ++count;
     }
-  }
+  });
   return count;
 }
 
