@@ -81,4 +81,66 @@ inline constexpr const char* kRoutesFound = "Найдено ";  // then the coun
 inline constexpr const char* kRoutesWord = " маршрутов";
 inline constexpr const char* kRoutesListed = "Выведено ";
 
+// --- Shortest path with negative weights, step by step ---
+// The shortest-path line when a cycle of negative weight lies on a way from the start to the
+// end, followed by the cycle's weight.
+inline constexpr const char* kMinPathNegativeCycle = "Мин пути нет: цикл отрицательного веса ";
+// Step sentences. Each "{}" is replaced, in order, by a vertex ("v3"), an edge ("e2"), a
+// number, a label ("∞", "7", "[+v1, 4]") or a list of them.
+inline constexpr const char* kStepInfinity = "∞";
+inline constexpr const char* kStepPathStart =
+    "Метка {} равна 0 и постоянна, метки остальных вершин ∞; {} — текущая вершина";
+inline constexpr const char* kStepPathRestart =
+    "Метку 100000 и больше не отличить от ∞: разметка начинается заново без этого предела; "
+    "метка {} равна 0, остальные ∞";
+inline constexpr const char* kStepBellmanFordStart =
+    "Есть ребро отрицательного веса, поэтому метки уточняются проходами по рёбрам "
+    "(Беллман — Форд): метка {} равна 0, остальные ∞";
+inline constexpr const char* kStepRelax =
+    "Ребро {} из {}: {} + {} = {} меньше {}, метка {} теперь {}";
+inline constexpr const char* kStepPermanent =
+    "Наименьшая временная метка — {} у {}: она становится постоянной, {} — текущая вершина";
+inline constexpr const char* kStepPermanentByDefault =
+    "Временных меток меньше 100000 нет: метка {} становится постоянной, {} — текущая вершина";
+inline constexpr const char* kStepPassChanged =
+    "Проход {} окончен: метки уменьшались, нужен ещё проход";
+inline constexpr const char* kStepPassDone = "Проход {} ничего не изменил: метки окончательные";
+inline constexpr const char* kStepWalk =
+    "Метка {} окончательна, длина пути {}: путь восстанавливается от {} назад";
+inline constexpr const char* kStepWalkByPredecessors =
+    "Обратный ход по меткам не дойдёт до начала: путь идёт от {} назад по вершинам, которые "
+    "последними изменили метки";
+inline constexpr const char* kStepBack = "Назад из {} в {} по ребру {}: {} + {} = {}";
+inline constexpr const char* kStepBackByPredecessor =
+    "Назад из {} в {} по ребру {}, которое последним изменило метку {}";
+inline constexpr const char* kStepPathFound = "Путь {} построен: {}";
+inline constexpr const char* kStepNegativeCycle =
+    "Проход {} всё ещё уменьшает метки: цикл {} имеет вес {} и лежит на пути из {} в {}, "
+    "поэтому наименьшего веса нет";
+inline constexpr const char* kStepLabelSource =
+    "Расстановка меток {}: источник {} получает метку {}";
+inline constexpr const char* kStepLabelForward =
+    "Из {} вперёд по ребру {} (поток {} из {}): {} получает метку {}";
+inline constexpr const char* kStepLabelBackward =
+    "Из {} назад по ребру {} (поток {}): {} получает метку {}";
+inline constexpr const char* kStepAugment =
+    "Сток помечен: по пути {} поток растёт на {} и становится {}";
+inline constexpr const char* kStepCut =
+    "Сток не помечен: поток {} максимален; рёбра между помеченными и непомеченными "
+    "вершинами — минимальный разрез{}";
+inline constexpr const char* kStepSourceIsSink =
+    "Источник совпадает со стоком: поток 0, разрез пуст";
+inline constexpr const char* kStepTreeStart = "Дерево растёт из вершины {}";
+inline constexpr const char* kStepNextTreeStart =
+    "Следующая компонента: дерево растёт из вершины {}";
+inline constexpr const char* kStepTreeEdgeWeighted =
+    "Самое лёгкое ребро из дерева наружу — {} (вес {}): {} присоединяется к дереву";
+inline constexpr const char* kStepTreeEdge =
+    "Ребро из дерева наружу — {}: {} присоединяется к дереву";
+inline constexpr const char* kStepTreeDone = "Остов построен:{}";
+inline constexpr const char* kStepTreeSingle = "Остов из одной вершины {}";
+inline constexpr const char* kStepLimitReached = "Предел в {} шагов: дальше сразу итог — {}";
+inline constexpr const char* kStepFlowShortcut =
+    "Дальше программа досчитала поток кратчайшими увеличивающими путями: {}";
+
 }  // namespace uz::captions

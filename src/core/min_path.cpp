@@ -107,7 +107,9 @@ struct Labelling {
   bool ended = false;                        // false: the bounded method would run forever
 };
 
-Labelling Label(const PathIndex& index, int n, std::int32_t s, std::int32_t f, bool bounded) {
+Labelling Label(const PathIndex& index, int n, std::int32_t s, std::int32_t f, bool bounded,
+                MinPathTrace* trace) {
+  if (trace) trace->Start(s, false, bounded);
   Labelling lab;
   const std::size_t size = static_cast<std::size_t>(n) + 1;
   lab.L.assign(size, kMinPathNoLabel);
@@ -135,6 +137,7 @@ Labelling Label(const PathIndex& index, int n, std::int32_t s, std::int32_t f, b
       lab.pred[w] = x;
       lab.predEdge[w] = arc.first;
       tentative.push({candidate, w});
+      if (trace) trace->Relaxed(x, w, arc.first, candidate);
     }
     while (!tentative.empty() && (lab.permanent[tentative.top().second] ||
                                   lab.L[tentative.top().second] != tentative.top().first))
@@ -147,6 +150,7 @@ Labelling Label(const PathIndex& index, int n, std::int32_t s, std::int32_t f, b
     if (chosen != 0) {
       lab.permanent[chosen] = 1;
       x = chosen;
+      if (trace) trace->Selected(chosen, lab.L[chosen] >= kMinPathNoLabel && bounded);
     } else if (!lab.permanent[f]) {
       // Nothing can change any more: the bounded method would choose vertex 1 for ever.
       // (Unbounded, this cannot happen while f is reachable.)
@@ -166,7 +170,8 @@ struct Path {
 
 // The walk back as the method states; false where it would go on for ever.
 bool WalkBack(const PathIndex& index, const Labelling& lab, std::int32_t s, std::int32_t f,
-              Path& path) {
+              Path& path, MinPathTrace* trace) {
+  if (trace) trace->Walk(false);
   std::vector<std::uint8_t> held(lab.L.size(), 0);
   path.vertices.assign(1, f);
   path.edges.clear();
@@ -183,6 +188,7 @@ bool WalkBack(const PathIndex& index, const Labelling& lab, std::int32_t s, std:
     held[from] = 1;
     path.vertices.push_back(from);
     path.edges.push_back(edge);
+    if (trace) trace->Back(y, from, edge);
     y = from;
   }
   return true;
@@ -190,7 +196,9 @@ bool WalkBack(const PathIndex& index, const Labelling& lab, std::int32_t s, std:
 
 // The path along the remembered predecessors; false when the chain breaks off at a vertex
 // whose label no relaxation set.
-bool FollowPredecessors(const Labelling& lab, std::int32_t s, std::int32_t f, Path& path) {
+bool FollowPredecessors(const Labelling& lab, std::int32_t s, std::int32_t f, Path& path,
+                        MinPathTrace* trace) {
+  if (trace) trace->Walk(true);
   path.vertices.assign(1, f);
   path.edges.clear();
   for (std::int32_t y = f; y != s; y = lab.pred[y]) {
@@ -199,30 +207,150 @@ bool FollowPredecessors(const Labelling& lab, std::int32_t s, std::int32_t f, Pa
     if (lab.pred[y] == 0 || path.edges.size() >= lab.L.size()) return false;
     path.vertices.push_back(lab.pred[y]);
     path.edges.push_back(lab.predEdge[y]);
+    if (trace) trace->Back(y, lab.pred[y], lab.predEdge[y]);
   }
   return true;
 }
 
-// The labelling, the walk back and the path graph, for s and f of the index.
-std::int8_t Search(const TGraph& graph, const PathIndex& index, std::int32_t s, std::int32_t f,
-                   PGraph& G, std::int64_t& LengthMinPath) {
-  const int n = graph.VCount();
-  Path path;
-  Labelling lab = Label(index, n, s, f, true);
-  bool found =
-      lab.ended && (WalkBack(index, lab, s, f, path) || FollowPredecessors(lab, s, f, path));
-  if (!found) {
-    // The bounded labels mistook a path of kMinPathNoLabel or more for none: label again
-    // without the bound, where every label comes from a relaxation.
-    lab = Label(index, n, s, f, false);
-    found = lab.ended && (WalkBack(index, lab, s, f, path) || FollowPredecessors(lab, s, f, path));
-  }
-  if (!found) return kMinPathNoPath;  // unreachable after IsPath; kept for safety
+// The vertices on a way from s to f: reached from s and reaching f.
+std::vector<std::uint8_t> OnAWay(const PathIndex& index, int n, std::int32_t s, std::int32_t f) {
+  auto sweep = [&](std::int32_t from, bool forward) {
+    std::vector<std::uint8_t> seen(static_cast<std::size_t>(n) + 1, 0);
+    std::vector<std::int32_t> stack{from};
+    seen[from] = 1;
+    while (!stack.empty()) {
+      const std::int32_t x = stack.back();
+      stack.pop_back();
+      for (const auto& arc : forward ? index.Out(x) : index.In(x))
+        if (!seen[arc.other]) {
+          seen[arc.other] = 1;
+          stack.push_back(arc.other);
+        }
+    }
+    return seen;
+  };
+  std::vector<std::uint8_t> way = sweep(s, true);
+  const std::vector<std::uint8_t> back = sweep(f, false);
+  for (std::size_t v = 0; v < way.size(); ++v) way[v] &= back[v];
+  return way;
+}
 
+bool HasNegativeWeight(const PathIndex& index) {
+  for (const auto& arc : index.out)
+    if (index.weight[arc.first] < 0) return true;
+  return false;
+}
+
+// Bellman–Ford over the vertices on a way from s to f. Every vertex on a way is reached from
+// s, so a pass that still lowers a label after as many passes as those vertices means a
+// negative cycle among them; `cycle` then holds it (vertices and edges backwards).
+struct BellmanFord {
+  Labelling lab;
+  bool negativeCycle = false;
+  Path cycle;
+  std::int64_t cycleWeight = 0;
+};
+
+BellmanFord LabelBellmanFord(const PathIndex& index, int n, std::int32_t s, std::int32_t f,
+                             MinPathTrace* trace) {
+  if (trace) trace->Start(s, true, false);
+  BellmanFord bf;
+  Labelling& lab = bf.lab;
+  const std::size_t size = static_cast<std::size_t>(n) + 1;
+  lab.L.assign(size, kMinPathNoLabel);
+  lab.known.assign(size, 0);
+  lab.permanent.assign(size, 0);
+  lab.pred.assign(size, 0);
+  lab.predEdge.assign(size, 0);
+  lab.L[s] = 0;
+  lab.known[s] = 1;
+  const std::vector<std::uint8_t> way = OnAWay(index, n, s, f);
+  std::vector<std::int32_t> members;
+  for (std::int32_t v = 1; v <= n; ++v)
+    if (way[v]) members.push_back(v);
+  const int passes = static_cast<int>(members.size());
+  std::int32_t last = 0;  // the last vertex whose label went down
+  for (int pass = 1; pass <= passes; ++pass) {
+    bool changed = false;
+    for (std::int32_t x : members) {
+      if (!lab.known[x]) continue;
+      for (const auto& arc : index.Out(x)) {
+        const std::int32_t w = arc.other;
+        if (!way[w]) continue;
+        const std::int64_t candidate = lab.L[x] + index.weight[arc.first];
+        if (lab.known[w] && candidate >= lab.L[w]) continue;
+        lab.L[w] = candidate;
+        lab.known[w] = 1;
+        lab.pred[w] = x;
+        lab.predEdge[w] = arc.first;
+        changed = true;
+        last = w;
+        if (trace) trace->Relaxed(x, w, arc.first, candidate);
+      }
+    }
+    if (trace) trace->Pass(pass, changed);
+    if (!changed) {
+      for (std::int32_t v : members) lab.permanent[v] = lab.known[v];
+      lab.ended = true;
+      return bf;
+    }
+  }
+  // Still lowering after `passes` passes: going back `passes` predecessors from the last
+  // lowered vertex lands on the cycle of the predecessor chain, which weighs less than 0.
+  bf.negativeCycle = true;
+  std::int32_t y = last;
+  for (int k = 0; k < passes && y != 0; ++k) y = lab.pred[y];
+  if (y == 0) return bf;  // not reached: the chain of a vertex lowered so late has a cycle
+  std::int32_t v = y;
+  do {
+    bf.cycle.vertices.push_back(v);
+    bf.cycle.edges.push_back(lab.predEdge[v]);
+    bf.cycleWeight += index.weight[lab.predEdge[v]];
+    v = lab.pred[v];
+  } while (v != y && bf.cycle.vertices.size() <= size);
+  if (trace) trace->NegativeCycle(bf.cycle.vertices, bf.cycle.edges, bf.cycleWeight);
+  return bf;
+}
+
+PGraph MakePathGraph(const TGraph& graph, const Path& path) {
   auto result = std::make_shared<TGraph>(*graph.col);
   for (std::int32_t v : path.vertices) result->V.push_back(graph.V[v]);
   for (std::int32_t e : path.edges) result->E.push_back(graph.E[e]);
-  G = result;
+  return result;
+}
+
+// The labelling (or Bellman–Ford), the walk back and the path graph, for s and f of the
+// index.
+std::int8_t Search(const TGraph& graph, const PathIndex& index, std::int32_t s, std::int32_t f,
+                   PGraph& G, std::int64_t& LengthMinPath, MinPathTrace* trace) {
+  const int n = graph.VCount();
+  Path path;
+  auto walk = [&](const Labelling& lab) {
+    return lab.ended &&
+           (WalkBack(index, lab, s, f, path, trace) || FollowPredecessors(lab, s, f, path, trace));
+  };
+  if (s != f && HasNegativeWeight(index)) {
+    BellmanFord bf = LabelBellmanFord(index, n, s, f, trace);
+    if (bf.negativeCycle) {
+      G = MakePathGraph(graph, bf.cycle);
+      LengthMinPath = bf.cycleWeight;
+      return kMinPathNegativeCycle;
+    }
+    if (!walk(bf.lab)) return kMinPathNoPath;  // not reached: f is on the way
+    G = MakePathGraph(graph, path);
+    LengthMinPath = bf.lab.L[f];
+    return kMinPathFound;
+  }
+  Labelling lab = Label(index, n, s, f, true, trace);
+  bool found = walk(lab);
+  if (!found) {
+    // The bounded labels mistook a path of kMinPathNoLabel or more for none: label again
+    // without the bound, where every label comes from a relaxation.
+    lab = Label(index, n, s, f, false, trace);
+    found = walk(lab);
+  }
+  if (!found) return kMinPathNoPath;  // unreachable after IsPath; kept for safety
+  G = MakePathGraph(graph, path);
   LengthMinPath = lab.L[f];
   return kMinPathFound;
 }
@@ -230,7 +358,7 @@ std::int8_t Search(const TGraph& graph, const PathIndex& index, std::int32_t s, 
 }  // namespace
 
 std::int8_t SearchMinPath(const TGraph& graph, const TV& S, const TV& F, PGraph& G,
-                          std::int64_t& LengthMinPath) {
+                          std::int64_t& LengthMinPath, MinPathTrace* trace) {
   if (!graph.Vzves || !graph.Orgraph) return kMinPathWrongGraph;
   std::unordered_map<const TVC*, std::int32_t> num;
   num.reserve(graph.V.size());
@@ -241,21 +369,33 @@ std::int8_t SearchMinPath(const TGraph& graph, const TV& S, const TV& F, PGraph&
   const int n = graph.VCount();
   // Reachability as IsPath decides it, on the index already built.
   if (!Reachable(index, n, s->second, f->second)) return kMinPathNoPath;
-  return Search(graph, index, s->second, f->second, G, LengthMinPath);
+  return Search(graph, index, s->second, f->second, G, LengthMinPath, trace);
+}
+
+std::int8_t SearchMinPath(const TGraph& graph, const TV& S, const TV& F, PGraph& G,
+                          std::int64_t& LengthMinPath) {
+  return SearchMinPath(graph, S, F, G, LengthMinPath, nullptr);
+}
+
+MinPathLine MinPathResultLine(std::int8_t code, const PGraph& G, std::int64_t length) {
+  switch (code) {
+    case kMinPathFound:
+      return {captions::kMinPathLength + std::to_string(length), G};
+    case kMinPathNegativeCycle:
+      return {captions::kMinPathNegativeCycle + std::to_string(length), G};
+    case kMinPathWrongGraph:
+      return {captions::kMinPathWrongGraph, nullptr};
+    default:
+      return {captions::kMinPathNoPath, nullptr};
+  }
 }
 
 std::vector<MinPathLine> BtnMinPathClick(const TGraph& graph, const TV& start, const TV& end) {
   if (!start || !end) return {};
   PGraph path;
   std::int64_t length = 0;
-  switch (SearchMinPath(graph, start, end, path, length)) {
-    case kMinPathFound:
-      return {{captions::kMinPathLength + std::to_string(length), path}};
-    case kMinPathWrongGraph:
-      return {{captions::kMinPathWrongGraph, nullptr}};
-    default:
-      return {{captions::kMinPathNoPath, nullptr}};
-  }
+  const std::int8_t code = SearchMinPath(graph, start, end, path, length);
+  return {MinPathResultLine(code, path, length)};
 }
 
 }  // namespace uz

@@ -65,13 +65,13 @@ TEST_P(MinPathExamples, FindsPathAndLength) {
   PGraph path;
   std::int64_t length = -7;
   ASSERT_EQ(SearchMinPath(g, g.V[c.s], g.V[c.f], path, length), c.code);
-  if (c.code != kMinPathFound) {
+  if (c.code != kMinPathFound && c.code != kMinPathNegativeCycle) {
     EXPECT_EQ(path, nullptr);
     EXPECT_EQ(length, -7);
     return;
   }
   EXPECT_EQ(length, c.length);
-  ExpectPath(g, *path, g.V[c.s], g.V[c.f], length);
+  if (c.code == kMinPathFound) ExpectPath(g, *path, g.V[c.s], g.V[c.f], length);
   std::vector<int> vertices, edges;
   for (int i = 1; i <= path->VCount(); ++i) vertices.push_back(g.Num(path->V[i]));
   for (int j = 1; j <= path->ECount(); ++j) edges.push_back(g.Num(path->E[j]));
@@ -105,17 +105,59 @@ INSTANTIATE_TEST_SUITE_P(
                  2,
                  {4, 3, 1},
                  {3, 2}},
-        // v2 and v3 tie at label 1: v2, the lower number, becomes permanent first and lowers
-        // v3 to 0 over its negative arc (v3 first would keep 1). v1 → v3 is stored first.
-        PathCase{"SelectionTieGoesToLowestNumber",
+        // The cycle v2 → v3 → v2 weighs −2 and lies on every way from v1 to v3: no least
+        // weight (the labelling method gave 0 here). The cycle comes back as the path graph.
+        PathCase{"NegativeCycleOnTheWay",
                  3,
                  {{1, 3, 1}, {1, 2, 1}, {2, 3, -1}, {3, 2, -1}},
+                 1,
+                 3,
+                 kMinPathNegativeCycle,
+                 -2,
+                 {3, 2},
+                 {3, 4}},
+        // A negative cycle reached from the start that does not lead to the end, and one that
+        // leads to the end but cannot be reached: the path is found as without them.
+        PathCase{"NegativeCycleOffTheWay",
+                 4,
+                 {{1, 2, 1}, {2, 3, 1}, {3, 4, -5}, {4, 3, 1}},
+                 1,
+                 2,
+                 1,
+                 1,
+                 {2, 1},
+                 {1}},
+        PathCase{"NegativeCycleThatCannotBeReached",
+                 4,
+                 {{3, 4, -5}, {4, 3, 1}, {4, 2, 1}, {1, 2, 7}},
+                 1,
+                 2,
+                 1,
+                 7,
+                 {2, 1},
+                 {4}},
+        PathCase{"StartIsEndOnNegativeCycle", 2, {{1, 2, -3}, {2, 1, 1}}, 1, 1, 1, 0, {1}, {}},
+        // The example of a student: v1 → v4 → v3 weighs 5 − 10 = −5, less than v1 → v2 → v3.
+        PathCase{"NegativeWeightMakesDetourLighter",
+                 4,
+                 {{1, 2, 1}, {2, 3, 1}, {1, 4, 5}, {4, 3, -10}},
+                 1,
+                 3,
+                 1,
+                 -5,
+                 {3, 4, 1},
+                 {4, 3}},
+        // A cycle of weight 0 beside a negative edge: the walk back by the labels would go
+        // v3 → v2 → v3; the predecessors give the path.
+        PathCase{"NegativeWeightZeroCycle",
+                 3,
+                 {{3, 2, -1}, {2, 3, 1}, {1, 2, -1}},
                  1,
                  3,
                  1,
                  0,
                  {3, 2, 1},
-                 {3, 2}},
+                 {2, 3}},
         PathCase{"AgainstArcDirection", 2, {{1, 2, 1}}, 2, 1, -2, 0, {}, {}},
         PathCase{"StartIsEnd", 3, {{1, 2, 4}}, 2, 2, 1, 0, {2}, {}},
         PathCase{"IsolatedStartIsEnd", 1, {}, 1, 1, 1, 0, {1}, {}},
@@ -165,16 +207,16 @@ INSTANTIATE_TEST_SUITE_P(
         // The first edge into v3 fits the labels but v4 has no edge in: the remembered
         // predecessor is taken instead.
         PathCase{"WalkFindsNoEdge", 4, {{4, 3, -99999}, {1, 3, 1}}, 1, 3, 1, 1, {3, 1}, {2}},
-        // Negative weights: the labelling method's answer, not the least weight.
-        PathCase{"NegativeWeightIsMethodsResult",
+        // Negative weights: the least weight, where the labelling method would give 1.
+        PathCase{"NegativeWeightIsLeastWeight",
                  3,
                  {{1, 2, 5}, {1, 3, 1}, {2, 3, -10}},
                  1,
                  3,
                  1,
-                 1,
-                 {3, 1},
-                 {2}}),
+                 -5,
+                 {3, 2, 1},
+                 {3, 1}}),
     [](const testing::TestParamInfo<PathCase>& info) { return std::string(info.param.name); });
 
 TEST(SearchMinPath, UnsuitableGraphIsWrongWhateverTheVertices) {
@@ -248,10 +290,40 @@ std::vector<T> Elements(const std::vector<T>& slots) {
   return {slots.begin() + 1, slots.end()};
 }
 
+// Shortest walks between every two vertices (Floyd–Warshall) and reachability; a vertex
+// with a closed walk of negative weight has walk[c][c] < 0.
+struct AllPairs {
+  std::vector<std::vector<std::int64_t>> walk;
+  std::vector<std::vector<bool>> reach;
+};
+
+AllPairs Walks(const TGraph& g) {
+  constexpr std::int64_t kNone = std::numeric_limits<std::int64_t>::max();
+  const std::size_t size = static_cast<std::size_t>(g.VCount()) + 1;
+  AllPairs all{std::vector(size, std::vector<std::int64_t>(size, kNone)),
+               std::vector(size, std::vector<bool>(size, false))};
+  for (std::size_t v = 1; v < size; ++v) all.reach[v][v] = true;
+  for (int j = 1; j <= g.ECount(); ++j) {
+    const auto a = static_cast<std::size_t>(g.Num(g.E[j]->p1));
+    const auto b = static_cast<std::size_t>(g.Num(g.E[j]->p2));
+    all.walk[a][b] = std::min<std::int64_t>(all.walk[a][b], g.E[j]->ves);
+    all.reach[a][b] = true;
+  }
+  for (std::size_t k = 1; k < size; ++k)
+    for (std::size_t i = 1; i < size; ++i)
+      for (std::size_t j = 1; j < size; ++j) {
+        all.reach[i][j] = all.reach[i][j] || (all.reach[i][k] && all.reach[k][j]);
+        if (all.walk[i][k] != kNone && all.walk[k][j] != kNone)
+          all.walk[i][j] = std::min(all.walk[i][j], all.walk[i][k] + all.walk[k][j]);
+      }
+  return all;
+}
+
 // Where the stated method ends, the same path; where it does not, a path of the reported
-// weight, and with non-negative weights the least one.
+// weight, and with non-negative weights the least one. With negative weights: the least
+// weight, or a negative cycle exactly when one lies on a way from the start to the end.
 TEST(SearchMinPath, RandomGraphsMatchLiteralMethodOrEndSoundly) {
-  int literalEnded = 0, literalRunsOn = 0;
+  int literalEnded = 0, literalRunsOn = 0, negativeFound = 0, negativeCycles = 0;
   for (std::uint32_t seed = 1; seed <= 300; ++seed) {
     literal::RandomGraphOptions options;
     options.vertices = 1 + static_cast<int>(seed % 12);
@@ -262,6 +334,7 @@ TEST(SearchMinPath, RandomGraphsMatchLiteralMethodOrEndSoundly) {
     options.minWeight = negative ? -4 : 0;
     options.maxWeight = seed % 3 == 0 ? 70000 : 6;
     const TGraph g = literal::RandomGraph(seed, options);
+    const AllPairs all = Walks(g);
     for (int s = 1; s <= g.VCount(); ++s) {
       const auto distance = Distances(g, s);
       for (int f = 1; f <= g.VCount(); ++f) {
@@ -270,6 +343,38 @@ TEST(SearchMinPath, RandomGraphsMatchLiteralMethodOrEndSoundly) {
         PGraph fast, slow;
         std::int64_t fastLength = 0, slowLength = 0;
         const auto code = SearchMinPath(g, g.V[s], g.V[f], fast, fastLength);
+        if (negative) {
+          bool cycleOnWay = false;
+          for (int c = 1; c <= g.VCount(); ++c)
+            cycleOnWay =
+                cycleOnWay || (s != f && all.walk[c][c] < 0 && all.reach[s][c] && all.reach[c][f]);
+          if (!all.reach[s][f]) {
+            EXPECT_EQ(code, kMinPathNoPath);
+          } else if (cycleOnWay) {
+            ++negativeCycles;
+            ASSERT_EQ(code, kMinPathNegativeCycle);
+            // A cycle of the graph of the reported negative weight, on a way from s to f.
+            ASSERT_GE(fast->VCount(), 2);
+            ASSERT_EQ(fast->ECount(), fast->VCount());
+            std::int64_t sum = 0;
+            for (int k = 1; k <= fast->ECount(); ++k) {
+              const TV& from = fast->V[k == fast->VCount() ? 1 : k + 1];
+              EXPECT_EQ(fast->E[k]->p1, from);
+              EXPECT_EQ(fast->E[k]->p2, fast->V[k]);
+              sum += fast->E[k]->ves;
+            }
+            EXPECT_EQ(sum, fastLength);
+            EXPECT_LT(fastLength, 0);
+            const int c = g.Num(fast->V[1]);
+            EXPECT_TRUE(all.reach[s][c] && all.reach[c][f]);
+          } else {
+            ++negativeFound;
+            ASSERT_EQ(code, kMinPathFound);
+            ExpectPath(g, *fast, g.V[s], g.V[f], fastLength);
+            EXPECT_EQ(fastLength, s == f ? 0 : all.walk[s][f]);
+          }
+          continue;
+        }
         const auto slowCode = literal::SearchMinPath(g, g.V[s], g.V[f], slow, slowLength);
         if (slowCode == literal::kMinPathNoEnd) {
           ++literalRunsOn;
@@ -283,15 +388,34 @@ TEST(SearchMinPath, RandomGraphsMatchLiteralMethodOrEndSoundly) {
           EXPECT_EQ(Elements(fast->E), Elements(slow->E));
         }
         ExpectPath(g, *fast, g.V[s], g.V[f], fastLength);
-        if (!negative) {
-          EXPECT_EQ(fastLength, distance[f]);
-        }
+        EXPECT_EQ(fastLength, distance[f]);
       }
     }
   }
-  // Both kinds of ending are exercised.
+  // Every kind of ending is exercised.
   EXPECT_GT(literalEnded, 1000);
   EXPECT_GT(literalRunsOn, 50);
+  EXPECT_GT(negativeFound, 100);
+  EXPECT_GT(negativeCycles, 100);
+}
+
+// An undirected edge of negative weight would be a negative cycle by itself (there and back),
+// and undirected graphs are not searched at all: they stay "Не подходящий граф".
+TEST(BtnMinPathClick, UndirectedNegativeWeightIsStillUnsuitable) {
+  const TGraph g = Network(3, {{1, 2, -4}, {2, 3, 1}}, false, true);
+  const auto lines = BtnMinPathClick(g, g.V[1], g.V[3]);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].text, "Не подходящий граф");
+}
+
+TEST(BtnMinPathClick, NegativeCycleLineCarriesTheCycle) {
+  const TGraph g = Network(3, {{1, 2, 1}, {2, 3, 2}, {3, 2, -5}});
+  const auto lines = BtnMinPathClick(g, g.V[1], g.V[3]);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].text, "Мин пути нет: цикл отрицательного веса -3");
+  ASSERT_NE(lines[0].graph, nullptr);
+  EXPECT_EQ(Elements(lines[0].graph->V), (std::vector<TV>{g.V[3], g.V[2]}));
+  EXPECT_EQ(Elements(lines[0].graph->E), (std::vector<TR>{g.E[2], g.E[3]}));
 }
 
 }  // namespace
