@@ -26,7 +26,8 @@
 
 namespace uz {
 
-/// Steps one record keeps at most, the jump to the result included (about 3 MiB of steps).
+/// Steps one record keeps at most, the jump to the result included: at most about 6 MiB of
+/// steps and changes (bench_steps).
 inline constexpr std::size_t kStepLimit = 20000;
 
 /// The shortest-path label of a vertex that has none yet, shown as "∞".
