@@ -792,6 +792,37 @@ StepRecord RecordSteps(const TGraph& graph, StepMethod method, int start, int en
   }
 }
 
+const char* StepMethodName(StepMethod method) {
+  switch (method) {
+    case StepMethod::kMinPath:
+      return "minpath";
+    case StepMethod::kMaxFlow:
+      return "maxflow";
+    default:
+      return "minostov";
+  }
+}
+
+std::optional<StepMethod> StepMethodFromName(std::string_view name) {
+  for (StepMethod m : {StepMethod::kMinPath, StepMethod::kMaxFlow, StepMethod::kMinOstov})
+    if (name == StepMethodName(m)) return m;
+  return std::nullopt;
+}
+
+const char* StepKindName(StepKind kind) {
+  static constexpr const char* kNames[] = {
+      "start",     "relax",         "permanent",   "pass",         "walk",          "back",
+      "pathFound", "negativeCycle", "labelSource", "labelForward", "labelBackward", "augment",
+      "cut",       "treeStart",     "treeEdge",    "treeDone",     "result"};
+  return kNames[static_cast<std::size_t>(kind)];
+}
+
+const char* StepFieldName(StepField field) {
+  static constexpr const char* kNames[] = {"label", "permanent", "ist",     "stream", "vertexMark",
+                                           "flow",  "edgeMark",  "current", "value"};
+  return kNames[static_cast<std::size_t>(field)];
+}
+
 std::string StepLabelText(const StepRecord& record, const StepState& state, int v) {
   if (v < 1 || static_cast<std::size_t>(v) >= state.label.size()) return "";
   const auto at = static_cast<std::size_t>(v);

@@ -18,8 +18,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/graph.h"
@@ -208,6 +210,18 @@ StepRecord RecordMinOstov(const TGraph& graph);
 
 /// One of the three by method; `start` and `end` are ignored for kMinOstov.
 StepRecord RecordSteps(const TGraph& graph, StepMethod method, int start, int end);
+
+/// The method's name on the command line: "minpath", "maxflow", "minostov".
+const char* StepMethodName(StepMethod method);
+/// The method of a command-line name; nullopt for any other text.
+std::optional<StepMethod> StepMethodFromName(std::string_view name);
+/// A kind's name for machine-readable output: "start", "relax", "permanent", "pass", "walk",
+/// "back", "pathFound", "negativeCycle", "labelSource", "labelForward", "labelBackward",
+/// "augment", "cut", "treeStart", "treeEdge", "treeDone", "result".
+const char* StepKindName(StepKind kind);
+/// A field's name for machine-readable output: "label", "permanent", "ist", "stream",
+/// "vertexMark", "flow", "edgeMark", "current", "value".
+const char* StepFieldName(StepField field);
 
 /// Vertex v's label as the drawing shows it: for kMinPath the label ("∞" when unknown), for
 /// kMaxFlow "[+v1, 4]" forward, "[−v2, 3]" backward, "[v1, ∞]" at the source, "" when not

@@ -404,6 +404,55 @@ INSTANTIATE_TEST_SUITE_P(
              "текущая вершина",
              "Метка v2 окончательна, длина пути 0: путь восстанавливается от v2 назад",
              "Путь v2 построен: Мин путь длины 0"}},
+        // Nothing below 100000 is left before v3: the labelling starts again without that
+        // bound.
+        SentenceCase{
+            "HeavyPathRelabels",
+            StepMethod::kMinPath,
+            3,
+            {{1, 2, 150000}, {2, 3, 1}},
+            true,
+            true,
+            1,
+            3,
+            {"Метка v1 равна 0 и постоянна, метки остальных вершин ∞; v1 — текущая вершина",
+             "Метку 100000 и больше не отличить от ∞: разметка начинается заново без "
+             "этого предела; метка v1 равна 0, остальные ∞",
+             "Ребро e1 из v1: 0 + 150000 = 150000 меньше ∞, метка v2 теперь 150000",
+             "Наименьшая временная метка — 150000 у v2: она становится постоянной, v2 — "
+             "текущая вершина",
+             "Ребро e2 из v2: 150000 + 1 = 150001 меньше ∞, метка v3 теперь 150001",
+             "Наименьшая временная метка — 150001 у v3: она становится постоянной, v3 — "
+             "текущая вершина",
+             "Метка v3 окончательна, длина пути 150001: путь восстанавливается от v3 назад",
+             "Назад из v3 в v2 по ребру e2: 150000 + 1 = 150001",
+             "Назад из v2 в v1 по ребру e1: 0 + 150000 = 150000",
+             "Путь v1 v2 v3 построен: Мин путь длины 150001"}},
+        // The walk by the labels would go back from v2 to v3 over e1 (weight 0): the walk
+        // starts again along the predecessors.
+        SentenceCase{
+            "ZeroCycleWalksByPredecessors",
+            StepMethod::kMinPath,
+            3,
+            {{3, 2, 0}, {2, 3, 0}, {1, 2, 0}},
+            true,
+            true,
+            1,
+            3,
+            {"Метка v1 равна 0 и постоянна, метки остальных вершин ∞; v1 — текущая вершина",
+             "Ребро e3 из v1: 0 + 0 = 0 меньше ∞, метка v2 теперь 0",
+             "Наименьшая временная метка — 0 у v2: она становится постоянной, v2 — "
+             "текущая вершина",
+             "Ребро e2 из v2: 0 + 0 = 0 меньше ∞, метка v3 теперь 0",
+             "Наименьшая временная метка — 0 у v3: она становится постоянной, v3 — "
+             "текущая вершина",
+             "Метка v3 окончательна, длина пути 0: путь восстанавливается от v3 назад",
+             "Назад из v3 в v2 по ребру e2: 0 + 0 = 0",
+             "Обратный ход по меткам не дойдёт до начала: путь идёт от v3 назад по "
+             "вершинам, которые последними изменили метки",
+             "Назад из v3 в v2 по ребру e2, которое последним изменило метку v3",
+             "Назад из v2 в v1 по ребру e3, которое последним изменило метку v2",
+             "Путь v1 v2 v3 построен: Мин путь длины 0"}},
         // The example of a student: 1 → 4 → 3 weighs 5 − 10 = −5.
         SentenceCase{"NegativeWeightByPasses",
                      StepMethod::kMinPath,
@@ -559,6 +608,16 @@ TEST(StepLabelText, LabelsShowInfinityAndFlowLabels) {
   EXPECT_EQ(Marked(step.State().edgeMark, kStepPath), (std::vector<int>{2, 4, 5, 6, 7}));
   EXPECT_EQ(step.State().flow[2], 0);
   EXPECT_EQ(step.State().value, 2);
+}
+
+TEST(StepMethodFromName, CommandLineNamesRoundTrip) {
+  for (StepMethod m : {StepMethod::kMinPath, StepMethod::kMaxFlow, StepMethod::kMinOstov})
+    EXPECT_EQ(StepMethodFromName(StepMethodName(m)), m);
+  EXPECT_EQ(StepMethodFromName("MinPath"), std::nullopt);
+  EXPECT_EQ(StepMethodFromName(""), std::nullopt);
+  EXPECT_STREQ(StepKindName(StepKind::kResult), "result");
+  EXPECT_STREQ(StepKindName(StepKind::kLabelBackward), "labelBackward");
+  EXPECT_STREQ(StepFieldName(StepField::kValue), "value");
 }
 
 TEST(RecordMaxFlow, RefusedSearchHasNoStepsAndSaysWhy) {
