@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
+#include <iterator>
 #include <optional>
 #include <queue>
 #include <unordered_map>
@@ -814,12 +815,14 @@ const char* StepKindName(StepKind kind) {
       "start",     "relax",         "permanent",   "pass",         "walk",          "back",
       "pathFound", "negativeCycle", "labelSource", "labelForward", "labelBackward", "augment",
       "cut",       "treeStart",     "treeEdge",    "treeDone",     "result"};
+  static_assert(std::size(kNames) == static_cast<std::size_t>(StepKind::kResult) + 1);
   return kNames[static_cast<std::size_t>(kind)];
 }
 
 const char* StepFieldName(StepField field) {
   static constexpr const char* kNames[] = {"label", "permanent", "ist",     "stream", "vertexMark",
                                            "flow",  "edgeMark",  "current", "value"};
+  static_assert(std::size(kNames) == static_cast<std::size_t>(StepField::kValue) + 1);
   return kNames[static_cast<std::size_t>(field)];
 }
 
