@@ -205,7 +205,8 @@ StepRecord RecordMaxFlow(const TGraph& graph, int source, int sink);
 /// The minimal spanning trees of the "Остовы" tab: for each connected component (directions
 /// ignored), in the tab's order, the tree's start vertex, each edge Prim's rule adds (the
 /// lightest leaving the tree, the tab's ties) with its weight, and the finished tree with
-/// the tab's caption. No steps for a graph without vertices. O(n + m log m).
+/// the tab's caption. A directed graph (whose tab is disabled) gets the trees of its connected
+/// components only. No steps for a graph without vertices. O(n + m log m).
 StepRecord RecordMinOstov(const TGraph& graph);
 
 /// One of the three by method; `start` and `end` are ignored for kMinOstov.
