@@ -141,7 +141,6 @@ class Recorder {
   // last step jumps there, its sentence made from `result` (the method's outcome).
   StepRecord Finish(const StepState& target, const std::string& result,
                     const char* shortcut = nullptr) {
-    if (!pending_.empty()) Commit(Step{});  // not reached: every Set is followed by a Commit
     if (!limited_ && live_ == target) return std::move(record_);
     const StepState& from = limited_ ? atLimit_ : live_;
     Step step;
@@ -172,8 +171,6 @@ class Recorder {
     record_.limited = limited_;
     return std::move(record_);
   }
-
-  StepRecord& Record() { return record_; }
 
  private:
   StepRecord record_;
