@@ -115,8 +115,8 @@ inline constexpr const char* kStepBackByPredecessor =
     "Назад из {} в {} по ребру {}, которое последним изменило метку {}";
 inline constexpr const char* kStepPathFound = "Путь {} построен: {}";
 inline constexpr const char* kStepNegativeCycle =
-    "Проход {} всё ещё уменьшает метки: цикл {} имеет вес {} и лежит на пути из {} в {}, "
-    "поэтому наименьшего веса нет";
+    "После прохода {} метки уменьшаются по кругу: цикл {} имеет вес {} и лежит на пути из {} в "
+    "{}, поэтому наименьшего веса нет";
 inline constexpr const char* kStepLabelSource =
     "Расстановка меток {}: источник {} получает метку {}";
 inline constexpr const char* kStepLabelForward =

@@ -243,7 +243,8 @@ bool HasNegativeWeight(const PathIndex& index) {
 
 // Bellman–Ford over the vertices on a way from s to f. Every vertex on a way is reached from
 // s, so a pass that still lowers a label after as many passes as those vertices means a
-// negative cycle among them; `cycle` then holds it (vertices and edges backwards).
+// negative cycle among them; so does a cycle of the predecessor chains, looked for after every
+// pass. `cycle` then holds it (vertices and edges backwards).
 struct BellmanFord {
   Labelling lab;
   bool negativeCycle = false;
@@ -269,11 +270,18 @@ BellmanFord LabelBellmanFord(const PathIndex& index, int n, std::int32_t s, std:
   for (std::int32_t v = 1; v <= n; ++v)
     if (way[v]) members.push_back(v);
   const int passes = static_cast<int>(members.size());
-  std::int32_t last = 0;  // the last vertex whose label went down
-  for (int pass = 1; pass <= passes; ++pass) {
+  // A vertex whose label has not gone down since its edges were last taken cannot lower any
+  // head now: skipping it changes no step of the pass.
+  std::vector<std::uint8_t> lowered(size, 0);
+  lowered[s] = 1;
+  std::vector<std::int32_t> seenIn(size, 0);  // the round of the cycle search that saw a vertex
+  std::int32_t onCycle = 0;
+  for (int pass = 1; pass <= passes && onCycle == 0; ++pass) {
     bool changed = false;
+    std::int32_t last = 0;  // the last vertex whose label went down
     for (std::int32_t x : members) {
-      if (!lab.known[x]) continue;
+      if (!lowered[x]) continue;
+      lowered[x] = 0;
       for (const auto& arc : index.Out(x)) {
         const std::int32_t w = arc.other;
         if (!way[w]) continue;
@@ -283,6 +291,7 @@ BellmanFord LabelBellmanFord(const PathIndex& index, int n, std::int32_t s, std:
         lab.known[w] = 1;
         lab.pred[w] = x;
         lab.predEdge[w] = arc.first;
+        lowered[w] = 1;
         changed = true;
         last = w;
         if (trace) trace->Relaxed(x, w, arc.first, candidate);
@@ -294,20 +303,36 @@ BellmanFord LabelBellmanFord(const PathIndex& index, int n, std::int32_t s, std:
       lab.ended = true;
       return bf;
     }
+    // A cycle of the predecessor chains always weighs less than 0, and one closes at the
+    // latest when the last pass still lowers a label: then `passes` predecessors back from the
+    // last lowered vertex lie on it. Looking after every pass finds most cycles far earlier.
+    if (pass == passes) {
+      onCycle = last;
+      for (int k = 0; k < passes && onCycle != 0; ++k) onCycle = lab.pred[onCycle];
+      break;
+    }
+    for (std::int32_t v : members) {
+      std::int32_t y = v;
+      while (y != 0 && seenIn[y] == 0) {
+        seenIn[y] = v;
+        y = lab.pred[y];
+      }
+      if (y != 0 && seenIn[y] == v) {
+        onCycle = y;
+        break;
+      }
+    }
+    for (std::int32_t v : members) seenIn[v] = 0;
   }
-  // Still lowering after `passes` passes: going back `passes` predecessors from the last
-  // lowered vertex lands on the cycle of the predecessor chain, which weighs less than 0.
   bf.negativeCycle = true;
-  std::int32_t y = last;
-  for (int k = 0; k < passes && y != 0; ++k) y = lab.pred[y];
-  if (y == 0) return bf;  // not reached: the chain of a vertex lowered so late has a cycle
-  std::int32_t v = y;
+  if (onCycle == 0) return bf;  // not reached: see above
+  std::int32_t v = onCycle;
   do {
     bf.cycle.vertices.push_back(v);
     bf.cycle.edges.push_back(lab.predEdge[v]);
     bf.cycleWeight += index.weight[lab.predEdge[v]];
     v = lab.pred[v];
-  } while (v != y && bf.cycle.vertices.size() <= size);
+  } while (v != onCycle && bf.cycle.vertices.size() <= size);
   if (trace) trace->NegativeCycle(bf.cycle.vertices, bf.cycle.edges, bf.cycleWeight);
   return bf;
 }

@@ -114,8 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
                  3,
                  kMinPathNegativeCycle,
                  -2,
-                 {3, 2},
-                 {3, 4}},
+                 {2, 3},
+                 {4, 3}},
         // A negative cycle reached from the start that does not lead to the end, and one that
         // leads to the end but cannot be reached: the path is found as without them.
         PathCase{"NegativeCycleOffTheWay",
@@ -414,8 +414,8 @@ TEST(BtnMinPathClick, NegativeCycleLineCarriesTheCycle) {
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].text, "Мин пути нет: цикл отрицательного веса -3");
   ASSERT_NE(lines[0].graph, nullptr);
-  EXPECT_EQ(Elements(lines[0].graph->V), (std::vector<TV>{g.V[3], g.V[2]}));
-  EXPECT_EQ(Elements(lines[0].graph->E), (std::vector<TR>{g.E[2], g.E[3]}));
+  EXPECT_EQ(Elements(lines[0].graph->V), (std::vector<TV>{g.V[2], g.V[3]}));
+  EXPECT_EQ(Elements(lines[0].graph->E), (std::vector<TR>{g.E[3], g.E[2]}));
 }
 
 }  // namespace
