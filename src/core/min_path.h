@@ -61,11 +61,13 @@ class MinPathTrace {
 /// again with labels that have no upper bound; when the walk back would return to a vertex
 /// it holds or find no edge (zero weights), the path follows the vertex whose relaxation last
 /// set each label instead. Lengths are 64-bit sums.
-/// Where some edge weighs less than 0, Bellman–Ford over the vertices on a way from S to F
-/// (reached from S and reaching F): passes over the vertices in increasing number, each
-/// lowering the heads of its leaving edges, until a pass changes nothing (then the same walk
-/// back, and the same fallback) or pass number (vertex count on the way) still changes a label:
-/// then a cycle of negative weight lies on a way and there is no least weight.
+/// Where some edge weighs less than 0 (of the edges the search uses: the first stored between
+/// two vertices), Bellman–Ford over the vertices on a way from S to F (reached from S and
+/// reaching F): passes over the vertices in increasing number, each lowering the heads of its
+/// leaving edges, until a pass changes nothing (then the same walk back, and the same
+/// fallback) or the chains of the vertices that last lowered each label close a cycle, which
+/// then weighs less than 0 (at the latest in the pass whose number is the count of vertices on
+/// the way): a cycle of negative weight lies on a way and there is no least weight.
 /// S equal to F: the path of that vertex alone, length 0, whatever the weights.
 /// Result kMinPathFound: G := the path graph (V from slot 1: F, its predecessor, …, S; E the
 /// edges in the same backward order; G shares the graph's handles; `comment` empty, flags
@@ -74,7 +76,7 @@ class MinPathTrace {
 /// and LengthMinPath := its weight. kMinPathWrongGraph, kMinPathNoPath: G and LengthMinPath
 /// untouched. A vertex that is not in the graph counts as unreachable. `trace`, when given,
 /// hears every step.
-/// Time O((n + m) log n) with weights of 0 or more, O(n·m) otherwise.
+/// Time O((n + m) log n) with weights of 0 or more, O(n·(n + m)) otherwise.
 std::int8_t SearchMinPath(const TGraph& graph, const TV& S, const TV& F, PGraph& G,
                           std::int64_t& LengthMinPath, MinPathTrace* trace);
 /// The same without a trace.
