@@ -221,8 +221,9 @@ class Crossings {
     seen_.assign(pieces_.size(), 0);
   }
 
-  // How many edges other than edge `own` pass through the box x … x + w, y … y + h.
-  int Count(int own, int x, int y, int w, int h) {
+  // How many edges other than edge `own` pass through the box x … x + w, y … y + h,
+  // counted up to `limit`.
+  int Count(int own, int x, int y, int w, int h, int limit) {
     if (pieces_.empty()) return 0;
     ++stamp_;
     int count = 0;
@@ -235,13 +236,14 @@ class Crossings {
           if (p.edge == own || seen_[p.edge_slot] == stamp_) continue;
           if (!Meets(p, x, y, static_cast<double>(x) + w, static_cast<double>(y) + h)) continue;
           seen_[p.edge_slot] = stamp_;
-          ++count;
+          if (++count >= limit) return count;
         }
     return count;
   }
 
  private:
   static constexpr int kArcPieces = 8;
+  static constexpr double kStep = 4;
   struct Piece {
     int edge;
     std::size_t edge_slot;  // the first piece of the edge: marks the edge as counted
@@ -255,12 +257,23 @@ class Crossings {
     }
     // A line runs through pixel centres.
     pieces_.push_back({edge, first_piece_, ax + 0.5, ay + 0.5, bx + 0.5, by + 0.5});
-    const int c0 = CellOf(std::min(ax, bx), cols_), c1 = CellOf(std::max(ax, bx), cols_);
-    const int r0 = CellOf(std::min(ay, by), rows_), r1 = CellOf(std::max(ay, by), rows_);
-    for (int r = r0; r <= r1; ++r)
-      for (int c = c0; c <= c1; ++c)
-        cells_[static_cast<std::size_t>(r) * cols_ + c].push_back(
-            static_cast<int>(pieces_.size() - 1));
+    // The cells along the part inside the grid, sampled every kStep pixels: a crossing of
+    // a cell's corner shorter than that may go uncounted, which only makes a label's
+    // choice a little less careful.
+    const Piece& piece = pieces_.back();
+    double t0 = 0, t1 = 1;
+    if (!Clip(piece, 0, 0, cols_ * double{kCell}, rows_ * double{kCell}, t0, t1)) return;
+    const double dx = piece.bx - piece.ax, dy = piece.by - piece.ay;
+    const double length = std::sqrt(dx * dx + dy * dy) * (t1 - t0);
+    const int samples = 1 + static_cast<int>(std::ceil(length / kStep));
+    int last = -1;
+    for (int i = 0; i <= samples; ++i) {
+      const double t = t0 + (t1 - t0) * i / samples;
+      const int cell = CellOf(piece.ay + dy * t, rows_) * cols_ + CellOf(piece.ax + dx * t, cols_);
+      if (cell == last) continue;
+      last = cell;
+      cells_[static_cast<std::size_t>(cell)].push_back(static_cast<int>(pieces_.size() - 1));
+    }
   }
   // The cell of a coordinate, pinned to the grid (coordinates may lie anywhere).
   static int CellOf(double v, int count) {
@@ -269,9 +282,10 @@ class Crossings {
     return cell >= count - 1 ? count - 1 : static_cast<int>(cell);
   }
 
-  // Whether the segment meets the box [x0, x1] × [y0, y1] (clipping it to the box).
-  static bool Meets(const Piece& p, double x0, double y0, double x1, double y1) {
-    double t0 = 0, t1 = 1;
+  // Whether the segment meets the box [x0, x1] × [y0, y1]; [t0, t1] narrows to the part of
+  // it inside the box.
+  static bool Clip(const Piece& p, double x0, double y0, double x1, double y1, double& t0,
+                   double& t1) {
     const double dx = p.bx - p.ax, dy = p.by - p.ay;
     auto clip = [&](double q, double r) {
       if (q == 0) return r >= 0;
@@ -287,6 +301,10 @@ class Crossings {
     };
     return clip(-dx, p.ax - x0) && clip(dx, x1 - p.ax) && clip(-dy, p.ay - y0) &&
            clip(dy, y1 - p.ay) && t0 <= t1;
+  }
+  static bool Meets(const Piece& p, double x0, double y0, double x1, double y1) {
+    double t0 = 0, t1 = 1;
+    return Clip(p, x0, y0, x1, y1, t0, t1);
   }
 
   int cols_, rows_;
@@ -416,8 +434,13 @@ std::size_t Choose(const std::vector<TPoint>& candidates, const TLabelSpot& spot
       continue;
     }
     fewest = 0;
-    const std::size_t here = k + kCrossingCost * static_cast<std::size_t>(crossings.Count(
-                                                     edge, p.x, p.y, spot.w, spot.h));
+    // Only as many crossings as could still make this place the cheapest are counted.
+    const std::size_t room = cost == std::numeric_limits<std::size_t>::max()
+                                 ? candidates.size()
+                                 : (cost - k - 1) / kCrossingCost + 1;
+    const std::size_t here =
+        k + kCrossingCost * static_cast<std::size_t>(crossings.Count(edge, p.x, p.y, spot.w, spot.h,
+                                                                     static_cast<int>(room)));
     if (here < cost) {
       cost = here;
       best = k;
