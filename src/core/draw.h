@@ -160,17 +160,19 @@ struct TLabelSpot {
 /// (slot 0 and edges with a missing end have no label), numbered as `Draw` numbers them
 /// against `mainGraph`; sizes are measured with `canvas`'s current font.
 ///
-/// Edges are placed in edge order, each at the first of its candidate places that lies
-/// inside the frame and keeps at least 1 pixel from every vertex disc and from every label
-/// placed before it; when none does, at the candidate inside the frame that covers the
-/// fewest such pixels (the first of them on a tie, the first candidate when none fits the
-/// frame). The candidates of a straight edge: the label's corner at the midpoint of the
-/// centre line (where labels have always been written), then the label beside the line on
-/// either side at the middle and at 0.4, 0.6, 0.3, 0.7 … 0.1, 0.9 of its length, then centred
-/// on the line at those points; of an arc: beside the curve on its outer side, centred on
-/// it, then on its inner side, at the same points of the curve; of an edge whose ends lie on
-/// one point: the corner at that point, then beside the disc in eight directions. Beyond the
-/// first kPlacedLabels labels every label takes its first candidate. Deterministic.
+/// Edges are placed in edge order, each at one of its candidate places that lies inside the
+/// frame and keeps at least 1 pixel from every vertex disc and from every label placed
+/// before it: the first such place, unless a little further down the list one covers fewer
+/// of the other edges' paths (`PlaceEdgeLabels`). When no place keeps clear, the candidate
+/// inside the frame that covers the fewest such pixels (the first on a tie; the first
+/// candidate when none fits the frame). The candidates of a straight edge: the label's
+/// corner at the midpoint of the centre line (where labels have always been written), then
+/// the label beside the line on either side at the middle and at 0.4, 0.6, 0.3, 0.7 … 0.1,
+/// 0.9 of its length, centred on the line at those points, then beside it 6, 12, 18 and 24
+/// pixels farther out; of an arc: beside the curve on its outer side, centred on it, on its
+/// inner side, then farther out, at the same points of the curve; of an edge whose ends lie
+/// on one point: the corner at that point, then beside the disc in eight directions. Beyond
+/// the first kPlacedLabels labels every label takes its first candidate. Deterministic.
 /// O(n + m·k) with k the candidates tried.
 std::vector<TLabelSpot> EdgeLabelSpots(const TGraph& g, TCanvas& canvas, const TGraph& mainGraph);
 inline constexpr int kPlacedLabels = 2000;
