@@ -28,6 +28,12 @@ int ToPixel(double value) {
   return RoundHalfEven(value);
 }
 
+// a + b pinned to the int range, for boxes around vertices placed at its ends.
+int Shifted(int a, int b) {
+  return static_cast<int>(std::clamp<std::int64_t>(
+      std::int64_t{a} + b, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 bool HasEnds(const TR& e) {
   return e && e->p1 && e->p2;
 }
@@ -133,7 +139,8 @@ void DrawVertex(const Colorarray& col, TCanvas& canvas, TVC& v, int number, bool
   // The pen already holds the hover colour for this one painting.
   if (v.status == col.movev) v.status = col.colorV;
   canvas.SetBrushColor(v.color);
-  canvas.Ellipse(v.x - col.rad, v.y - col.rad, v.x + col.rad, v.y + col.rad);
+  canvas.Ellipse(Shifted(v.x, -col.rad), Shifted(v.y, -col.rad), Shifted(v.x, col.rad),
+                 Shifted(v.y, col.rad));
   canvas.SetBrushColor(kWhite);
   if (!col.ShowNameV) return;
   canvas.SetFontColor(NumberColor(v.color));
@@ -142,7 +149,8 @@ void DrawVertex(const Colorarray& col, TCanvas& canvas, TVC& v, int number, bool
   const std::string text = std::to_string(number);
   const int w = canvas.TextWidth(text);
   const int h = canvas.TextHeight(text);
-  canvas.TextOut(v.x - RoundHalfEven(w / 2.0), v.y - RoundHalfEven(h / 2.0), text);
+  canvas.TextOut(Shifted(v.x, -RoundHalfEven(w / 2.0)), Shifted(v.y, -RoundHalfEven(h / 2.0)),
+                 text);
   canvas.SetBrushStyle(TBrushStyle::bsSolid);
   // Edge labels are written in the font the numbers leave behind: black.
   canvas.SetFontColor(0);
