@@ -1,18 +1,50 @@
 #include "core/hit_test.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
+
+#include "core/draw.h"
 
 namespace uz {
 
 namespace {
+
+// Pieces of the straight path along which an arc is tested.
+constexpr int kArcPieces = 32;
+
+double SquaredDistanceToSegment(double px, double py, double ax, double ay, double bx, double by) {
+  const double vx = bx - ax, vy = by - ay;
+  const double l2 = vx * vx + vy * vy;
+  double t = l2 > 0 ? ((px - ax) * vx + (py - ay) * vy) / l2 : 0;
+  t = std::clamp(t, 0.0, 1.0);
+  const double dx = px - (ax + t * vx), dy = py - (ay + t * vy);
+  return dx * dx + dy * dy;
+}
+
+// True when (x, y) lies within `reach` of the curve from centre to centre.
+bool NearArc(const TQuadCurve& c, double x, double y, double reach) {
+  double ax = c.x0, ay = c.y0;
+  for (int i = 1; i <= kArcPieces; ++i) {
+    double bx = 0, by = 0;
+    c.At(static_cast<double>(i) / kArcPieces, bx, by);
+    if (SquaredDistanceToSegment(x, y, ax, ay, bx, by) <= reach * reach) return true;
+    ax = bx;
+    ay = by;
+  }
+  return false;
+}
 
 // The result of examining one edge: a pick, or go on with the next edge.
 TR PickAt(const TGraph& g, const TR& edge, double x, double y, double d) {
   const TRC& e = *edge;
   const double x1 = e.p1->x, y1 = e.p1->y, x2 = e.p2->x, y2 = e.p2->y;
   const TR partner = g.GetE(e.p2, e.p1);
+  // An arc with an opposite arc is drawn as a curve of its own (`DrawnAsArc`); the band
+  // follows it, half a pixel wider so that the drawn pixels count with delta 0.
+  if (g.Orgraph && partner && (x1 != x2 || y1 != y2))
+    return NearArc(ArcCurve(x1, y1, x2, y2, g.col->rad), x, y, d + 0.5) ? edge : nullptr;
   if (x1 != x2) {
     // The tolerance is taken along y, at the height of the centre line over x.
     const double yl = (y2 - y1) / (x2 - x1) * (x - x1) + y1;

@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QPainterPath>
 #include <QPen>
 #include <algorithm>
 #include <utility>
@@ -120,6 +121,16 @@ void QtCanvas::Line(TPoint from, TPoint to) {
   painter_.setPen(CurrentPen());
   // Pixel (x, y) spans [x, x + 1); its centre is where a crisp line runs.
   painter_.drawLine(QPointF(from.x + 0.5, from.y + 0.5), QPointF(to.x + 0.5, to.y + 0.5));
+}
+
+void QtCanvas::Curve(TPoint from, TPoint control, TPoint to) {
+  painter_.setRenderHint(QPainter::Antialiasing, true);
+  painter_.setPen(CurrentPen());
+  painter_.setBrush(Qt::NoBrush);
+  // Through pixel centres, as a line runs.
+  QPainterPath path(QPointF(from.x + 0.5, from.y + 0.5));
+  path.quadTo(QPointF(control.x + 0.5, control.y + 0.5), QPointF(to.x + 0.5, to.y + 0.5));
+  painter_.drawPath(path);
 }
 
 void QtCanvas::TextOut(int x, int y, const std::string& text) {

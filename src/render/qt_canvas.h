@@ -12,7 +12,7 @@ namespace uz {
 /// A TCanvas that paints into `image` (which must outlive the canvas) for as long as the
 /// canvas lives: make one per redraw and let it go before the image is shown or copied (a
 /// QPainter is active on the image meanwhile). A rectangle or ellipse box (x1, y1)–(x2, y2)
-/// covers the pixels x1 to x2 − 1 and y1 to y2 − 1. Lines and discs are anti-aliased,
+/// covers the pixels x1 to x2 − 1 and y1 to y2 − 1. Lines, curves and discs are anti-aliased,
 /// rectangles and text cells are not. The font is DejaVu Sans with the requested cell
 /// height. Needs a QGuiApplication (text rendering uses the platform's font database).
 class QtCanvas : public TCanvas {
@@ -33,6 +33,7 @@ class QtCanvas : public TCanvas {
 
  protected:
   void Line(TPoint from, TPoint to) override;
+  void Curve(TPoint from, TPoint control, TPoint to) override;
 
  private:
   // The font whose cell height is the canvas's font height.

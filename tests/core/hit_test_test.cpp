@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "core/draw.h"
 #include "core/graph.h"
 
 namespace uz {
@@ -16,12 +17,12 @@ enum class Scene {
   kOneVertex,         // v1 (100, 100)
   kOverlapping,       // v1 (100, 100), v2 (110, 100)
   kHorizontal,        // directed e1 (100, 100)→(200, 100), no opposite edge
-  kHorizontalPair,    // as kHorizontal plus e2 (200, 100)→(100, 100)
+  kHorizontalPair,    // as kHorizontal plus e2 (200, 100)→(100, 100): arcs 15 below, 15 above
   kHorizontalUndir,   // undirected e1 (100, 100)–(200, 100)
   kSteep,             // e1 (100, 100)→(110, 200), slope 10
   kSlantedDeltaZero,  // delta 0: e1 (100, 100)→(200, 150), e2 (100, 200)→(200, 200)
   kVertical,          // directed e1 (100, 100)→(100, 200), no opposite edge
-  kVerticalPair,      // as kVertical plus e2 (100, 200)→(100, 100)
+  kVerticalPair,      // as kVertical plus e2 (100, 200)→(100, 100): arcs 15 left, 15 right
   kVerticalUndir,     // undirected e1 (100, 100)–(100, 200)
   kCoincident,        // directed e1 between two vertices at (50, 50)
   kCoincidentPair,    // as kCoincident plus the opposite e2
@@ -137,10 +138,16 @@ INSTANTIATE_TEST_SUITE_P(
         HitCase{"HorizontalTooFarLeft", Scene::kHorizontal, 96, 100, 1, 0},
         HitCase{"HorizontalTooFarBelow", Scene::kHorizontal, 150, 104, 0, 0},
         HitCase{"HorizontalEdgeAndVertex", Scene::kHorizontal, 105, 100, 1, 1},
-        HitCase{"PairMidpointOpposite", Scene::kHorizontalPair, 150, 100, 0, 2},
-        HitCase{"PairMidpointPlusDeltaOpposite", Scene::kHorizontalPair, 153, 100, 0, 2},
-        HitCase{"PairPastMidpointFirst", Scene::kHorizontalPair, 154, 100, 0, 1},
-        HitCase{"PairHeadFirst", Scene::kHorizontalPair, 200, 100, 2, 1},
+        // An opposite pair is drawn as two arcs whose middles lie 15 pixels either side of
+        // the centre line (e1 to the right of its way: below); each picks its own edge
+        // within delta + 0.5 of its curve, and the straight line between them picks none.
+        HitCase{"PairFirstArcMiddle", Scene::kHorizontalPair, 150, 115, 0, 1},
+        HitCase{"PairFirstArcDeltaAway", Scene::kHorizontalPair, 150, 118, 0, 1},
+        HitCase{"PairFirstArcTooFar", Scene::kHorizontalPair, 150, 119, 0, 0},
+        HitCase{"PairSecondArcMiddle", Scene::kHorizontalPair, 150, 85, 0, 2},
+        HitCase{"PairSecondArcDeltaAway", Scene::kHorizontalPair, 150, 82, 0, 2},
+        HitCase{"PairStraightLineBetweenNone", Scene::kHorizontalPair, 150, 100, 0, 0},
+        HitCase{"PairAtCentreFirstInOrder", Scene::kHorizontalPair, 200, 100, 2, 1},
         HitCase{"PairLeftOffLineNone", Scene::kHorizontalPair, 120, 104, 0, 0},
         HitCase{"UndirectedLeftHalf", Scene::kHorizontalUndir, 120, 102, 0, 1},
         HitCase{"UndirectedRightHalf", Scene::kHorizontalUndir, 180, 98, 0, 1},
@@ -156,12 +163,12 @@ INSTANTIATE_TEST_SUITE_P(
         HitCase{"VerticalBelowBottom", Scene::kVertical, 100, 203, 2, 1},
         HitCase{"VerticalTooFarBelow", Scene::kVertical, 100, 204, 2, 0},
         HitCase{"VerticalTooFarAside", Scene::kVertical, 104, 150, 0, 0},
-        HitCase{"VerticalPairLowerOpposite", Scene::kVerticalPair, 100, 170, 0, 2},
-        HitCase{"VerticalPairMidMinusDelta", Scene::kVerticalPair, 100, 147, 0, 2},
-        HitCase{"VerticalPairUpperFirst", Scene::kVerticalPair, 100, 146, 0, 1},
-        HitCase{"VerticalPairUpperEnd", Scene::kVerticalPair, 97, 97, 1, 1},
-        HitCase{"VerticalPairAboveBand", Scene::kVerticalPair, 100, 96, 1, 0},
-        HitCase{"VerticalPairBelowBand", Scene::kVerticalPair, 100, 204, 2, 0},
+        HitCase{"VerticalPairFirstArcLeft", Scene::kVerticalPair, 85, 150, 0, 1},
+        HitCase{"VerticalPairSecondArcRight", Scene::kVerticalPair, 115, 150, 0, 2},
+        HitCase{"VerticalPairSecondArcNearTop", Scene::kVerticalPair, 103, 110, 0, 2},
+        HitCase{"VerticalPairBetweenNone", Scene::kVerticalPair, 100, 150, 0, 0},
+        HitCase{"VerticalPairAboveTopNone", Scene::kVerticalPair, 100, 96, 1, 0},
+        HitCase{"VerticalPairBelowBottomNone", Scene::kVerticalPair, 100, 204, 2, 0},
         HitCase{"VerticalUndirUpper", Scene::kVerticalUndir, 100, 120, 0, 1},
         HitCase{"VerticalUndirAboveTop", Scene::kVerticalUndir, 100, 97, 1, 1},
         HitCase{"CoincidentCorner", Scene::kCoincident, 53, 53, 1, 1},
@@ -171,6 +178,50 @@ INSTANTIATE_TEST_SUITE_P(
         HitCase{"CrossingFirstInOrder", Scene::kCrossing, 150, 150, 0, 1},
         HitCase{"CrossingSecondOnly", Scene::kCrossing, 120, 180, 0, 2}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Hit testing follows what is drawn: every point of an arc's curve, as `Draw` would paint
+// it, picks that arc, for pairs at any slant.
+struct ArcPairCase {
+  const char* name;
+  int x1, y1, x2, y2;
+};
+
+void PrintTo(const ArcPairCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class HitArcTest : public ::testing::TestWithParam<ArcPairCase> {};
+
+TEST_P(HitArcTest, PointsOnEachCurvePickItsArc) {
+  const ArcPairCase& c = GetParam();
+  Colorarray col;
+  TGraph g(col);
+  g.Orgraph = true;
+  const TV a = g.Create(c.x1, c.y1), b = g.Create(c.x2, c.y2);
+  g.Create(a, b);
+  g.Create(b, a);
+  for (int j = 1; j <= 2; ++j) {
+    const TRC& e = *g.E[j];
+    ASSERT_TRUE(DrawnAsArc(g, e));
+    const TQuadCurve curve = ArcCurve(e.p1->x, e.p1->y, e.p2->x, e.p2->y, col.rad);
+    for (int step = 3; step <= 17; ++step) {
+      double x = 0, y = 0;
+      curve.At(step / 20.0, x, y);
+      const int px = RoundHalfEven(x), py = RoundHalfEven(y);
+      if (GetVChoord(g, px, py)) continue;  // inside a disc the vertex is picked first
+      EXPECT_EQ(g.Num(GetEChoord(g, px, py)), j)
+          << "e" << j << " at t " << step / 20.0 << ": (" << px << ", " << py << ")";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Slants, HitArcTest,
+                         ::testing::Values(ArcPairCase{"Horizontal", 60, 180, 300, 180},
+                                           ArcPairCase{"Vertical", 180, 40, 180, 320},
+                                           ArcPairCase{"Steep", 100, 40, 130, 300},
+                                           ArcPairCase{"Short", 100, 100, 130, 110},
+                                           ArcPairCase{"Diagonal", 300, 40, 40, 300}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace uz

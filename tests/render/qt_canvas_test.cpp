@@ -173,5 +173,20 @@ TEST_F(QtCanvasTest, DegenerateBoxesDrawNothing) {
     for (int x = 0; x < 20; ++x) ASSERT_TRUE(IsWhite(image, x, y)) << x << ", " << y;
 }
 
+// A quadratic curve runs through its middle, halfway between the chord and the control
+// point, and not along the chord.
+TEST_F(QtCanvasTest, CurveThroughItsMiddle) {
+  QImage image = WhiteImage(60, 40);
+  {
+    QtCanvas canvas(image);
+    canvas.MoveTo(10, 5);
+    canvas.QuadTo(30, 45, 50, 5);
+    EXPECT_EQ(canvas.PenPos().x, 50);
+  }
+  EXPECT_LT(image.pixelColor(30, 25).lightness(), 128) << "the middle of the curve";
+  EXPECT_TRUE(IsWhite(image, 30, 5)) << "the chord stays white";
+  EXPECT_TRUE(IsWhite(image, 30, 30)) << "nothing beyond the middle";
+}
+
 }  // namespace
 }  // namespace uz
