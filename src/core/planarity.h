@@ -1,0 +1,58 @@
+#pragma once
+// Exact planarity: the Boyer–Myrvold test, the Kuratowski subgraph that proves a graph non-planar,
+// and a straight-line drawing without crossings of a planar graph.
+//
+// Directions are ignored: a directed graph is tested as its underlying undirected graph, in
+// which two opposite arcs between the same vertices are one edge (named by the first of them in
+// edge order).
+
+#include <optional>
+#include <vector>
+
+#include "core/colorarray.h"
+#include "core/graph.h"
+
+namespace uz {
+
+/// A subdivision of K5 or K3,3 contained in a graph: its branch vertices joined pairwise (K5) or
+/// across the two sides (K3,3) by paths that share nothing but their ends.
+struct KuratowskiSubgraph {
+  enum class Kind { kK5, kK33 };
+  Kind kind = Kind::kK5;
+  /// Vertex numbers: first the branch vertices — for K5 the five in increasing order, for K3,3
+  /// the side holding the lowest-numbered branch vertex in increasing order, then the other side
+  /// in increasing order — then the inner vertices of the paths in increasing order.
+  std::vector<int> vertices;
+  /// Edge numbers of every path, in increasing order.
+  std::vector<int> edges;
+  /// The paths between branch vertices, each as its vertex numbers from the lower-numbered
+  /// branch vertex to the other; ordered by (first, last) vertex. 10 for K5, 9 for K3,3.
+  std::vector<std::vector<int>> paths;
+  /// Number of branch vertices at the front of `vertices`: 5 or 6.
+  int BranchCount() const { return kind == Kind::kK5 ? 5 : 6; }
+};
+
+/// The exact verdict with its certificate.
+struct PlanarityResult {
+  bool planar = true;
+  /// Set exactly when the graph is not planar.
+  std::optional<KuratowskiSubgraph> kuratowski;
+};
+
+/// Tests g by the Boyer–Myrvold algorithm; for a non-planar graph also isolates a Kuratowski
+/// subgraph and classifies it as K5 or K3,3. O(n + m) for the test and the certificate (the
+/// certificate is thinned further in O(k²) tests of its k edges in the rare case the isolated
+/// subgraph is not yet a bare subdivision).
+PlanarityResult TestPlanarity(const TGraph& g);
+
+/// New positions for g's vertices 1..n (index 0 unused, (0, 0)) that draw g with straight edges
+/// and no crossings, inside the drawing area of `settings` (`wi` × `he`) at least `rad` + 10
+/// pixels from its border; nullopt when g is not planar. A barycentric (Tutte) drawing of g
+/// completed to a triangulation, stretched to fill the area; when rounding to pixels would make
+/// two vertices meet or edges cross, a grid drawing (Chrobak–Payne) instead, which stays free
+/// of crossings after rounding up to about 160 vertices. The graph itself is not changed.
+/// O(n³) for up to 300 vertices (the barycentric solve), O(n + m) above.
+std::optional<std::vector<TPoint>> PlanarEmbeddingPositions(const TGraph& g,
+                                                            const Colorarray& settings);
+
+}  // namespace uz
