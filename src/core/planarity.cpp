@@ -177,18 +177,36 @@ std::optional<Structure> Classify(const SimpleGraph& s, const std::vector<int>& 
 }
 
 // Drops edges of a non-planar edge set while it stays non-planar. What is left is
-// edge-minimal non-planar, which is a subdivision of K5 or K3,3.
+// edge-minimal non-planar, which is a subdivision of K5 or K3,3. Boost's isolation often keeps
+// a few edges more than a subdivision needs. O(k²) for k edges.
 std::vector<int> Thin(const SimpleGraph& s, std::vector<int> chosen) {
-  for (std::size_t i = 0; i < chosen.size();) {
-    std::vector<int> without = chosen;
+  // The chosen edges on their own vertices, so that each test costs O(k), not O(n).
+  SimpleGraph small;
+  std::unordered_map<int, int> local;
+  auto at = [&](int v) {
+    const auto [it, added] = local.emplace(v, small.n);
+    if (added) ++small.n;
+    return it->second;
+  };
+  for (int k : chosen) {
+    const int a = at(s.ends[k].first);
+    const int b = at(s.ends[k].second);
+    small.ends.emplace_back(a, b);
+  }
+  std::vector<int> keep(chosen.size());
+  for (std::size_t i = 0; i < keep.size(); ++i) keep[i] = static_cast<int>(i);
+  for (std::size_t i = 0; i < keep.size();) {
+    std::vector<int> without = keep;
     without.erase(without.begin() + static_cast<std::ptrdiff_t>(i));
-    if (!IsPlanar(s, without)) {
-      chosen = std::move(without);
+    if (!IsPlanar(small, without)) {
+      keep = std::move(without);
     } else {
       ++i;
     }
   }
-  return chosen;
+  std::vector<int> out;
+  for (int i : keep) out.push_back(chosen[i]);
+  return out;
 }
 
 // --- Drawing ---

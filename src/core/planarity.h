@@ -40,9 +40,8 @@ struct PlanarityResult {
 };
 
 /// Tests g by the Boyer–Myrvold algorithm; for a non-planar graph also isolates a Kuratowski
-/// subgraph and classifies it as K5 or K3,3. O(n + m) for the test and the certificate (the
-/// certificate is thinned further in O(k²) tests of its k edges in the rare case the isolated
-/// subgraph is not yet a bare subdivision).
+/// subgraph and classifies it as K5 or K3,3. O(n + m) for the verdict; the isolated subgraph
+/// of k edges is thinned to a bare subdivision by O(k²) further tests of its own edges.
 PlanarityResult TestPlanarity(const TGraph& g);
 
 /// New positions for g's vertices 1..n (index 0 unused, (0, 0)) that draw g with straight edges
