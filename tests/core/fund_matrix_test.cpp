@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,10 @@ struct MatrixCase {
   Rows cycles;
   Rows cuts;
 };
+
+void PrintTo(const MatrixCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class FundMatrices : public testing::TestWithParam<MatrixCase> {};
 

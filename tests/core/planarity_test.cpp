@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -116,6 +117,10 @@ struct PlanarCase {
   bool planar;
   Kind kind;  // when not planar
 };
+
+void PrintTo(const PlanarCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ExactPlanarity : public testing::TestWithParam<PlanarCase> {};
 

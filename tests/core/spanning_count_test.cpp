@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,6 +49,10 @@ struct CountCase {
   bool directed;
   std::string count;
 };
+
+void PrintTo(const CountCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class KirchhoffCount : public testing::TestWithParam<CountCase> {};
 
