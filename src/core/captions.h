@@ -81,4 +81,23 @@ inline constexpr const char* kRoutesFound = "Найдено ";  // then the coun
 inline constexpr const char* kRoutesWord = " маршрутов";
 inline constexpr const char* kRoutesListed = "Выведено ";
 
+// --- Exact planarity, Kirchhoff's count, the text and GraphML imports ---
+inline constexpr const char* kPlanar = "Граф планарен";  // its opposite is kNotPlanar
+inline constexpr const char* kKuratowskiK5 = "Подграф Куратовского (K5)";
+inline constexpr const char* kKuratowskiK33 = "Подграф Куратовского (K3,3)";
+inline constexpr const char* kPlanarLayout = "Уложить без пересечений";
+// Followed by the exact number of spanning trees.
+inline constexpr const char* kKirchhoffCount = "Количество остовов по Кирхгофу ";
+// Why an import was refused; then kImportLine or kImportOffset and the place.
+inline constexpr const char* kImportUnreadable = "Не удалось прочитать файл";
+inline constexpr const char* kImportSyntax = "Неверная запись";
+inline constexpr const char* kImportVertexNumber = "Недопустимый номер вершины";
+inline constexpr const char* kImportTooLarge = "Слишком большой граф";
+inline constexpr const char* kImportRepeatedVertex = "Вершина задана дважды";
+inline constexpr const char* kImportXml = "Файл не является документом XML";
+inline constexpr const char* kImportNotGraphml = "В файле нет графа GraphML";
+inline constexpr const char* kImportUnknownNode = "Ребро ссылается на неизвестную вершину";
+inline constexpr const char* kImportLine = ", строка ";
+inline constexpr const char* kImportOffset = ", позиция ";
+
 }  // namespace uz::captions

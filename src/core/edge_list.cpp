@@ -76,8 +76,8 @@ bool Numbers(std::string_view part, std::vector<std::int32_t>& out) {
   }
 }
 
-bool Fail(ImportError* error, ImportFault fault, std::size_t where) {
-  if (error) *error = {fault, where};
+bool Fail(ImportError* error, ImportFault fault, std::size_t line) {
+  if (error) *error = {fault, line, 0};
   return false;
 }
 

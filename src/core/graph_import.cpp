@@ -4,7 +4,45 @@
 #include <memory>
 #include <sstream>
 
+#include "core/captions.h"
+
 namespace uz {
+
+std::string ImportErrorText(const ImportError& error) {
+  const char* text = "";
+  switch (error.fault) {
+    case ImportFault::kNone:
+      return {};
+    case ImportFault::kUnreadable:
+      text = captions::kImportUnreadable;
+      break;
+    case ImportFault::kSyntax:
+      text = captions::kImportSyntax;
+      break;
+    case ImportFault::kVertexNumber:
+      text = captions::kImportVertexNumber;
+      break;
+    case ImportFault::kTooLarge:
+      text = captions::kImportTooLarge;
+      break;
+    case ImportFault::kRepeatedVertex:
+      text = captions::kImportRepeatedVertex;
+      break;
+    case ImportFault::kXml:
+      text = captions::kImportXml;
+      break;
+    case ImportFault::kNotGraphml:
+      text = captions::kImportNotGraphml;
+      break;
+    case ImportFault::kUnknownNode:
+      text = captions::kImportUnknownNode;
+      break;
+  }
+  std::string out = text;
+  if (error.line > 0) out += captions::kImportLine + std::to_string(error.line);
+  if (error.offset > 0) out += captions::kImportOffset + std::to_string(error.offset);
+  return out;
+}
 
 bool ReadWholeFile(const std::string& filename, std::string& text) {
   std::ifstream in(filename, std::ios::binary);

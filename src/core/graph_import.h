@@ -23,12 +23,17 @@ enum class ImportFault {
   kUnknownNode,     ///< an edge names a node that is not declared
 };
 
-/// The fault and where it is: the line (from 1) for the text formats, the byte offset in the
-/// input for XML faults; 0 when unknown.
+/// The fault and where it is: the line (from 1) of a text format, the byte offset of the
+/// offending element or XML error of GraphML; 0 when there is none or it is unknown.
 struct ImportError {
   ImportFault fault = ImportFault::kNone;
-  std::size_t where = 0;
+  std::size_t line = 0;
+  std::size_t offset = 0;
 };
+
+/// The fault as the user reads it, in Russian, with its line or offset when known: for example
+/// "Недопустимый номер вершины, строка 3". Empty for kNone.
+std::string ImportErrorText(const ImportError& error);
 
 /// Reads a whole file into `text`; false when it cannot be opened or read.
 bool ReadWholeFile(const std::string& filename, std::string& text);

@@ -1,5 +1,6 @@
 #include "core/graphml.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -97,8 +98,20 @@ std::optional<bool> ParseBool(const std::optional<std::string>& text) {
   return t == "true" || t == "1";
 }
 
-bool Fail(ImportError* error, ImportFault fault, std::size_t where = 0) {
-  if (error) *error = {fault, where};
+bool Fail(ImportError* error, ImportFault fault) {
+  if (error) *error = {fault, 0, 0};
+  return false;
+}
+
+// A fault at byte `offset` of `text` (negative: unknown), with the line it is on.
+bool Fail(ImportError* error, ImportFault fault, std::string_view text, std::ptrdiff_t offset) {
+  if (!error) return false;
+  *error = {fault, 0, 0};
+  if (offset < 0) return false;
+  const std::size_t at = std::min(static_cast<std::size_t>(offset), text.size());
+  error->offset = at;
+  error->line = 1 + static_cast<std::size_t>(std::count(
+                        text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
   return false;
 }
 
@@ -109,7 +122,7 @@ bool ReadGraphml(TGraph& g, std::string_view text, ImportError* error) {
   // The default parse reads no DTD and expands only the predefined entities.
   const pugi::xml_parse_result parsed =
       doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_auto);
-  if (!parsed) return Fail(error, ImportFault::kXml, static_cast<std::size_t>(parsed.offset));
+  if (!parsed) return Fail(error, ImportFault::kXml, text, parsed.offset);
   const pugi::xml_node root = doc.document_element();
   if (!root || LocalName(root) != "graphml") return Fail(error, ImportFault::kNotGraphml);
   const pugi::xml_node graph = Child(root, "graph");
@@ -125,13 +138,13 @@ bool ReadGraphml(TGraph& g, std::string_view text, ImportError* error) {
     if (v.type() != pugi::node_element || LocalName(v) != "node") continue;
     if (n >= kMaxVertices) return Fail(error, ImportFault::kTooLarge);
     if (!ids.emplace(v.attribute("id").value(), n + 1).second)
-      return Fail(error, ImportFault::kRepeatedVertex, static_cast<std::size_t>(v.offset_debug()));
+      return Fail(error, ImportFault::kRepeatedVertex, text, v.offset_debug());
     ++n;
     const auto x = data.Get(v, "node", "x"), y = data.Get(v, "node", "y");
     TPoint p{0, 0};
     if (x && y) {
       if (!ParseNumber(*x, p.x) || !ParseNumber(*y, p.y))
-        return Fail(error, ImportFault::kSyntax, static_cast<std::size_t>(v.offset_debug()));
+        return Fail(error, ImportFault::kSyntax, text, v.offset_debug());
     } else {
       placed = false;
     }
@@ -143,10 +156,11 @@ bool ReadGraphml(TGraph& g, std::string_view text, ImportError* error) {
   bool anyWeight = false, anyCapacity = false;
   for (pugi::xml_node e = graph.first_child(); e; e = e.next_sibling()) {
     if (e.type() != pugi::node_element || LocalName(e) != "edge") continue;
-    const auto where = static_cast<std::size_t>(e.offset_debug());
+    const std::ptrdiff_t where = e.offset_debug();
     const auto from = ids.find(e.attribute("source").value());
     const auto to = ids.find(e.attribute("target").value());
-    if (from == ids.end() || to == ids.end()) return Fail(error, ImportFault::kUnknownNode, where);
+    if (from == ids.end() || to == ids.end())
+      return Fail(error, ImportFault::kUnknownNode, text, where);
     ImportedEdge edge{from->second, to->second, 0, 0};
     const auto weight = data.Get(e, "edge", "weight");
     const auto capacity = data.Get(e, "edge", "capacity");
@@ -154,11 +168,12 @@ bool ReadGraphml(TGraph& g, std::string_view text, ImportError* error) {
     anyWeight = anyWeight || weight.has_value();
     anyCapacity = anyCapacity || capacity.has_value();
     if (const auto& ves = weight ? weight : capacity; ves && !ParseNumber(*ves, edge.ves))
-      return Fail(error, ImportFault::kSyntax, where);
-    if (flow && !ParseNumber(*flow, edge.potok)) return Fail(error, ImportFault::kSyntax, where);
+      return Fail(error, ImportFault::kSyntax, text, where);
+    if (flow && !ParseNumber(*flow, edge.potok))
+      return Fail(error, ImportFault::kSyntax, text, where);
     if (edge.from == edge.to || !made.Insert(edge.from, edge.to)) continue;
     if (edges.size() >= static_cast<std::size_t>(kMaxEdges))
-      return Fail(error, ImportFault::kTooLarge, where);
+      return Fail(error, ImportFault::kTooLarge, text, where);
     edges.push_back(edge);
   }
 

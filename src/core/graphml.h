@@ -26,8 +26,9 @@
 
 namespace uz {
 
-/// Reads GraphML text into g, replacing it; false and g unchanged for text that is not
-/// well-formed XML (kXml, `where` the byte offset), has no <graphml> root with a <graph> in it
+/// Reads GraphML text into g, replacing it; false and g unchanged (`error` then gives the byte
+/// offset and line of the XML error or the offending element) for text that is not
+/// well-formed XML (kXml), has no <graphml> root with a <graph> in it
 /// (kNotGraphml), declares a node id twice (kRepeatedVertex), has an edge naming an undeclared
 /// node (kUnknownNode), a number that does not parse (kSyntax), or more than kMaxVertices nodes
 /// or kMaxEdges edges (kTooLarge). No external entity or DTD is read. O(size).

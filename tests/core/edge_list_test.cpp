@@ -56,11 +56,12 @@ TEST_P(TextImportCases, TextBuildsGraphOrLeavesItUnchanged) {
   g.Vzves = true;
   g.Create(2);
   const TV kept = g.V[1];
-  ImportError error{ImportFault::kXml, 99};
+  ImportError error{ImportFault::kXml, 99, 99};
   const bool ok = Read(c.format, g, c.text, &error);
   EXPECT_EQ(ok, c.fault == ImportFault::kNone);
   EXPECT_EQ(error.fault, c.fault);
-  EXPECT_EQ(error.where, c.fault == ImportFault::kNone ? 0 : c.line);
+  EXPECT_EQ(error.line, c.fault == ImportFault::kNone ? 0 : c.line);
+  EXPECT_EQ(error.offset, 0u);
   EXPECT_EQ(g.Orgraph, c.directed);
   EXPECT_TRUE(g.Vzves);
   EXPECT_EQ(g.comment, "Клика 2");
@@ -242,7 +243,8 @@ TEST(ReadEdgeList, MoreEdgesThanTheLimitAreRefused) {
   ImportError error;
   EXPECT_FALSE(ReadEdgeList(g, text, &error));
   EXPECT_EQ(error.fault, ImportFault::kTooLarge);
-  EXPECT_EQ(error.where, static_cast<std::size_t>(kMaxEdges) + 1);
+  EXPECT_EQ(error.line, static_cast<std::size_t>(kMaxEdges) + 1);
+  EXPECT_EQ(ImportErrorText(error), "Слишком большой граф, строка 100001");
   EXPECT_EQ(g.VCount(), 0);
 }
 

@@ -70,7 +70,7 @@ TEST(Graphml, RandomGraphsRoundTrip) {
     back.Create(3);  // replaced whole, flags and caption included
     back.Vzves = !g.Vzves;
     back.comment = "old";
-    ImportError error{ImportFault::kXml, 5};
+    ImportError error{ImportFault::kXml, 5, 5};
     ASSERT_TRUE(ReadGraphml(back, WriteGraphml(g), &error)) << "seed " << seed;
     EXPECT_EQ(error.fault, ImportFault::kNone);
     EXPECT_EQ(Describe(back), Describe(g)) << "seed " << seed;
@@ -146,6 +146,7 @@ struct BadCase {
   const char* name;
   std::string text;
   ImportFault fault;
+  std::size_t line = 1;  // of the fault; 0 when the file as a whole is wrong
 };
 
 void PrintTo(const BadCase& c, std::ostream* os) {
@@ -162,6 +163,7 @@ TEST_P(GraphmlBadInput, TextIsRefusedAndGraphKept) {
   ImportError error;
   EXPECT_FALSE(ReadGraphml(g, c.text, &error));
   EXPECT_EQ(error.fault, c.fault);
+  EXPECT_EQ(error.line, c.line);
   EXPECT_EQ(Describe(g), before);
 }
 
@@ -171,15 +173,15 @@ INSTANTIATE_TEST_SUITE_P(
     ReadGraphml, GraphmlBadInput,
     testing::Values(BadCase{"Empty", "", ImportFault::kXml},
                     BadCase{"Unclosed", "<graphml><graph>", ImportFault::kXml},
-                    BadCase{"OtherRoot", "<gexf><graph/></gexf>", ImportFault::kNotGraphml},
-                    BadCase{"NoGraph", "<graphml/>", ImportFault::kNotGraphml},
+                    BadCase{"OtherRoot", "<gexf><graph/></gexf>", ImportFault::kNotGraphml, 0},
+                    BadCase{"NoGraph", "<graphml/>", ImportFault::kNotGraphml, 0},
                     BadCase{"RepeatedNode",
                             std::string(kHead) + "<node id='a'/><node id='a'/></graph></graphml>",
                             ImportFault::kRepeatedVertex},
                     BadCase{"EdgeToUnknownNode",
                             std::string(kHead) +
-                                "<node id='a'/><edge source='a' target='b'/></graph></graphml>",
-                            ImportFault::kUnknownNode},
+                                "<node id='a'/>\n\n<edge source='a' target='b'/></graph></graphml>",
+                            ImportFault::kUnknownNode, 3},
                     BadCase{"WeightNotANumber",
                             "<graphml><key id='w' for='edge' attr.name='weight'/><graph>"
                             "<node id='a'/><node id='b'/><edge source='a' target='b'>"
