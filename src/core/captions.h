@@ -88,7 +88,8 @@ inline constexpr const char* kKuratowskiK33 = "Подграф Куратовск
 inline constexpr const char* kPlanarLayout = "Уложить без пересечений";
 // Followed by the exact number of spanning trees.
 inline constexpr const char* kKirchhoffCount = "Количество остовов по Кирхгофу ";
-// Why an import was refused; then kImportLine or kImportOffset and the place.
+// Why an import was refused; then kImportLine with the line and, for GraphML, kImportOffset
+// with the byte offset.
 inline constexpr const char* kImportUnreadable = "Не удалось прочитать файл";
 inline constexpr const char* kImportSyntax = "Неверная запись";
 inline constexpr const char* kImportVertexNumber = "Недопустимый номер вершины";
