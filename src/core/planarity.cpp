@@ -8,10 +8,12 @@
 #include <boost/graph/make_connected.hpp>
 #include <boost/graph/make_maximal_planar.hpp>
 #include <boost/graph/planar_canonical_ordering.hpp>
+#include <boost/graph/planar_face_traversal.hpp>
 #include <cmath>
 #include <cstdint>
 #include <iterator>
 #include <limits>
+#include <numbers>
 #include <unordered_map>
 #include <utility>
 
@@ -26,6 +28,7 @@ using BGraph = boost::adjacency_list<boost::vecS, boost::vecS, boost::undirected
                                      boost::property<boost::edge_index_t, int>>;
 using BEdge = boost::graph_traits<BGraph>::edge_descriptor;
 using Embedding = std::vector<std::vector<BEdge>>;
+using Adjacency = std::vector<std::vector<int>>;
 
 // g without directions and without a second edge between the same two vertices; vertices
 // 0..n−1 stand for g's 1..n.
@@ -301,6 +304,122 @@ bool DrawsCleanly(const SimpleGraph& s, const std::vector<TPoint>& at) {
   return true;
 }
 
+// --- Relaxing a drawing without crossings ---
+
+double Orient(Point o, Point a, Point b) {
+  return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
+
+double PointSegmentDistance(Point p, Point a, Point b) {
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double len2 = dx * dx + dy * dy;
+  double t = len2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / len2 : 0;
+  t = std::clamp(t, 0.0, 1.0);
+  return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
+
+// True when the segments ab and cd cross or come within `gap` of each other at an end.
+bool SegmentsClose(Point a, Point b, Point c, Point d, double gap) {
+  const double d1 = Orient(c, d, a), d2 = Orient(c, d, b);
+  const double d3 = Orient(a, b, c), d4 = Orient(a, b, d);
+  if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0)))
+    return true;
+  return PointSegmentDistance(a, c, d) < gap || PointSegmentDistance(b, c, d) < gap ||
+         PointSegmentDistance(c, a, b) < gap || PointSegmentDistance(d, a, b) < gap;
+}
+
+// How freely vertex v stands at p: −1 when one of its edges would cross an edge without a
+// common end, otherwise the least distance between v and edges not at it, between v's edges and
+// other vertices, and between v and other vertices.
+double Clearance(const SimpleGraph& s, const Adjacency& adj, const std::vector<Point>& at, int v,
+                 Point p) {
+  double least = std::numeric_limits<double>::max();
+  for (std::size_t k = 0; k < s.ends.size(); ++k) {
+    const auto [a, b] = s.ends[k];
+    if (a == v || b == v) continue;
+    least = std::min(least, PointSegmentDistance(p, at[a], at[b]));
+    for (int w : adj[v]) {
+      if (w == a || w == b) continue;  // edges with a common end meet there
+      if (SegmentsClose(p, at[w], at[a], at[b], 0)) return -1;
+    }
+  }
+  for (int u = 0; u < s.n; ++u) {
+    if (u == v) continue;
+    least = std::min(least, std::hypot(at[u].x - p.x, at[u].y - p.y));
+    for (int w : adj[v])
+      if (u != w) least = std::min(least, PointSegmentDistance(at[u], p, at[w]));
+  }
+  return least;
+}
+
+// Spreads a drawing without crossings by forces (vertices repel each other and nearby edges,
+// edges pull their ends together) while never moving a vertex to where an edge would cross:
+// the result is still free of crossings, with the vertices evenly apart. O(iterations · n · (n
+// + m · deg)).
+std::vector<Point> Relax(const SimpleGraph& s, std::vector<Point> at, const Box& box) {
+  Adjacency adj(static_cast<std::size_t>(s.n));
+  for (const auto& [a, b] : s.ends) {
+    adj[a].push_back(b);
+    adj[b].push_back(a);
+  }
+  const double width = box.right - box.left, height = box.bottom - box.top;
+  if (width <= 0 || height <= 0) return at;
+  const double ideal = 0.75 * std::sqrt(width * height / s.n);
+  constexpr int kIterations = 120;
+  // Pixels a move keeps between vertices and edges, so that rounding keeps the drawing clean;
+  // a vertex the start put closer may move as long as it gets no closer.
+  constexpr double kGap = 2;
+  for (int it = 0; it < kIterations; ++it) {
+    const double temperature =
+        std::max(1.0, width / 10 * (1 - static_cast<double>(it) / kIterations));
+    for (int v = 0; v < s.n; ++v) {
+      double fx = 0, fy = 0;
+      for (int u = 0; u < s.n; ++u) {
+        if (u == v) continue;
+        double dx = at[v].x - at[u].x, dy = at[v].y - at[u].y;
+        const double d = std::max(std::hypot(dx, dy), 0.5);
+        fx += dx / d * ideal * ideal / d;
+        fy += dy / d * ideal * ideal / d;
+      }
+      for (int u : adj[v]) {
+        const double dx = at[u].x - at[v].x, dy = at[u].y - at[v].y;
+        const double d = std::hypot(dx, dy);
+        fx += dx * d / ideal;
+        fy += dy * d / ideal;
+      }
+      for (const auto& [a, b] : s.ends) {
+        if (a == v || b == v) continue;
+        const double d = PointSegmentDistance(at[v], at[a], at[b]);
+        if (d >= ideal / 2 || d <= 0) continue;
+        // Away from the segment's nearest point.
+        const double dx = at[b].x - at[a].x, dy = at[b].y - at[a].y;
+        const double len2 = dx * dx + dy * dy;
+        const double t =
+            len2 > 0
+                ? std::clamp(((at[v].x - at[a].x) * dx + (at[v].y - at[a].y) * dy) / len2, 0.0, 1.0)
+                : 0;
+        const double nx = at[v].x - (at[a].x + t * dx), ny = at[v].y - (at[a].y + t * dy);
+        fx += nx / d * ideal * ideal / d;
+        fy += ny / d * ideal * ideal / d;
+      }
+      const double f = std::hypot(fx, fy);
+      if (f < 1e-9) continue;
+      const double now = Clearance(s, adj, at, v, at[v]);
+      const double needed = std::min(kGap, now);
+      double step = std::min(f, temperature);
+      for (int attempt = 0; attempt < 3; ++attempt, step /= 2) {
+        const Point p{std::clamp(at[v].x + fx / f * step, box.left, box.right),
+                      std::clamp(at[v].y + fy / f * step, box.top, box.bottom)};
+        if (Clearance(s, adj, at, v, p) >= needed && needed >= 0) {
+          at[v] = p;
+          break;
+        }
+      }
+    }
+  }
+  return at;
+}
+
 double MinDistance(const std::vector<TPoint>& at) {
   double best = std::numeric_limits<double>::max();
   for (std::size_t u = 0; u < at.size(); ++u)
@@ -309,39 +428,76 @@ double MinDistance(const std::vector<TPoint>& at) {
   return best;
 }
 
-// Completes a planar graph to a triangulation (n ≥ 3) and returns its embedding.
-Embedding Triangulate(BGraph& bg) {
-  const std::size_t n = boost::num_vertices(bg);
-  Embedding embedding(n);
-  boost::make_connected(bg);
+Adjacency AdjacencyOf(const BGraph& bg) {
+  Adjacency adj(boost::num_vertices(bg));
+  for (auto [it, end] = boost::edges(bg); it != end; ++it) {
+    const int a = static_cast<int>(boost::source(*it, bg));
+    const int b = static_cast<int>(boost::target(*it, bg));
+    adj[a].push_back(b);
+    adj[b].push_back(a);
+  }
+  return adj;
+}
+
+Embedding Embed(BGraph& bg) {
   IndexEdges(bg);
-  boost::boyer_myrvold_planarity_test(boost::boyer_myrvold_params::graph = bg,
-                                      boost::boyer_myrvold_params::embedding = &embedding[0]);
-  boost::make_biconnected_planar(bg, &embedding[0]);
-  IndexEdges(bg);
-  embedding.assign(n, {});
-  boost::boyer_myrvold_planarity_test(boost::boyer_myrvold_params::graph = bg,
-                                      boost::boyer_myrvold_params::embedding = &embedding[0]);
-  boost::make_maximal_planar(bg, &embedding[0]);
-  IndexEdges(bg);
-  embedding.assign(n, {});
+  Embedding embedding(boost::num_vertices(bg));
   boost::boyer_myrvold_planarity_test(boost::boyer_myrvold_params::graph = bg,
                                       boost::boyer_myrvold_params::embedding = &embedding[0]);
   return embedding;
 }
 
-// Tutte's barycentric drawing of a triangulation with the face (a, b, c) outside: every other
-// vertex at the mean of its neighbours. Solved densely (the system is positive definite).
-std::vector<Point> Barycentric(const BGraph& bg, int a, int b, int c) {
-  const int n = static_cast<int>(boost::num_vertices(bg));
+// Makes a planar graph (n ≥ 3) connected and biconnected by adding edges; returns its embedding.
+Embedding Biconnect(BGraph& bg) {
+  boost::make_connected(bg);
+  Embedding embedding = Embed(bg);
+  boost::make_biconnected_planar(bg, &embedding[0]);
+  return Embed(bg);
+}
+
+// Completes a biconnected planar graph to a triangulation; returns its embedding.
+Embedding Triangulate(BGraph& bg, Embedding embedding) {
+  boost::make_maximal_planar(bg, &embedding[0]);
+  return Embed(bg);
+}
+
+struct FaceCollector : public boost::planar_face_traversal_visitor {
+  explicit FaceCollector(std::vector<std::vector<int>>& faces) : faces(faces) {}
+  void begin_face() { faces.emplace_back(); }
+  template <typename Vertex>
+  void next_vertex(Vertex v) {
+    faces.back().push_back(static_cast<int>(v));
+  }
+  std::vector<std::vector<int>>& faces;
+};
+
+std::vector<std::vector<int>> Faces(const BGraph& bg, Embedding embedding) {
+  using VertexIndex = boost::property_map<BGraph, boost::vertex_index_t>::type;
+  boost::iterator_property_map<Embedding::iterator, VertexIndex> rotation(
+      embedding.begin(), boost::get(boost::vertex_index, bg));
+  std::vector<std::vector<int>> faces;
+  FaceCollector visitor(faces);
+  boost::planar_face_traversal(bg, rotation, visitor);
+  return faces;
+}
+
+// Tutte's barycentric drawing: the vertices of `outer` on a regular polygon in their order,
+// every other vertex at the mean of its neighbours. Solved densely (the system is positive
+// definite when every vertex is connected to the polygon).
+std::vector<Point> Barycentric(const Adjacency& adj, const std::vector<int>& outer) {
+  const int n = static_cast<int>(adj.size());
   std::vector<Point> at(static_cast<std::size_t>(n), Point{0, 0});
   std::vector<int> unknown(static_cast<std::size_t>(n), -1);
-  at[a] = {0.5, 0};
-  at[b] = {0, 1};
-  at[c] = {1, 1};
+  const double k = static_cast<double>(outer.size());
+  for (std::size_t i = 0; i < outer.size(); ++i) {
+    // Starting at the top, so that a triangle stands on its base.
+    const double theta = -std::numbers::pi / 2 + 2 * std::numbers::pi * static_cast<double>(i) / k;
+    at[outer[i]] = {std::cos(theta), std::sin(theta)};
+    unknown[outer[i]] = -2;
+  }
   int count = 0;
   for (int v = 0; v < n; ++v)
-    if (v != a && v != b && v != c) unknown[v] = count++;
+    if (unknown[v] == -1) unknown[v] = count++;
   if (count == 0) return at;
   const std::size_t width = static_cast<std::size_t>(count) + 2;  // two right-hand sides
   std::vector<double> m(static_cast<std::size_t>(count) * width, 0.0);
@@ -351,8 +507,7 @@ std::vector<Point> Barycentric(const BGraph& bg, int a, int b, int c) {
   for (int v = 0; v < n; ++v) {
     const int r = unknown[v];
     if (r < 0) continue;
-    for (auto [it, end] = boost::out_edges(v, bg); it != end; ++it) {
-      const int u = static_cast<int>(boost::target(*it, bg));
+    for (int u : adj[v]) {
       cell(r, r) += 1;
       if (unknown[u] >= 0) {
         cell(r, unknown[u]) -= 1;
@@ -362,26 +517,47 @@ std::vector<Point> Barycentric(const BGraph& bg, int a, int b, int c) {
       }
     }
   }
-  for (int k = 0; k < count; ++k) {
-    const double pivot = cell(k, k);
-    for (int r = k + 1; r < count; ++r) {
-      const double f = cell(r, k) / pivot;
+  for (int d = 0; d < count; ++d) {
+    const double pivot = cell(d, d);
+    if (pivot == 0) return at;  // a part not tied to the polygon; the check refuses the drawing
+    for (int r = d + 1; r < count; ++r) {
+      const double f = cell(r, d) / pivot;
       if (f == 0) continue;
-      for (int col = k; col < count + 2; ++col) cell(r, col) -= f * cell(k, col);
+      for (int col = d; col < count + 2; ++col) cell(r, col) -= f * cell(d, col);
     }
   }
   std::vector<double> x(static_cast<std::size_t>(count)), y(static_cast<std::size_t>(count));
-  for (int k = count - 1; k >= 0; --k) {
-    double sx = cell(k, count), sy = cell(k, count + 1);
-    for (int col = k + 1; col < count; ++col) {
-      sx -= cell(k, col) * x[col];
-      sy -= cell(k, col) * y[col];
+  for (int d = count - 1; d >= 0; --d) {
+    double sx = cell(d, count), sy = cell(d, count + 1);
+    for (int col = d + 1; col < count; ++col) {
+      sx -= cell(d, col) * x[col];
+      sy -= cell(d, col) * y[col];
     }
-    x[k] = sx / cell(k, k);
-    y[k] = sy / cell(k, k);
+    x[d] = sx / cell(d, d);
+    y[d] = sy / cell(d, d);
   }
   for (int v = 0; v < n; ++v)
     if (unknown[v] >= 0) at[v] = {x[unknown[v]], y[unknown[v]]};
+  return at;
+}
+
+// The biconnected graph with its largest face outside and a new vertex inside every other face
+// of more than three vertices, joined to all of them: Tutte's drawing of that spreads the
+// vertices over the polygon instead of pulling them towards a few hubs.
+std::vector<Point> StarBarycentric(const BGraph& bg, const Embedding& embedding, int n) {
+  const std::vector<std::vector<int>> faces = Faces(bg, embedding);
+  std::size_t outer = 0;
+  for (std::size_t f = 1; f < faces.size(); ++f)
+    if (faces[f].size() > faces[outer].size()) outer = f;
+  Adjacency adj = AdjacencyOf(bg);
+  for (std::size_t f = 0; f < faces.size(); ++f) {
+    if (f == outer || faces[f].size() <= 3) continue;
+    const int centre = static_cast<int>(adj.size());
+    adj.emplace_back(faces[f]);
+    for (int v : faces[f]) adj[v].push_back(centre);
+  }
+  std::vector<Point> at = Barycentric(adj, faces[outer]);
+  at.resize(static_cast<std::size_t>(n));
   return at;
 }
 
@@ -407,6 +583,7 @@ std::vector<Point> ChrobakPayne(BGraph& bg, Embedding embedding) {
 
 constexpr int kBarycentricLimit = 300;  // vertices; the dense solve is cubic
 constexpr int kOuterFaceTries = 6;
+constexpr int kRelaxLimit = 60;  // vertices; each relaxing round is O(n · m · deg)
 
 }  // namespace
 
@@ -456,8 +633,18 @@ std::optional<std::vector<TPoint>> PlanarEmbeddingPositions(const TGraph& g,
   if (box.right < box.left) box.left = box.right = settings.wi / 2.0;
   if (box.bottom < box.top) box.top = box.bottom = settings.he / 2.0;
   std::vector<TPoint> result(1, TPoint{0, 0});
+  // A clean drawing is relaxed and kept relaxed when rounding leaves it clean.
   auto finish = [&](const std::vector<TPoint>& at) {
-    result.insert(result.end(), at.begin(), at.end());
+    std::vector<TPoint> chosen = at;
+    if (s.n >= 3 && s.n <= kRelaxLimit) {
+      std::vector<Point> start;
+      for (const TPoint& p : at)
+        start.push_back({static_cast<double>(p.x), static_cast<double>(p.y)});
+      // Stretched again to fill the area: the forces may leave a margin on some side.
+      const std::vector<TPoint> relaxed = Stretch(Relax(s, start, box), box);
+      if (DrawsCleanly(s, relaxed)) chosen = relaxed;
+    }
+    result.insert(result.end(), chosen.begin(), chosen.end());
     return result;
   };
   if (s.n <= 2) {
@@ -468,11 +655,16 @@ std::optional<std::vector<TPoint>> PlanarEmbeddingPositions(const TGraph& g,
   BGraph bg = ToBoost(s);
   IndexEdges(bg);
   if (!boost::boyer_myrvold_planarity_test(bg)) return std::nullopt;
-  const Embedding embedding = Triangulate(bg);
-
+  const Embedding biconnected = Biconnect(bg);
   if (s.n <= kBarycentricLimit) {
-    // Try a few outer faces around the vertex of highest degree; keep the clean drawing whose
-    // closest two vertices stand farthest apart.
+    const std::vector<TPoint> at = Stretch(StarBarycentric(bg, biconnected, s.n), box);
+    if (DrawsCleanly(s, at)) return finish(at);
+  }
+  const Embedding embedding = Triangulate(bg, biconnected);
+  if (s.n <= kBarycentricLimit) {
+    // Tutte's drawing of the triangulation with a few faces around the vertex of highest
+    // degree outside; keep the clean one whose closest two vertices stand farthest apart.
+    const Adjacency adj = AdjacencyOf(bg);
     int hub = 0;
     for (int v = 1; v < s.n; ++v)
       if (embedding[v].size() > embedding[hub].size()) hub = v;
@@ -487,9 +679,8 @@ std::optional<std::vector<TPoint>> PlanarEmbeddingPositions(const TGraph& g,
     const std::size_t tries = std::min<std::size_t>(d, kOuterFaceTries);
     for (std::size_t t = 0; t < tries; ++t) {
       const std::size_t i = t * d / tries;
-      const int a = neighbour(around[i]);
-      const int b = neighbour(around[(i + 1) % d]);
-      const std::vector<TPoint> at = Stretch(Barycentric(bg, hub, a, b), box);
+      const std::vector<int> face{hub, neighbour(around[i]), neighbour(around[(i + 1) % d])};
+      const std::vector<TPoint> at = Stretch(Barycentric(adj, face), box);
       if (!DrawsCleanly(s, at)) continue;
       const double score = MinDistance(at);
       if (score > bestScore) {

@@ -46,11 +46,15 @@ PlanarityResult TestPlanarity(const TGraph& g);
 
 /// New positions for g's vertices 1..n (index 0 unused, (0, 0)) that draw g with straight edges
 /// and no crossings, inside the drawing area of `settings` (`wi` × `he`) at least `rad` + 10
-/// pixels from its border; nullopt when g is not planar. A barycentric (Tutte) drawing of g
-/// completed to a triangulation, stretched to fill the area; when rounding to pixels would make
-/// two vertices meet or edges cross, a grid drawing (Chrobak–Payne) instead, which stays free
-/// of crossings after rounding up to about 160 vertices. The graph itself is not changed.
-/// O(n³) for up to 300 vertices (the barycentric solve), O(n + m) above.
+/// pixels from its border; nullopt when g is not planar. The graph itself is not changed.
+/// The first clean drawing (vertices on distinct pixels, no vertex on an edge not at it, edges
+/// meeting only at common ends, all after rounding) of: Tutte's barycentric drawing of g made
+/// biconnected, its largest face outside and a star inside every other face; Tutte's drawing of g
+/// completed to a triangulation, for a few outer faces; the Chrobak–Payne grid drawing, which stays
+/// clean after rounding up to about 160 vertices. Each axis is stretched to fill the area. Up to 60
+/// vertices the drawing is then relaxed by forces that never let an edge cross another, and
+/// kept relaxed when it stays clean. O(n³) up to 300 vertices (the barycentric solves), O(n + m)
+/// above; the relaxing O(n · m · degree) per round, 120 rounds.
 std::optional<std::vector<TPoint>> PlanarEmbeddingPositions(const TGraph& g,
                                                             const Colorarray& settings);
 
