@@ -1,5 +1,6 @@
 #include "core/spanning_count.h"
 
+#include <algorithm>
 #include <boost/multiprecision/cpp_int.hpp>
 #include <unordered_map>
 #include <utility>
@@ -15,6 +16,8 @@ using Integer = boost::multiprecision::cpp_int;
 struct Multigraph {
   int n = 0;
   std::vector<std::pair<int, int>> ends;
+  std::vector<std::vector<int>> around;  // edge positions at each vertex
+  int Other(int k, int v) const { return ends[k].first == v ? ends[k].second : ends[k].first; }
 };
 
 Multigraph Underlying(const TGraph& g) {
@@ -31,75 +34,78 @@ Multigraph Underlying(const TGraph& g) {
     if (a == index.end() || b == index.end() || a->second == b->second) continue;
     mg.ends.emplace_back(a->second, b->second);
   }
+  mg.around.resize(static_cast<std::size_t>(mg.n));
+  for (int k = 0; k < static_cast<int>(mg.ends.size()); ++k) {
+    mg.around[mg.ends[k].first].push_back(k);
+    mg.around[mg.ends[k].second].push_back(k);
+  }
   return mg;
 }
 
-bool Connected(const Multigraph& mg, const std::vector<std::vector<int>>& around) {
-  std::vector<char> seen(static_cast<std::size_t>(mg.n), 0);
-  std::vector<int> stack{0};
-  seen[0] = 1;
-  int reached = 1;
+// The biconnected blocks as lists of edge positions (Tarjan's search with an edge stack, kept
+// iterative for deep graphs). Parallel edges are told apart by position, so two opposite arcs
+// form a block of their own. Sets `connected` to whether one search reached every vertex.
+std::vector<std::vector<int>> Blocks(const Multigraph& mg, bool& connected) {
+  std::vector<int> disc(static_cast<std::size_t>(mg.n), -1), low(disc.size(), 0);
+  std::vector<std::vector<int>> blocks;
+  std::vector<int> edges;
+  struct Frame {
+    int v;
+    int via;  // edge position from the parent, −1 at the root
+    std::size_t next;
+  };
+  int time = 0;
+  disc[0] = low[0] = time++;
+  std::vector<Frame> stack{{0, -1, 0}};
   while (!stack.empty()) {
-    const int v = stack.back();
-    stack.pop_back();
-    for (int k : around[v]) {
-      const int u = mg.ends[k].first == v ? mg.ends[k].second : mg.ends[k].first;
-      if (!seen[u]) {
-        seen[u] = 1;
-        ++reached;
-        stack.push_back(u);
+    Frame& f = stack.back();
+    if (f.next < mg.around[f.v].size()) {
+      const int k = mg.around[f.v][f.next++];
+      if (k == f.via) continue;
+      const int u = mg.Other(k, f.v);
+      if (disc[u] < 0) {
+        edges.push_back(k);
+        disc[u] = low[u] = time++;
+        stack.push_back({u, k, 0});
+      } else if (disc[u] < disc[f.v]) {
+        edges.push_back(k);
+        low[f.v] = std::min(low[f.v], disc[u]);
       }
+      continue;
+    }
+    const Frame done = f;
+    stack.pop_back();
+    if (stack.empty()) break;
+    const int parent = stack.back().v;
+    low[parent] = std::min(low[parent], low[done.v]);
+    if (low[done.v] >= disc[parent]) {
+      std::vector<int> block;
+      while (true) {
+        const int k = edges.back();
+        edges.pop_back();
+        block.push_back(k);
+        if (k == done.via) break;
+      }
+      blocks.push_back(std::move(block));
     }
   }
-  return reached == mg.n;
+  connected = std::all_of(disc.begin(), disc.end(), [](int d) { return d >= 0; });
+  return blocks;
 }
 
-}  // namespace
-
-std::optional<std::string> SpanningTreeCount(const TGraph& g, const SearchControl& control) {
-  const Multigraph mg = Underlying(g);
-  if (mg.n == 0) return "0";
-  std::vector<std::vector<int>> around(static_cast<std::size_t>(mg.n));
-  for (int k = 0; k < static_cast<int>(mg.ends.size()); ++k) {
-    around[mg.ends[k].first].push_back(k);
-    around[mg.ends[k].second].push_back(k);
-  }
-  if (!Connected(mg, around)) return "0";
-  // Strip leaves: a vertex of degree 1 lies on every spanning tree through its one edge.
-  std::vector<int> degree(static_cast<std::size_t>(mg.n));
-  std::vector<char> gone(static_cast<std::size_t>(mg.n), 0);
-  std::vector<char> edgeGone(mg.ends.size(), 0);
-  std::vector<int> leaves;
-  for (int v = 0; v < mg.n; ++v) {
-    degree[v] = static_cast<int>(around[v].size());
-    if (degree[v] == 1) leaves.push_back(v);
-  }
-  int left = mg.n;
-  while (!leaves.empty() && left > 1) {
-    const int v = leaves.back();
-    leaves.pop_back();
-    if (gone[v] || degree[v] != 1) continue;
-    gone[v] = 1;
-    --left;
-    for (int k : around[v]) {
-      if (edgeGone[k]) continue;
-      edgeGone[k] = 1;
-      const int u = mg.ends[k].first == v ? mg.ends[k].second : mg.ends[k].first;
-      if (--degree[u] == 1) leaves.push_back(u);
-    }
-  }
-  if (left == 1) return "1";
-  // The reduced Laplacian: the remaining vertices but the last one.
-  std::vector<int> row(static_cast<std::size_t>(mg.n), -1);
-  int r = 0;
-  for (int v = 0; v < mg.n; ++v)
-    if (!gone[v]) row[v] = r++;
-  const int size = r - 1;
+// The number of spanning trees of one block: the determinant of its Laplacian without the row
+// and column of its last vertex. False when stopped.
+bool BlockCount(const Multigraph& mg, const std::vector<int>& block, const SearchControl& control,
+                Integer& count) {
+  std::unordered_map<int, int> local;
+  for (int k : block)
+    for (int v : {mg.ends[k].first, mg.ends[k].second})
+      local.emplace(v, static_cast<int>(local.size()));
+  const int size = static_cast<int>(local.size()) - 1;
   std::vector<std::vector<Integer>> a(static_cast<std::size_t>(size),
                                       std::vector<Integer>(static_cast<std::size_t>(size)));
-  for (std::size_t k = 0; k < mg.ends.size(); ++k) {
-    if (edgeGone[k]) continue;
-    const int x = row[mg.ends[k].first], y = row[mg.ends[k].second];
+  for (int k : block) {
+    const int x = local[mg.ends[k].first], y = local[mg.ends[k].second];
     if (x < size) a[x][x] += 1;
     if (y < size) a[y][y] += 1;
     if (x < size && y < size) {
@@ -111,11 +117,14 @@ std::optional<std::string> SpanningTreeCount(const TGraph& g, const SearchContro
   Integer previous = 1;
   bool negative = false;
   for (int k = 0; k < size; ++k) {
-    if (control.StopRequested()) return std::nullopt;
+    if (control.StopRequested()) return false;
     if (a[k][k] == 0) {
       int swap = k + 1;
       while (swap < size && a[swap][k] == 0) ++swap;
-      if (swap == size) return "0";  // cannot happen for a connected graph
+      if (swap == size) {  // cannot happen for a connected block
+        count = 0;
+        return true;
+      }
       std::swap(a[k], a[swap]);
       negative = !negative;
     }
@@ -126,9 +135,35 @@ std::optional<std::string> SpanningTreeCount(const TGraph& g, const SearchContro
     }
     previous = a[k][k];
   }
-  Integer det = size > 0 ? a[size - 1][size - 1] : Integer(1);
-  if (negative) det = -det;
-  return det.str();
+  count = size > 0 ? a[size - 1][size - 1] : Integer(1);
+  if (negative) count = -count;
+  return true;
+}
+
+}  // namespace
+
+SpanningTreeCountResult SpanningTreeCount(const TGraph& g, const SearchControl& control) {
+  const Multigraph mg = Underlying(g);
+  if (mg.n == 0) return {SearchEnd::kComplete, "0"};
+  bool connected = false;
+  const std::vector<std::vector<int>> blocks = Blocks(mg, connected);
+  if (!connected) return {SearchEnd::kComplete, "0"};
+  // Every block is counted only after all of them are known to fit.
+  for (const auto& block : blocks)
+    if (static_cast<int>(block.size()) > kSpanningCountBlockLimit) {
+      std::unordered_map<int, char> vertices;
+      for (int k : block) vertices[mg.ends[k].first] = vertices[mg.ends[k].second] = 1;
+      if (static_cast<int>(vertices.size()) > kSpanningCountBlockLimit)
+        return {SearchEnd::kLimit, {}};
+    }
+  Integer total = 1;
+  for (const auto& block : blocks) {
+    if (block.size() == 1) continue;  // a bridge lies on every tree
+    Integer count;
+    if (!BlockCount(mg, block, control, count)) return {SearchEnd::kStopped, {}};
+    total *= count;
+  }
+  return {SearchEnd::kComplete, total.str()};
 }
 
 }  // namespace uz

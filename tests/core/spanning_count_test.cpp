@@ -58,7 +58,9 @@ class KirchhoffCount : public testing::TestWithParam<CountCase> {};
 
 TEST_P(KirchhoffCount, GraphGivesTextbookCount) {
   const CountCase& c = GetParam();
-  EXPECT_EQ(SpanningTreeCount(Make(c.n, c.edges, c.directed)), c.count);
+  const SpanningTreeCountResult r = SpanningTreeCount(Make(c.n, c.edges, c.directed));
+  EXPECT_EQ(r.end, SearchEnd::kComplete);
+  EXPECT_EQ(r.count, c.count);
 }
 
 Pairs Petersen() {
@@ -103,7 +105,7 @@ TEST(SpanningTreeCount, RandomGraphsMatchEnumeration) {
     const TGraph g = literal::RandomGraph(seed, o);
     TResultStore trees;
     ASSERT_EQ(SearchOstovs(g, SearchControl{}, trees), SearchEnd::kComplete) << "seed " << seed;
-    EXPECT_EQ(SpanningTreeCount(g), std::to_string(trees.size())) << "seed " << seed;
+    EXPECT_EQ(SpanningTreeCount(g).count, std::to_string(trees.size())) << "seed " << seed;
     connected += !trees.empty();
   }
   EXPECT_GT(connected, 150);
@@ -112,9 +114,45 @@ TEST(SpanningTreeCount, RandomGraphsMatchEnumeration) {
 TEST(SpanningTreeCount, StopRequestEndsWithoutCount) {
   SearchControl control;
   control.stopRequested = [] { return true; };
-  EXPECT_EQ(SpanningTreeCount(Make(5, Complete(5)), control), std::nullopt);
-  // A tree needs no elimination: there is nothing to stop.
-  EXPECT_EQ(SpanningTreeCount(Make(3, {{1, 2}, {2, 3}}), control), "1");
+  const SpanningTreeCountResult stopped = SpanningTreeCount(Make(5, Complete(5)), control);
+  EXPECT_EQ(stopped.end, SearchEnd::kStopped);
+  EXPECT_EQ(stopped.count, "");
+  // A tree is all bridges: nothing to eliminate, nothing to stop.
+  EXPECT_EQ(SpanningTreeCount(Make(3, {{1, 2}, {2, 3}}), control).count, "1");
+}
+
+// Blocks joined at cut vertices multiply: two triangles sharing v3, a square hung on v5 by a
+// bridge, and a pendant path.
+TEST(SpanningTreeCount, BlocksMultiply) {
+  const TGraph g = Make(10, {{1, 2},
+                             {2, 3},
+                             {3, 1},
+                             {3, 4},
+                             {4, 5},
+                             {5, 3},
+                             {5, 6},
+                             {6, 7},
+                             {7, 8},
+                             {8, 9},
+                             {9, 6},
+                             {9, 10}});
+  EXPECT_EQ(SpanningTreeCount(g).count, "36");  // 3 · 3 · 1 · 4 · 1
+}
+
+TEST(SpanningTreeCount, HugeBlockIsRefused) {
+  const int n = kSpanningCountBlockLimit + 1;
+  Pairs cycle;
+  for (int v = 1; v <= n; ++v) cycle.emplace_back(v, v % n + 1);
+  const SpanningTreeCountResult r = SpanningTreeCount(Make(n, cycle));
+  EXPECT_EQ(r.end, SearchEnd::kLimit);
+  EXPECT_EQ(r.count, "");
+  // The same number of vertices in small blocks is counted: a chain of triangles.
+  Pairs chain;
+  for (int v = 1; v + 2 <= 2 * n + 1; v += 2)
+    chain.insert(chain.end(), {{v, v + 1}, {v + 1, v + 2}, {v + 2, v}});
+  const SpanningTreeCountResult c = SpanningTreeCount(Make(2 * n + 1, chain));
+  EXPECT_EQ(c.end, SearchEnd::kComplete);
+  EXPECT_EQ(c.count.size(), 240u);  // 3^501 has 240 digits
 }
 
 }  // namespace
