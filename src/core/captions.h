@@ -142,5 +142,24 @@ inline constexpr const char* kStepTreeSingle = "Остов из одной ве�
 inline constexpr const char* kStepLimitReached = "Предел в {} шагов: дальше сразу итог — {}";
 inline constexpr const char* kStepFlowShortcut =
     "Дальше программа досчитала поток кратчайшими увеличивающими путями: {}";
+// --- Exact planarity, Kirchhoff's count, the text and GraphML imports ---
+inline constexpr const char* kPlanar = "Граф планарен";  // its opposite is kNotPlanar
+inline constexpr const char* kKuratowskiK5 = "Подграф Куратовского (K5)";
+inline constexpr const char* kKuratowskiK33 = "Подграф Куратовского (K3,3)";
+inline constexpr const char* kPlanarLayout = "Уложить без пересечений";
+// Followed by the exact number of spanning trees.
+inline constexpr const char* kKirchhoffCount = "Количество остовов по Кирхгофу ";
+// Why an import was refused; then kImportLine with the line and, for GraphML, kImportOffset
+// with the byte offset.
+inline constexpr const char* kImportUnreadable = "Не удалось прочитать файл";
+inline constexpr const char* kImportSyntax = "Неверная запись";
+inline constexpr const char* kImportVertexNumber = "Недопустимый номер вершины";
+inline constexpr const char* kImportTooLarge = "Слишком большой граф";
+inline constexpr const char* kImportRepeatedVertex = "Вершина задана дважды";
+inline constexpr const char* kImportXml = "Файл не является документом XML";
+inline constexpr const char* kImportNotGraphml = "В файле нет графа GraphML";
+inline constexpr const char* kImportUnknownNode = "Ребро ссылается на неизвестную вершину";
+inline constexpr const char* kImportLine = ", строка ";
+inline constexpr const char* kImportOffset = ", позиция ";
 
 }  // namespace uz::captions

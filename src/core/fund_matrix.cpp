@@ -1,0 +1,188 @@
+#include "core/fund_matrix.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace uz {
+
+namespace {
+
+// Numbers of g's edges and vertices by object, for lookups in O(1).
+struct Numbering {
+  explicit Numbering(const TGraph& g) {
+    edge.reserve(g.E.size());
+    for (int j = g.ECount(); j >= 1; --j) edge[g.E[j].get()] = j;  // the first slot wins
+    vertex.reserve(g.V.size());
+    for (int i = g.VCount(); i >= 1; --i) vertex[g.V[i].get()] = i;
+  }
+  int Edge(const TR& e) const {
+    const auto it = edge.find(e.get());
+    return it == edge.end() ? 0 : it->second;
+  }
+  int Vertex(const TV& v) const {
+    const auto it = vertex.find(v.get());
+    return it == vertex.end() ? 0 : it->second;
+  }
+  std::unordered_map<const TRC*, int> edge;
+  std::unordered_map<const TVC*, int> vertex;
+};
+
+void SortRow(std::vector<FundMatrixEntry>& row) {
+  std::sort(row.begin(), row.end(), [](const auto& a, const auto& b) { return a.edge < b.edge; });
+}
+
+bool Usable(const TR& e) {
+  return e && e->p1 && e->p2;
+}
+
+// The signs of a cycle walked along its last edge: from the chord's p2 through the other edges
+// back to its p1. Every vertex of a cycle has two of its edges, so the walk is forced.
+std::unordered_map<const TRC*, int> CycleSigns(const TGraph& cycle) {
+  std::unordered_map<const TRC*, int> sign;
+  const int m = cycle.ECount();
+  if (m < 1 || !Usable(cycle.E[m])) return sign;
+  std::unordered_map<const TVC*, std::vector<const TRC*>> at;
+  for (int j = 1; j <= m; ++j) {
+    const TR& e = cycle.E[j];
+    if (!Usable(e)) continue;
+    at[e->p1.get()].push_back(e.get());
+    at[e->p2.get()].push_back(e.get());
+  }
+  const TRC* chord = cycle.E[m].get();
+  sign[chord] = 1;
+  const TVC* here = chord->p2.get();
+  const TRC* came = chord;
+  for (int step = 1; step < m && here != chord->p1.get(); ++step) {
+    const std::vector<const TRC*>& two = at[here];
+    const TRC* next = nullptr;
+    for (const TRC* e : two)
+      if (e != came) next = e;
+    if (!next || sign.count(next)) break;  // not a cycle: the rest keeps the value 1
+    const bool along = next->p1.get() == here;
+    sign[next] = along ? 1 : -1;
+    here = along ? next->p2.get() : next->p1.get();
+    came = next;
+  }
+  return sign;
+}
+
+}  // namespace
+
+std::vector<int> FundMatrix::DenseRow(std::size_t r) const {
+  std::vector<int> out(static_cast<std::size_t>(columns), 0);
+  for (const FundMatrixEntry& entry : rows[r])
+    if (entry.edge >= 1 && entry.edge <= columns) out[entry.edge - 1] = entry.value;
+  return out;
+}
+
+std::vector<std::vector<int>> FundMatrix::Dense() const {
+  std::vector<std::vector<int>> out;
+  out.reserve(rows.size());
+  for (std::size_t r = 0; r < rows.size(); ++r) out.push_back(DenseRow(r));
+  return out;
+}
+
+FundMatrix FundCycleMatrix(const TGraph& g, const TArrG& cycles) {
+  const Numbering number(g);
+  FundMatrix matrix;
+  matrix.columns = g.ECount();
+  for (std::size_t k = 1; k < cycles.size(); ++k) {
+    const TGraph& cycle = *cycles[k];
+    std::unordered_map<const TRC*, int> sign;
+    if (g.Orgraph) sign = CycleSigns(cycle);
+    std::vector<FundMatrixEntry> row;
+    for (int j = 1; j <= cycle.ECount(); ++j) {
+      const int e = number.Edge(cycle.E[j]);
+      if (e == 0) continue;
+      const auto it = sign.find(cycle.E[j].get());
+      row.push_back({e, it == sign.end() ? 1 : it->second});
+    }
+    SortRow(row);
+    matrix.rows.push_back(std::move(row));
+  }
+  return matrix;
+}
+
+FundMatrix FundCutMatrix(const TGraph& g, const TArrG& cuts, const TArrG& cycles) {
+  const Numbering number(g);
+  FundMatrix matrix;
+  matrix.columns = g.ECount();
+  std::unordered_set<const TRC*> chords;
+  for (std::size_t k = 1; k < cycles.size(); ++k)
+    if (cycles[k]->ECount() >= 1) chords.insert(cycles[k]->E[cycles[k]->ECount()].get());
+  // The defining edge of every cut; together they are the spanning forest.
+  std::vector<const TRC*> defining(cuts.size(), nullptr);
+  for (std::size_t k = 1; k < cuts.size(); ++k)
+    for (int j = 1; j <= cuts[k]->ECount(); ++j)
+      if (Usable(cuts[k]->E[j]) && !chords.count(cuts[k]->E[j].get())) {
+        defining[k] = cuts[k]->E[j].get();
+        break;
+      }
+  // Root every tree of the forest and number its vertices in depth-first order: the side of a
+  // forest edge away from the root is the interval [enter, leave) of its lower end.
+  const int n = g.VCount();
+  std::vector<std::vector<std::pair<int, const TRC*>>> forest(static_cast<std::size_t>(n) + 1);
+  if (g.Orgraph)
+    for (std::size_t k = 1; k < cuts.size(); ++k) {
+      const TRC* t = defining[k];
+      if (!t) continue;
+      const int a = number.Vertex(t->p1), b = number.Vertex(t->p2);
+      if (a == 0 || b == 0) continue;
+      forest[a].push_back({b, t});
+      forest[b].push_back({a, t});
+    }
+  std::vector<int> enter(static_cast<std::size_t>(n) + 1, -1), leave(enter.size(), -1);
+  std::vector<const TRC*> parentEdge(enter.size(), nullptr);
+  int clock = 0;
+  for (int root = 1; g.Orgraph && root <= n; ++root) {
+    if (enter[root] >= 0) continue;
+    std::vector<std::pair<int, std::size_t>> stack{{root, 0}};
+    enter[root] = clock++;
+    while (!stack.empty()) {
+      auto& [v, next] = stack.back();
+      if (next < forest[v].size()) {
+        const auto [u, e] = forest[v][next++];
+        if (enter[u] >= 0) continue;
+        enter[u] = clock++;
+        parentEdge[u] = e;
+        stack.push_back({u, 0});
+      } else {
+        leave[v] = clock;
+        stack.pop_back();
+      }
+    }
+  }
+  for (std::size_t k = 1; k < cuts.size(); ++k) {
+    const TGraph& cut = *cuts[k];
+    const TRC* t = defining[k];
+    // The end of t below it in its tree and whether t's p1 is that end.
+    int low = 0;
+    bool p1Low = false;
+    if (g.Orgraph && t) {
+      const int a = number.Vertex(t->p1), b = number.Vertex(t->p2);
+      if (a != 0 && b != 0) {
+        low = parentEdge[a] == t ? a : b;
+        p1Low = low == a;
+      }
+    }
+    auto below = [&](const TV& v) {
+      const int i = number.Vertex(v);
+      return i != 0 && enter[low] <= enter[i] && enter[i] < leave[low];
+    };
+    std::vector<FundMatrixEntry> row;
+    for (int j = 1; j <= cut.ECount(); ++j) {
+      const TR& f = cut.E[j];
+      const int e = number.Edge(f);
+      if (e == 0) continue;
+      int value = 1;
+      if (low != 0 && Usable(f)) value = below(f->p1) == p1Low ? 1 : -1;
+      row.push_back({e, value});
+    }
+    SortRow(row);
+    matrix.rows.push_back(std::move(row));
+  }
+  return matrix;
+}
+
+}  // namespace uz

@@ -1,0 +1,45 @@
+#pragma once
+// The fundamental cycle matrix and the fundamental cut matrix, made from the lists of
+// fundamental cycles and cuts (`SearchFundCycles`, `SearchFundRazrez`).
+
+#include <cstddef>
+#include <vector>
+
+#include "core/graph.h"
+
+namespace uz {
+
+/// One non-zero entry of a row: the edge's number in the analysed graph and its value.
+struct FundMatrixEntry {
+  int edge;   ///< 1..m
+  int value;  ///< 1; for a directed graph 1 or −1
+};
+
+/// A matrix with a row per cycle or cut in list order and a column per edge e1 … em, kept by
+/// its non-zero entries (a row holds as many as its cycle or cut has edges).
+struct FundMatrix {
+  int columns = 0;                                 ///< m, the number of edges of the analysed graph
+  std::vector<std::vector<FundMatrixEntry>> rows;  ///< each in increasing edge number
+
+  /// Row r (from 0) written out: `columns` values, edge j at index j − 1. O(m).
+  std::vector<int> DenseRow(std::size_t r) const;
+  /// Every row written out, as the grids and the JSON report show it. O(rows · m).
+  std::vector<std::vector<int>> Dense() const;
+};
+
+/// The fundamental cycle matrix of g: a row per cycle graph in slots 1.. of `cycles` (as
+/// `SearchFundCycles` made them for g), 1 at each of its edges. For a directed graph the cycle is
+/// oriented by its defining edge, the chord (its last edge), from the chord's `p1` to its `p2`:
+/// an edge is 1 when its direction agrees with that orientation and −1 against it, the chord
+/// itself 1. O(m + the size of the cycles).
+FundMatrix FundCycleMatrix(const TGraph& g, const TArrG& cycles);
+
+/// The fundamental cut matrix of g: a row per cut graph in slots 1.. of `cuts` (as
+/// `SearchFundRazrez` made them for g), 1 at each of its edges. For a directed graph the cut is
+/// oriented by its defining edge, the one forest edge it holds (its one edge that is no chord,
+/// that is no last edge of a cycle in `cycles`): an edge going from the side of the defining
+/// edge's `p1` to the side of its `p2` is 1, one going back −1, the defining edge itself 1.
+/// O(n + m + the size of the cuts and cycles).
+FundMatrix FundCutMatrix(const TGraph& g, const TArrG& cuts, const TArrG& cycles);
+
+}  // namespace uz

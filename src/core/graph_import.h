@@ -1,0 +1,55 @@
+#pragma once
+// What the text and GraphML readers share: why a reading failed, and the whole file as text.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/graph.h"
+
+namespace uz {
+
+/// Why an import refused its input. A refused import leaves the graph exactly as it was.
+enum class ImportFault {
+  kNone,
+  kUnreadable,      ///< the file cannot be opened or read
+  kSyntax,          ///< a token that is not a number, or a line of the wrong shape
+  kVertexNumber,    ///< a vertex number below 1 or above kMaxVertices
+  kTooLarge,        ///< more than kMaxVertices vertices or kMaxEdges edges
+  kRepeatedVertex,  ///< a vertex given two lines (adjacency structure) or two nodes (GraphML)
+  kXml,             ///< not well-formed XML
+  kNotGraphml,      ///< no <graphml> element with a <graph> in it
+  kUnknownNode,     ///< an edge names a node that is not declared
+};
+
+/// The fault and where it is: the line (from 1) of a text format, the byte offset of the
+/// offending element or XML error of GraphML; 0 when there is none or it is unknown.
+struct ImportError {
+  ImportFault fault = ImportFault::kNone;
+  std::size_t line = 0;
+  std::size_t offset = 0;
+};
+
+/// The fault as the user reads it, in Russian, with its line or offset when known: for example
+/// "Недопустимый номер вершины, строка 3". Empty for kNone.
+std::string ImportErrorText(const ImportError& error);
+
+/// Reads a whole file into `text`; false when it cannot be opened or read.
+bool ReadWholeFile(const std::string& filename, std::string& text);
+
+/// An edge read from a file: vertex numbers from 1, its weight (or capacity) and flow.
+struct ImportedEdge {
+  int from;
+  int to;
+  std::int32_t ves = 0;
+  std::int32_t potok = 0;
+};
+/// Replaces g's vertices and edges (what `Create` keeps stays: flags, caption, settings) by n
+/// new vertices at `positions[1..n]` (on the circle of the matrix import when `positions` is
+/// empty) and `edges` (already free of loops and duplicates). The new elements look as
+/// `Create(x, y)` and `Create(p1, p2)` make them. O(n + m).
+void RebuildGraph(TGraph& g, int n, const std::vector<TPoint>& positions,
+                  const std::vector<ImportedEdge>& edges);
+
+}  // namespace uz

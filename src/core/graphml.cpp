@@ -1,0 +1,257 @@
+#include "core/graphml.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <locale>
+#include <optional>
+#include <pugixml.hpp>
+#include <sstream>
+#include <unordered_map>
+#include <vector>
+
+#include "core/pair_set.h"
+#include "core/text_encoding.h"
+
+namespace uz {
+
+namespace {
+
+constexpr const char* kNamespace = "http://graphml.graphdrawing.org/xmlns";
+
+// An element's name without its namespace prefix.
+std::string_view LocalName(const pugi::xml_node& node) {
+  std::string_view name = node.name();
+  const std::size_t colon = name.find(':');
+  return colon == std::string_view::npos ? name : name.substr(colon + 1);
+}
+
+pugi::xml_node Child(const pugi::xml_node& parent, std::string_view name) {
+  for (pugi::xml_node c = parent.first_child(); c; c = c.next_sibling())
+    if (c.type() == pugi::node_element && LocalName(c) == name) return c;
+  return {};
+}
+
+struct Key {
+  std::string name;
+  std::string domain;  // "node", "edge", "graph" or "all"
+  std::optional<std::string> fallback;
+};
+
+// The data of one element by name: its own <data> children, then the keys' defaults.
+class DataReader {
+ public:
+  explicit DataReader(const pugi::xml_node& root) {
+    for (pugi::xml_node k = root.first_child(); k; k = k.next_sibling()) {
+      if (k.type() != pugi::node_element || LocalName(k) != "key") continue;
+      Key key;
+      key.name =
+          k.attribute("attr.name") ? k.attribute("attr.name").value() : k.attribute("id").value();
+      key.domain = k.attribute("for") ? k.attribute("for").value() : "all";
+      if (const pugi::xml_node d = Child(k, "default")) key.fallback = d.text().get();
+      keys_[k.attribute("id").value()] = std::move(key);
+    }
+  }
+  // The value named `name` for an element of kind `domain`.
+  std::optional<std::string> Get(const pugi::xml_node& element, std::string_view domain,
+                                 std::string_view name) const {
+    for (pugi::xml_node d = element.first_child(); d; d = d.next_sibling()) {
+      if (d.type() != pugi::node_element || LocalName(d) != "data") continue;
+      const auto it = keys_.find(d.attribute("key").value());
+      const std::string_view keyName = it != keys_.end()
+                                           ? std::string_view(it->second.name)
+                                           : std::string_view(d.attribute("key").value());
+      if (keyName == name) return std::string(d.text().get());
+    }
+    for (const auto& [id, key] : keys_)
+      if (key.name == name && (key.domain == domain || key.domain == "all") && key.fallback)
+        return key.fallback;
+    return std::nullopt;
+  }
+
+ private:
+  std::unordered_map<std::string, Key> keys_;
+};
+
+// A number as GraphML tools write it ("5", "5.0", "-2.5e1"), rounded to a 32-bit integer.
+bool ParseNumber(const std::string& text, std::int32_t& value) {
+  std::istringstream in(text);
+  in.imbue(std::locale::classic());
+  double v = 0;
+  if (!(in >> v)) return false;
+  in >> std::ws;
+  if (!in.eof() || !std::isfinite(v)) return false;
+  const double lo = std::numeric_limits<std::int32_t>::min();
+  const double hi = std::numeric_limits<std::int32_t>::max();
+  value = static_cast<std::int32_t>(RoundHalfEven(std::min(std::max(v, lo), hi)));
+  return true;
+}
+
+std::optional<bool> ParseBool(const std::optional<std::string>& text) {
+  if (!text) return std::nullopt;
+  std::string t;
+  for (char c : *text)
+    if (static_cast<unsigned char>(c) > 32)
+      t += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return t == "true" || t == "1";
+}
+
+bool Fail(ImportError* error, ImportFault fault) {
+  if (error) *error = {fault, 0, 0};
+  return false;
+}
+
+// A fault at byte `offset` of `text` (negative: unknown), with the line it is on.
+bool Fail(ImportError* error, ImportFault fault, std::string_view text, std::ptrdiff_t offset) {
+  if (!error) return false;
+  *error = {fault, 0, 0};
+  if (offset < 0) return false;
+  const std::size_t at = std::min(static_cast<std::size_t>(offset), text.size());
+  error->offset = at;
+  error->line = 1 + static_cast<std::size_t>(std::count(
+                        text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+  return false;
+}
+
+}  // namespace
+
+bool ReadGraphml(TGraph& g, std::string_view text, ImportError* error) {
+  pugi::xml_document doc;
+  // The default parse reads no DTD and expands only the predefined entities.
+  const pugi::xml_parse_result parsed =
+      doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_auto);
+  if (!parsed) return Fail(error, ImportFault::kXml, text, parsed.offset);
+  const pugi::xml_node root = doc.document_element();
+  if (!root || LocalName(root) != "graphml") return Fail(error, ImportFault::kNotGraphml);
+  const pugi::xml_node graph = Child(root, "graph");
+  if (!graph) return Fail(error, ImportFault::kNotGraphml);
+  const DataReader data(root);
+  const bool directed = std::string_view(graph.attribute("edgedefault").value()) == "directed";
+
+  std::unordered_map<std::string, int> ids;
+  std::vector<TPoint> positions(1, TPoint{0, 0});
+  bool placed = true;
+  int n = 0;
+  for (pugi::xml_node v = graph.first_child(); v; v = v.next_sibling()) {
+    if (v.type() != pugi::node_element || LocalName(v) != "node") continue;
+    if (n >= kMaxVertices) return Fail(error, ImportFault::kTooLarge);
+    if (!ids.emplace(v.attribute("id").value(), n + 1).second)
+      return Fail(error, ImportFault::kRepeatedVertex, text, v.offset_debug());
+    ++n;
+    const auto x = data.Get(v, "node", "x"), y = data.Get(v, "node", "y");
+    TPoint p{0, 0};
+    if (x && y) {
+      if (!ParseNumber(*x, p.x) || !ParseNumber(*y, p.y))
+        return Fail(error, ImportFault::kSyntax, text, v.offset_debug());
+    } else {
+      placed = false;
+    }
+    positions.push_back(p);
+  }
+
+  VertexPairSet made(directed);
+  std::vector<ImportedEdge> edges;
+  bool anyWeight = false, anyCapacity = false;
+  for (pugi::xml_node e = graph.first_child(); e; e = e.next_sibling()) {
+    if (e.type() != pugi::node_element || LocalName(e) != "edge") continue;
+    const std::ptrdiff_t where = e.offset_debug();
+    const auto from = ids.find(e.attribute("source").value());
+    const auto to = ids.find(e.attribute("target").value());
+    if (from == ids.end() || to == ids.end())
+      return Fail(error, ImportFault::kUnknownNode, text, where);
+    ImportedEdge edge{from->second, to->second, 0, 0};
+    const auto weight = data.Get(e, "edge", "weight");
+    const auto capacity = data.Get(e, "edge", "capacity");
+    const auto flow = data.Get(e, "edge", "flow");
+    anyWeight = anyWeight || weight.has_value();
+    anyCapacity = anyCapacity || capacity.has_value();
+    if (const auto& ves = weight ? weight : capacity; ves && !ParseNumber(*ves, edge.ves))
+      return Fail(error, ImportFault::kSyntax, text, where);
+    if (flow && !ParseNumber(*flow, edge.potok))
+      return Fail(error, ImportFault::kSyntax, text, where);
+    if (edge.from == edge.to || !made.Insert(edge.from, edge.to)) continue;
+    if (edges.size() >= static_cast<std::size_t>(kMaxEdges))
+      return Fail(error, ImportFault::kTooLarge, text, where);
+    edges.push_back(edge);
+  }
+
+  const std::optional<bool> weighted = ParseBool(data.Get(graph, "graph", "weighted"));
+  const std::optional<bool> network = ParseBool(data.Get(graph, "graph", "flow_network"));
+  const std::optional<std::string> caption = data.Get(graph, "graph", "caption");
+  g.Orgraph = directed;
+  g.Vzves = weighted.value_or(anyWeight);
+  g.Web = network.value_or(anyCapacity);
+  g.comment = caption.value_or("");
+  RebuildGraph(g, n, placed ? positions : std::vector<TPoint>{}, edges);
+  if (error) *error = {};
+  return true;
+}
+
+bool ReadGraphmlFile(TGraph& g, const std::string& filename, ImportError* error) {
+  std::string text;
+  if (!ReadWholeFile(filename, text)) return Fail(error, ImportFault::kUnreadable);
+  return ReadGraphml(g, text, error);
+}
+
+std::string WriteGraphml(const TGraph& g) {
+  pugi::xml_document doc;
+  pugi::xml_node decl = doc.append_child(pugi::node_declaration);
+  decl.append_attribute("version") = "1.0";
+  decl.append_attribute("encoding") = "UTF-8";
+  pugi::xml_node root = doc.append_child("graphml");
+  root.append_attribute("xmlns") = kNamespace;
+  auto key = [&](const char* id, const char* domain, const char* type) {
+    pugi::xml_node k = root.append_child("key");
+    k.append_attribute("id") = id;
+    k.append_attribute("for") = domain;
+    k.append_attribute("attr.name") = id;
+    k.append_attribute("attr.type") = type;
+  };
+  key("weighted", "graph", "boolean");
+  key("flow_network", "graph", "boolean");
+  key("caption", "graph", "string");
+  key("x", "node", "int");
+  key("y", "node", "int");
+  key("weight", "edge", "int");
+  key("flow", "edge", "int");
+  if (g.Web) key("capacity", "edge", "int");
+  pugi::xml_node graph = root.append_child("graph");
+  graph.append_attribute("id") = "G";
+  graph.append_attribute("edgedefault") = g.Orgraph ? "directed" : "undirected";
+  auto put = [](pugi::xml_node element, const char* name, const std::string& value) {
+    pugi::xml_node d = element.append_child("data");
+    d.append_attribute("key") = name;
+    d.text().set(value.c_str());
+  };
+  put(graph, "weighted", g.Vzves ? "true" : "false");
+  put(graph, "flow_network", g.Web ? "true" : "false");
+  put(graph, "caption", DecodeText(g.comment));  // XML must be UTF-8 throughout
+  std::unordered_map<const TVC*, int> number;
+  for (int i = g.VCount(); i >= 1; --i) number[g.V[i].get()] = i;
+  for (int i = 1; i <= g.VCount(); ++i) {
+    pugi::xml_node v = graph.append_child("node");
+    v.append_attribute("id") = ("n" + std::to_string(i)).c_str();
+    put(v, "x", std::to_string(g.V[i]->x));
+    put(v, "y", std::to_string(g.V[i]->y));
+  }
+  for (int j = 1; j <= g.ECount(); ++j) {
+    const TR& e = g.E[j];
+    const auto a = e->p1 ? number.find(e->p1.get()) : number.end();
+    const auto b = e->p2 ? number.find(e->p2.get()) : number.end();
+    if (a == number.end() || b == number.end()) continue;
+    pugi::xml_node x = graph.append_child("edge");
+    x.append_attribute("id") = ("e" + std::to_string(j)).c_str();
+    x.append_attribute("source") = ("n" + std::to_string(a->second)).c_str();
+    x.append_attribute("target") = ("n" + std::to_string(b->second)).c_str();
+    put(x, "weight", std::to_string(e->ves));
+    put(x, "flow", std::to_string(e->potok));
+    if (g.Web) put(x, "capacity", std::to_string(e->ves));
+  }
+  std::ostringstream out;
+  doc.save(out, "  ", pugi::format_default | pugi::format_no_declaration, pugi::encoding_utf8);
+  return out.str();
+}
+
+}  // namespace uz
