@@ -508,9 +508,11 @@ void SearchKliki(const TGraph& G, TResultStore& list) {
 }
 
 bool HasKlika5(const TResultStore& cliques) {
-  for (std::size_t i = 0; i < cliques.size(); ++i)
-    if (cliques.Vertices(i).size() >= 5) return true;
-  return false;
+  bool found = false;
+  cliques.ForEach([&](std::size_t, const TResultStore::View& view) {
+    if (view.vertices.size() >= 5) found = true;
+  });
+  return found;
 }
 
 const char* PlanarVerdict(const TResultStore& cliques) {
@@ -523,14 +525,14 @@ template <class Better>
 std::vector<std::size_t> ExtremeSets(const TResultStore& sets, Better better) {
   std::vector<std::size_t> result;
   std::size_t best = 0;
-  for (std::size_t i = 0; i < sets.size(); ++i) {
-    const std::size_t size = sets.Vertices(i).size();
+  sets.ForEach([&](std::size_t i, const TResultStore::View& view) {
+    const std::size_t size = view.vertices.size();
     if (result.empty() || better(size, best)) {
       result.clear();
       best = size;
     }
     if (size == best) result.push_back(i);
-  }
+  });
   return result;
 }
 
@@ -551,33 +553,43 @@ std::vector<std::size_t> SortedByText(const TResultStore& sets) {
   // any digit: so the parts compare as their decimal texts do, a shorter text that starts
   // another one first, and a caption that ends early sorts first. Each number is replaced
   // by the rank of its decimal text.
+  const std::size_t count = sets.size();
   std::int32_t highest = 0;
-  for (std::size_t i = 0; i < sets.size(); ++i)
-    for (std::int32_t v : sets.Vertices(i)) highest = std::max(highest, v);
+  std::size_t longest = 0, total = 0;
+  sets.ForEach([&](std::size_t, const TResultStore::View& view) {
+    for (std::int32_t v : view.vertices) highest = std::max(highest, v);
+    longest = std::max(longest, view.vertices.size());
+    total += view.vertices.size();
+  });
   std::vector<std::int32_t> byText(static_cast<std::size_t>(highest) + 1);
   for (std::int32_t v = 0; v <= highest; ++v) byText[v] = v;
   std::sort(byText.begin(), byText.end(),
             [](std::int32_t a, std::int32_t b) { return std::to_string(a) < std::to_string(b); });
-  std::vector<std::int32_t> rank(byText.size());
-  for (std::size_t r = 0; r < byText.size(); ++r) rank[byText[r]] = static_cast<std::int32_t>(r);
+  std::vector<std::uint32_t> rank(byText.size());
+  for (std::size_t r = 0; r < byText.size(); ++r) rank[byText[r]] = static_cast<std::uint32_t>(r);
+  // The ranks of every caption's numbers back to back (decoded once), 1 added so that 0
+  // stands for a caption that has already ended.
+  std::vector<std::uint32_t> ranks(total);
+  std::vector<std::size_t> first(count + 1, 0);
+  sets.ForEach([&](std::size_t i, const TResultStore::View& view) {
+    first[i + 1] = first[i] + view.vertices.size();
+    for (std::size_t k = 0; k < view.vertices.size(); ++k)
+      ranks[first[i] + k] = rank[view.vertices[k]] + 1;
+  });
 
-  // Least significant position first, a stable counting sort per position over the ranks
-  // (0 for a caption that has already ended), so that equal captions keep list order.
-  const std::size_t count = sets.size();
-  std::size_t longest = 0;
-  for (std::size_t i = 0; i < count; ++i) longest = std::max(longest, sets.Vertices(i).size());
-  std::vector<std::uint32_t> order(count), next(count), digit(count);
+  // Least significant position first, a stable counting sort per position over the ranks,
+  // so that equal captions keep list order.
+  std::vector<std::uint32_t> order(count), next(count);
   for (std::size_t i = 0; i < count; ++i) order[i] = static_cast<std::uint32_t>(i);
   std::vector<std::size_t> bucket(rank.size() + 2);
+  const auto digit = [&](std::uint32_t i, std::size_t position) {
+    return first[i] + position < first[i + 1] ? ranks[first[i] + position] : 0;
+  };
   for (std::size_t position = longest; position-- > 0;) {
     std::fill(bucket.begin(), bucket.end(), 0);
-    for (std::size_t i = 0; i < count; ++i) {
-      const auto vertices = sets.Vertices(i);
-      digit[i] = position < vertices.size() ? rank[vertices[position]] + 1 : 0;
-      ++bucket[digit[i] + 1];
-    }
+    for (std::uint32_t i = 0; i < count; ++i) ++bucket[digit(i, position) + 1];
     for (std::size_t b = 1; b < bucket.size(); ++b) bucket[b] += bucket[b - 1];
-    for (std::uint32_t i : order) next[bucket[digit[i]]++] = i;
+    for (std::uint32_t i : order) next[bucket[digit(i, position)]++] = i;
     order.swap(next);
   }
   return std::vector<std::size_t>(order.begin(), order.end());

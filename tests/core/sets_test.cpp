@@ -376,7 +376,8 @@ TEST(SearchKliki, FiveCliqueAboveVertex30IsFound) {
   TResultStore list;
   SearchKliki(g, list);
   ASSERT_EQ(Texts(list), std::vector<std::string>{"Клика 5"});
-  EXPECT_EQ(std::vector<std::int32_t>(list.Vertices(0).begin(), list.Vertices(0).end()),
+  const auto first = list.Vertices(0);
+  EXPECT_EQ(std::vector<std::int32_t>(first.begin(), first.end()),
             (std::vector<std::int32_t>{31, 32, 33, 34, 35}));
   EXPECT_EQ(list.Edges(0).size(), 10u);
   EXPECT_EQ(list.Service(0), static_cast<std::int32_t>(0x80000000u));  // only v31 fits
