@@ -171,8 +171,17 @@ int HighestBit(const Word* s, int words) {
 //   vertex can be no higher than max(u, highest free neighbour of u) for every free u: above
 //   that bound, and in a branch where a skipped vertex has no free neighbour left, no set
 //   below could be maximal.
-template <class Emit>
-bool EnumerateMaximalIndependent(const BitGraph& g, StepClock& clock, Emit&& emit) {
+//
+// `cut(set, free)` may end a branch early: called at every node that still has free
+// vertices, true leaves out every set below it (a bound, for searches that want only the
+// best sets).
+struct NoCut {
+  bool operator()(const Word*, const Word*) const { return false; }
+};
+
+template <class Emit, class Cut = NoCut>
+bool EnumerateMaximalIndependent(const BitGraph& g, StepClock& clock, Emit&& emit,
+                                 Cut&& cut = Cut{}) {
   const int n = g.n;
   const int words = g.words;
   if (n == 0) return true;
@@ -209,6 +218,7 @@ bool EnumerateMaximalIndependent(const BitGraph& g, StepClock& clock, Emit&& emi
       if (!emit(std::span<const int>(members))) ended = true;
       return false;
     }
+    if (cut(s, f)) return false;
     int limit = n;
     Word* common = commonFree.data();
     for (int u = NextBit(f, words, 0); u >= 0 && u < limit; u = NextBit(f, words, u + 1)) {
@@ -352,7 +362,112 @@ void Finish(bool completed, TResultStore& list) {
   if (!completed) list.end = SearchEnd::kStopped;
 }
 
+// Members of a ∩ b.
+int CountCommon(const Word* a, const Word* b, int words) {
+  int count = 0;
+  for (int w = 0; w < words; ++w) count += std::popcount(a[w] & b[w]);
+  return count;
+}
+
+// An upper bound of the independent vertices among `candidates`: the number of cliques of a
+// greedy cover (an independent set holds at most one vertex of each clique).
+int CliqueCoverBound(const BitGraph& g, const Word* candidates, std::vector<Word>& left,
+                     std::vector<Word>& grow) {
+  const int words = g.words;
+  left.assign(candidates, candidates + words);
+  int cliques = 0;
+  for (int v = NextBit(left.data(), words, 0); v >= 0; v = NextBit(left.data(), words, 0)) {
+    ++cliques;
+    ClearBit(left.data(), v);
+    const Word* row = g.Row(v);
+    for (int w = 0; w < words; ++w) grow[w] = left[w] & row[w];
+    for (int u = NextBit(grow.data(), words, 0); u >= 0; u = NextBit(grow.data(), words, u + 1)) {
+      ClearBit(left.data(), u);
+      const Word* near = g.Row(u);
+      for (int w = 0; w < words; ++w) grow[w] &= near[w];
+    }
+  }
+  return cliques;
+}
+
 }  // namespace
+
+std::vector<std::vector<int>> ColourClasses(const TGraph& G, const SearchControl& control,
+                                            std::uint64_t workLimit, ColourClassesEnd* how) {
+  const BitGraph g = Relation(G, NumberEdgeEnds(G), Along::kLowToHigh);
+  const int n = g.n;
+  const int words = g.words;
+  std::vector<Word> uncoloured(static_cast<std::size_t>(std::max(words, 1)), 0);
+  for (int v = 0; v < n; ++v) SetBit(uncoloured.data(), v);
+  int remaining = n;
+  std::vector<std::vector<int>> classes;
+  std::vector<Word> left(uncoloured.size()), grow(uncoloured.size()), wanted(uncoloured.size());
+  std::vector<Word> best(uncoloured.size());
+  ColourClassesEnd end = ColourClassesEnd::kExact;
+  StepClock clock(control);
+  while (remaining > 0) {
+    // A class search may end before its first check point: the stop request is also asked
+    // before each.
+    if (control.StopRequested()) {
+      if (how) *how = ColourClassesEnd::kStopped;
+      return {};
+    }
+    // The first maximal independent set in list order with the most uncoloured vertices:
+    // the sets in list order, a branch left out when even all its free uncoloured vertices
+    // (bounded by a clique cover) could not beat the best set so far.
+    int bestCount = 0;
+    std::uint64_t work = 0;
+    bool cutShort = false;
+    const bool completed = EnumerateMaximalIndependent(
+        g, clock,
+        [&](std::span<const int> set) {
+          int count = 0;
+          for (int v : set) count += (uncoloured[v / kWordBits] & BitOf(v)) != 0;
+          if (count > bestCount) {
+            bestCount = count;
+            std::fill(best.begin(), best.end(), 0);
+            for (int v : set) SetBit(best.data(), v);
+          }
+          return bestCount < remaining;
+        },
+        [&](const Word* s, const Word* f) {
+          // A node costs a few passes over the free vertices, each a set of W words.
+          work += static_cast<std::uint64_t>(CountCommon(f, f, words) + 1) * words * 4;
+          if (work > workLimit) {
+            cutShort = true;
+            return true;
+          }
+          for (int w = 0; w < words; ++w) wanted[w] = f[w] & uncoloured[w];
+          return CountCommon(s, uncoloured.data(), words) +
+                     CliqueCoverBound(g, wanted.data(), left, grow) <=
+                 bestCount;
+        });
+    if (!completed) {
+      if (how) *how = ColourClassesEnd::kStopped;
+      return {};
+    }
+    std::vector<int> members;
+    if (cutShort) end = ColourClassesEnd::kWorkLimit;
+    if (cutShort) {
+      // The uncoloured vertices taken greedily by number, each unless adjacent to one taken
+      // before, when they are more than the best set found holds.
+      std::fill(left.begin(), left.end(), 0);
+      for (int v = NextBit(uncoloured.data(), words, 0); v >= 0;
+           v = NextBit(uncoloured.data(), words, v + 1))
+        if (CountCommon(g.Row(v), left.data(), words) == 0) SetBit(left.data(), v);
+      if (CountCommon(left.data(), left.data(), words) > bestCount) best = left;
+    }
+    for (int v = NextBit(best.data(), words, 0); v >= 0; v = NextBit(best.data(), words, v + 1)) {
+      if (!(uncoloured[v / kWordBits] & BitOf(v))) continue;
+      ClearBit(uncoloured.data(), v);
+      --remaining;
+      members.push_back(v + 1);
+    }
+    classes.push_back(std::move(members));
+  }
+  if (how) *how = end;
+  return classes;
+}
 
 void SearchNezav(const TGraph& G, const SearchControl& control, TResultStore& list) {
   ResetList(list, NezavText);
