@@ -182,6 +182,54 @@ void TResultStore::Add(std::span<const std::int32_t> vertices, std::span<const s
   ++count_;
 }
 
+void TResultStore::AddVertexSet(std::span<const std::uint64_t> members) {
+  std::size_t count = 0, firstWord = members.size(), lastWord = 0;
+  for (std::size_t w = 0; w < members.size(); ++w)
+    if (members[w] != 0) {
+      count += static_cast<std::size_t>(std::popcount(members[w]));
+      if (firstWord == members.size()) firstWord = w;
+      lastWord = w;
+    }
+  const auto bitAt = [&](std::size_t k) { return members[k / 64] >> (k % 64) & 1; };
+  if (count >= 2) {
+    const std::size_t first =
+        firstWord * 64 + static_cast<std::size_t>(std::countr_zero(members[firstWord]));
+    const std::size_t last =
+        lastWord * 64 + 63 - static_cast<std::size_t>(std::countl_zero(members[lastWord]));
+    const std::size_t bitBytes = (last - first + 7) / 8;
+    // Every difference takes a byte at least: the bit map is the shorter one.
+    if (bitBytes < count - 1 && last < 0x7fffffff) {
+      if (count_ % kStoreStride == 0) start_.push_back(bytes_.size());
+      std::uint32_t code = 0;
+      for (std::size_t k = 0; k < 31 && k / 64 < members.size(); ++k)
+        if (bitAt(k)) code |= std::uint32_t{1} << (k + 1);
+      scratch_.clear();
+      scratch_.push_back(
+          static_cast<std::uint8_t>((code != 0 ? kServiceCode : kServiceZero) | kVerticesBits));
+      PutVarint(scratch_, count);
+      PutVarint(scratch_, 0);
+      PutVarint(scratch_, Zigzag(static_cast<std::int64_t>(first) + 1));
+      for (std::size_t b = 0; b < bitBytes; ++b) {
+        std::uint8_t byte = 0;
+        for (std::size_t k = 0; k < 8; ++k) {
+          const std::size_t at = first + 1 + 8 * b + k;
+          if (at <= last && bitAt(at)) byte |= static_cast<std::uint8_t>(1u << k);
+        }
+        scratch_.push_back(byte);
+      }
+      PutVarint(bytes_, scratch_.size());
+      bytes_.insert(bytes_.end(), scratch_.begin(), scratch_.end());
+      ++count_;
+      return;
+    }
+  }
+  std::vector<std::int32_t> vertices;
+  vertices.reserve(count);
+  for (std::size_t k = 0; k < members.size() * 64; ++k)
+    if (bitAt(k)) vertices.push_back(static_cast<std::int32_t>(k + 1));
+  Add(vertices, {}, SetCode(vertices));
+}
+
 void TResultStore::AddBlock(std::span<const std::int32_t> numbers,
                             std::span<const std::uint32_t> vcounts,
                             std::span<const std::uint32_t> ecounts,

@@ -66,6 +66,9 @@ class TResultStore {
   void AddBlock(std::span<const std::int32_t> numbers, std::span<const std::uint32_t> vcounts,
                 std::span<const std::uint32_t> ecounts, std::span<const std::int32_t> services,
                 std::span<const std::int32_t> tags);
+  /// Appends a vertex set given as bits (bit k of the words for vertex k + 1), as
+  /// Add(its members in increasing number, {}, their vertex-set code) would. O(words).
+  void AddVertexSet(std::span<const std::uint64_t> members);
   /// Number of results.
   std::size_t size() const { return count_; }
   bool empty() const { return count_ == 0; }

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <climits>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -558,10 +561,7 @@ void SearchDomin(const TGraph& G, const SearchControl& control, TResultStore& li
     ClearBit(t, v);
     if (!seen.Insert(t)) continue;
     if (!RoomForOne(seen.MemoryBytes(), control, list)) return;
-    vertices.clear();
-    for (int k = NextBit(t, words, 0); k >= 0; k = NextBit(t, words, k + 1))
-      vertices.push_back(k + 1);
-    list.Add(vertices, {}, SetCode(vertices));
+    list.AddVertexSet({t, static_cast<std::size_t>(words)});
     change(v, -1);
     ++d;
     removed[d] = v;
@@ -661,6 +661,71 @@ std::vector<std::size_t> SmallestSets(const TResultStore& sets) {
   return ExtremeSets(sets, [](std::size_t a, std::size_t b) { return a < b; });
 }
 
+namespace {
+
+// Families of sets of the vertices 1 … kSubsetSortVertices that are dense (at least one set
+// per kSubsetSortDensity subsets) are sorted by walking all subsets in caption order.
+constexpr int kSubsetSortVertices = 24;
+constexpr std::size_t kSubsetSortDensity = 8;
+
+// The positions in caption order for a dense family of sets of the vertices 1 … highest,
+// or nothing for any other family. The captions in order are the preorder of a tree of
+// subsets: below a set whose highest member is x come the sets that add one member y > x,
+// the y in the order of their decimal texts, each followed by its own subtree (a caption
+// sorts before every caption it starts). Equal sets keep list order. O(2^highest + results).
+std::optional<std::vector<std::size_t>> SortedSubsetsByText(
+    const TResultStore& sets, std::int32_t highest, const std::vector<std::int32_t>& byText) {
+  const std::size_t count = sets.size();
+  if (highest > kSubsetSortVertices || count == 0 ||
+      (std::size_t{1} << highest) > kSubsetSortDensity * count)
+    return std::nullopt;
+  constexpr std::uint32_t kNone = UINT32_MAX;
+  std::vector<std::uint32_t> head(std::size_t{1} << highest, kNone), next(count, kNone);
+  std::vector<std::uint32_t> masks(count);
+  bool subsets = true;
+  sets.ForEach([&](std::size_t i, const TResultStore::View& view) {
+    std::uint32_t mask = 0;
+    for (std::int32_t v : view.vertices) {
+      if (v < 1 || (mask >> (v - 1) & 1)) subsets = false;  // 0, negative or repeated
+      if (v >= 1) mask |= std::uint32_t{1} << (v - 1);
+    }
+    masks[i] = mask;
+  });
+  if (!subsets) return std::nullopt;
+  for (std::size_t i = count; i-- > 0;) {
+    next[i] = head[masks[i]];
+    head[masks[i]] = static_cast<std::uint32_t>(i);
+  }
+  // The members that may follow x (0: none yet), in text order.
+  std::vector<std::vector<std::int32_t>> after(static_cast<std::size_t>(highest) + 1);
+  for (std::int32_t x = 0; x <= highest; ++x)
+    for (std::int32_t y : byText)
+      if (y > x) after[x].push_back(y);
+  std::vector<std::size_t> order;
+  order.reserve(count);
+  struct Frame {
+    std::uint32_t mask;
+    std::int32_t last;
+    std::size_t child;
+  };
+  std::vector<Frame> frames{{0, 0, 0}};
+  for (std::uint32_t i = head[0]; i != kNone; i = next[i]) order.push_back(i);
+  while (!frames.empty()) {
+    Frame& f = frames.back();
+    if (f.child == after[f.last].size()) {
+      frames.pop_back();
+      continue;
+    }
+    const std::int32_t y = after[f.last][f.child++];
+    const std::uint32_t mask = f.mask | std::uint32_t{1} << (y - 1);
+    for (std::uint32_t i = head[mask]; i != kNone; i = next[i]) order.push_back(i);
+    frames.push_back({mask, y, 0});
+  }
+  return order;
+}
+
+}  // namespace
+
 std::vector<std::size_t> SortedByText(const TResultStore& sets) {
   // The captions are runs of "v<number>" parts after a blank (the first blank may be
   // missing, alike in every caption). Compared character by character, two captions first
@@ -680,6 +745,7 @@ std::vector<std::size_t> SortedByText(const TResultStore& sets) {
   for (std::int32_t v = 0; v <= highest; ++v) byText[v] = v;
   std::sort(byText.begin(), byText.end(),
             [](std::int32_t a, std::int32_t b) { return std::to_string(a) < std::to_string(b); });
+  if (auto order = SortedSubsetsByText(sets, highest, byText)) return *order;
   std::vector<std::uint32_t> rank(byText.size());
   for (std::size_t r = 0; r < byText.size(); ++r) rank[byText[r]] = static_cast<std::uint32_t>(r);
   // The ranks of every caption's numbers back to back (decoded once), 1 added so that 0

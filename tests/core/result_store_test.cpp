@@ -114,6 +114,33 @@ TEST(TResultStore, RandomResultsReadBackExactlyByPositionAndInOrder) {
   }
 }
 
+// A set given as bits reads back as the same set added as numbers with its code: dense and
+// sparse sets, over one and several words, the highest bit of a word included.
+TEST(TResultStore, VertexSetBitsReadBackAsAddedNumbers) {
+  std::mt19937 random(5);
+  for (int k = 0; k < 300; ++k) {
+    const std::size_t words = 1 + random() % 3;
+    std::vector<std::uint64_t> bits(words, 0);
+    const int density = 1 + static_cast<int>(random() % 20);
+    for (std::size_t b = 0; b < words * 64; ++b)
+      if (static_cast<int>(random() % 20) < density) bits[b / 64] |= std::uint64_t{1} << (b % 64);
+    Numbers vertices;
+    std::uint32_t code = 0;
+    for (std::size_t b = 0; b < words * 64; ++b)
+      if (bits[b / 64] >> (b % 64) & 1) {
+        vertices.push_back(static_cast<std::int32_t>(b + 1));
+        if (b + 1 < 32) code |= std::uint32_t{1} << (b + 1);
+      }
+    TResultStore store;
+    store.AddVertexSet(bits);
+    const auto got = store.Vertices(0);
+    ASSERT_EQ(Numbers(got.begin(), got.end()), vertices) << "case " << k;
+    EXPECT_EQ(store.Service(0), static_cast<std::int32_t>(code)) << "case " << k;
+    EXPECT_TRUE(store.Edges(0).empty());
+    EXPECT_EQ(store.Tag(0), 0);
+  }
+}
+
 // A million sets of 77 vertices (maximal independent sets of that size) fit in 32 bytes
 // each, offsets included.
 TEST(TResultStore, MillionSetsOf77VerticesTakeUnder32BytesEach) {
