@@ -423,32 +423,72 @@ class BlockSplitter {
     return child;
   }
 
-  void Split(int ctx, const Piece& piece, bool top) {
-    const std::vector<int>& order = piece.order;
-    const Local local = BuildLocal(ctx, order);
-    // Only the analysed graph itself is split as a directed graph; every piece cut off from
-    // it is a fresh, undirected graph.
-    const bool directed = top && g_.Orgraph;
+  // One piece being split: its cut-vertex candidate i and, once i splits it, the pieces
+  // below i still to be visited.
+  struct Frame {
+    int ctx = 0;
+    Piece piece;
+    Local local;
+    bool top = false;
+    bool directed = false;
     PieceEdges pe;
     bool split = false;
-    for (int i = 0; i < static_cast<int>(order.size()); ++i) {
-      const auto comps = ComponentsWithout(local, i);
-      if (comps.size() < 2) continue;
-      if (!split) pe = MakePieceEdges(piece);
-      split = true;
-      const int childCtx = directed ? ContextOfCut(order[i]) : ctx;
-      for (const auto& d : comps) {
+    int i = -1;
+    std::vector<std::vector<int>> comps;
+    std::size_t next = 0;
+    int childCtx = 0;
+  };
+
+  Frame MakeFrame(int ctx, Piece piece, bool top) {
+    Frame f;
+    f.ctx = ctx;
+    f.piece = std::move(piece);
+    f.local = BuildLocal(ctx, f.piece.order);
+    f.top = top;
+    f.directed = top && g_.Orgraph;
+    return f;
+  }
+
+  // The recursive splitting with an explicit stack: a piece's children are split in turn,
+  // each tested when its turn comes (earlier siblings may have listed its blocks).
+  // Only the analysed graph itself is split as a directed graph; every piece cut off from
+  // it is a fresh, undirected graph.
+  void Split(int ctx, const Piece& top, bool isTop) {
+    std::vector<Frame> stack;
+    stack.push_back(MakeFrame(ctx, top, isTop));
+    while (!stack.empty()) {
+      Frame& f = stack.back();
+      if (f.next < f.comps.size()) {
+        const std::vector<int>& d = f.comps[f.next++];
         std::vector<int> child;
         child.reserve(d.size() + 1);
-        for (int p : d) child.push_back(order[p]);
-        child.push_back(order[i]);
-        if (NeedsSplit(childCtx, child))
-          Split(childCtx, ChildPiece(piece, local, pe, i, d, directed), false);
+        for (int p : d) child.push_back(f.piece.order[p]);
+        child.push_back(f.piece.order[f.i]);
+        if (NeedsSplit(f.childCtx, child)) {
+          Piece piece = ChildPiece(f.piece, f.local, f.pe, f.i, d, f.directed);
+          const int childCtx = f.childCtx;
+          stack.push_back(MakeFrame(childCtx, std::move(piece), false));
+        }
+        continue;
       }
+      const int h = static_cast<int>(f.piece.order.size());
+      f.comps.clear();
+      while (++f.i < h) {
+        auto comps = ComponentsWithout(f.local, f.i);
+        if (comps.size() < 2) continue;
+        if (!f.split) f.pe = MakePieceEdges(f.piece);
+        f.split = true;
+        f.childCtx = f.directed ? ContextOfCut(f.piece.order[f.i]) : f.ctx;
+        f.comps = std::move(comps);
+        f.next = 0;
+        break;
+      }
+      if (f.i < h) continue;
+      VertexSet set = SetOf(f.piece.order);
+      if (!f.split) ListBlock(f.piece, set, f.top);
+      processed_.insert(ProcessedKey(f.ctx, std::move(set)));
+      stack.pop_back();
     }
-    VertexSet set = SetOf(order);
-    if (!split) ListBlock(piece, set, top);
-    processed_.insert(ProcessedKey(ctx, std::move(set)));
   }
 
   void ListBlock(const Piece& piece, const VertexSet& set, bool top) {

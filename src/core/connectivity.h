@@ -63,7 +63,7 @@ void SearchStrongComponents(const TGraph& g, TArrG& list);
 /// stacks: O(n + m) per level of splitting, O(n + m) when no block lies more than a few
 /// splits deep (O(n · (n + m)) at worst, a long path of blocks). Any other graph is split at
 /// every cut vertex of the pieces that still hold an unlisted block: about
-/// O(b · n² · (n + m)) for b blocks.
+/// O(b · n² · (n + m)) for b blocks, also with an explicit stack.
 void SearchDvusvyaz(const TGraph& g, const SearchControl& control, TArrG& list);
 void SearchDvusvyaz(const TGraph& g, TArrG& list);
 
