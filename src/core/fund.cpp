@@ -124,16 +124,25 @@ int SearchFundRazrez(const TGraph& g, const SearchControl& control, TArrG& list)
     // An edge joins the two parts of the tree without tree edge r exactly when r lies on the
     // tree path between its ends: each edge, in the component's edge order, is appended to
     // the cuts of the tree edges on its path.
-    std::vector<PGraph> cuts(t.tree.edges.size());
-    for (auto& cut : cuts) cut = std::make_shared<TGraph>(*g.col);
-    for (std::size_t k = 0; k < t.ends.size(); ++k) {
-      auto [u, w] = t.ends[k];
-      while (u != w) {
-        int& x = t.depth[u] >= t.depth[w] ? u : w;
-        cuts[t.parentRank[x]]->E.push_back(g.E[t.comp->edges[k]]);
-        x = t.parent[x];
+    // Two walks: the first counts the edges of every cut, so that each is made at its size.
+    std::vector<std::size_t> sizes(t.tree.edges.size(), 0);
+    const auto walk = [&](auto&& visit) {
+      for (std::size_t k = 0; k < t.ends.size(); ++k) {
+        auto [u, w] = t.ends[k];
+        while (u != w) {
+          int& x = t.depth[u] >= t.depth[w] ? u : w;
+          visit(t.parentRank[x], k);
+          x = t.parent[x];
+        }
       }
+    };
+    walk([&](int r, std::size_t) { ++sizes[r]; });
+    std::vector<PGraph> cuts(t.tree.edges.size());
+    for (std::size_t r = 0; r < cuts.size(); ++r) {
+      cuts[r] = std::make_shared<TGraph>(*g.col);
+      cuts[r]->E.reserve(sizes[r] + 1);
     }
+    walk([&](int r, std::size_t k) { cuts[r]->E.push_back(g.E[t.comp->edges[k]]); });
     for (auto& cut : cuts) {
       list.push_back(std::move(cut));
       ++count;
