@@ -210,12 +210,12 @@ void TResultStore::AddVertexSet(std::span<const std::uint64_t> members) {
       PutVarint(scratch_, 0);
       PutVarint(scratch_, Zigzag(static_cast<std::int64_t>(first) + 1));
       for (std::size_t b = 0; b < bitBytes; ++b) {
-        std::uint8_t byte = 0;
-        for (std::size_t k = 0; k < 8; ++k) {
-          const std::size_t at = first + 1 + 8 * b + k;
-          if (at <= last && bitAt(at)) byte |= static_cast<std::uint8_t>(1u << k);
-        }
-        scratch_.push_back(byte);
+        // Eight bits from position first + 1 + 8b on, across a word boundary when needed.
+        const std::size_t at = first + 1 + 8 * b;
+        const std::size_t w = at / 64, shift = at % 64;
+        std::uint64_t bits = members[w] >> shift;
+        if (shift > 56 && w + 1 < members.size()) bits |= members[w + 1] << (64 - shift);
+        scratch_.push_back(static_cast<std::uint8_t>(bits));
       }
       PutVarint(bytes_, scratch_.size());
       bytes_.insert(bytes_.end(), scratch_.begin(), scratch_.end());
@@ -298,6 +298,18 @@ std::size_t TResultStore::VertexCount(std::size_t i) const {
 
 std::size_t TResultStore::MemoryBytes() const {
   return bytes_.capacity() + start_.capacity() * sizeof(std::uint64_t) + scratch_.capacity();
+}
+
+void TResultStore::ForEachVertexCount(
+    const std::function<void(std::size_t, std::size_t)>& visit) const {
+  Decoder d{bytes_.data()};
+  for (std::size_t i = 0; i < count_; ++i) {
+    const std::size_t length = d.Varint();
+    const std::uint8_t* next = d.at + length;
+    ++d.at;  // the header
+    visit(i, d.Varint());
+    d.at = next;
+  }
 }
 
 void TResultStore::ForEach(const std::function<void(std::size_t, const View&)>& visit) const {

@@ -94,6 +94,9 @@ class TResultStore {
     std::int32_t service = 0;
     std::int32_t tag = 0;
   };
+  /// Calls visit(i, vertex count of result i) for every result in order, reading only the
+  /// counts: O(results).
+  void ForEachVertexCount(const std::function<void(std::size_t, std::size_t)>& visit) const;
   /// Calls visit(i, view) for every result in order, decoding each once: O(total size).
   void ForEach(const std::function<void(std::size_t, const View&)>& visit) const;
 

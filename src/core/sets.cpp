@@ -640,8 +640,7 @@ template <class Better>
 std::vector<std::size_t> ExtremeSets(const TResultStore& sets, Better better) {
   std::vector<std::size_t> result;
   std::size_t best = 0;
-  sets.ForEach([&](std::size_t i, const TResultStore::View& view) {
-    const std::size_t size = view.vertices.size();
+  sets.ForEachVertexCount([&](std::size_t i, std::size_t size) {
     if (result.empty() || better(size, best)) {
       result.clear();
       best = size;
@@ -668,30 +667,21 @@ namespace {
 constexpr int kSubsetSortVertices = 24;
 constexpr std::size_t kSubsetSortDensity = 8;
 
-// The positions in caption order for a dense family of sets of the vertices 1 … highest,
-// or nothing for any other family. The captions in order are the preorder of a tree of
-// subsets: below a set whose highest member is x come the sets that add one member y > x,
-// the y in the order of their decimal texts, each followed by its own subtree (a caption
-// sorts before every caption it starts). Equal sets keep list order. O(2^highest + results).
+// The positions in caption order for a dense family of sets of the vertices 1 … highest
+// (given as bits, vertex v at bit v − 1), or nothing for a family that is not dense. The captions
+// in order are the preorder of a tree of subsets: below a set whose highest member is x come the
+// sets that add one member y > x, the y in the order of their decimal texts, each followed by its
+// own subtree (a caption sorts before every caption it starts). Equal sets keep list order.
+// O(2^highest + results).
 std::optional<std::vector<std::size_t>> SortedSubsetsByText(
-    const TResultStore& sets, std::int32_t highest, const std::vector<std::int32_t>& byText) {
-  const std::size_t count = sets.size();
+    const std::vector<std::uint32_t>& masks, std::int32_t highest,
+    const std::vector<std::int32_t>& byText) {
+  const std::size_t count = masks.size();
   if (highest > kSubsetSortVertices || count == 0 ||
       (std::size_t{1} << highest) > kSubsetSortDensity * count)
     return std::nullopt;
   constexpr std::uint32_t kNone = UINT32_MAX;
   std::vector<std::uint32_t> head(std::size_t{1} << highest, kNone), next(count, kNone);
-  std::vector<std::uint32_t> masks(count);
-  bool subsets = true;
-  sets.ForEach([&](std::size_t i, const TResultStore::View& view) {
-    std::uint32_t mask = 0;
-    for (std::int32_t v : view.vertices) {
-      if (v < 1 || (mask >> (v - 1) & 1)) subsets = false;  // 0, negative or repeated
-      if (v >= 1) mask |= std::uint32_t{1} << (v - 1);
-    }
-    masks[i] = mask;
-  });
-  if (!subsets) return std::nullopt;
   for (std::size_t i = count; i-- > 0;) {
     next[i] = head[masks[i]];
     head[masks[i]] = static_cast<std::uint32_t>(i);
@@ -736,8 +726,18 @@ std::vector<std::size_t> SortedByText(const TResultStore& sets) {
   const std::size_t count = sets.size();
   std::int32_t highest = 0;
   std::size_t longest = 0, total = 0;
-  sets.ForEach([&](std::size_t, const TResultStore::View& view) {
-    for (std::int32_t v : view.vertices) highest = std::max(highest, v);
+  // Each caption's members as bits of vertices 1 … kSubsetSortVertices, for the walk over
+  // the subsets (given up at the first member outside or repeated).
+  std::vector<std::uint32_t> masks(count);
+  bool subsets = true;
+  sets.ForEach([&](std::size_t i, const TResultStore::View& view) {
+    std::uint32_t mask = 0;
+    for (std::int32_t v : view.vertices) {
+      highest = std::max(highest, v);
+      if (v < 1 || v > kSubsetSortVertices || (mask >> (v - 1) & 1)) subsets = false;
+      if (subsets) mask |= std::uint32_t{1} << (v - 1);
+    }
+    if (subsets) masks[i] = mask;
     longest = std::max(longest, view.vertices.size());
     total += view.vertices.size();
   });
@@ -745,7 +745,9 @@ std::vector<std::size_t> SortedByText(const TResultStore& sets) {
   for (std::int32_t v = 0; v <= highest; ++v) byText[v] = v;
   std::sort(byText.begin(), byText.end(),
             [](std::int32_t a, std::int32_t b) { return std::to_string(a) < std::to_string(b); });
-  if (auto order = SortedSubsetsByText(sets, highest, byText)) return *order;
+  if (subsets) {
+    if (auto order = SortedSubsetsByText(masks, highest, byText)) return *order;
+  }
   std::vector<std::uint32_t> rank(byText.size());
   for (std::size_t r = 0; r < byText.size(); ++r) rank[byText[r]] = static_cast<std::uint32_t>(r);
   // The ranks of every caption's numbers back to back (decoded once), 1 added so that 0
