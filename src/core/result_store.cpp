@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <functional>
 
 namespace uz {
@@ -19,7 +20,8 @@ constexpr std::uint8_t kVerticesBits = 1 << 3;    // first, then a bit map of th
 constexpr std::uint8_t kVerticesAny = 2 << 3;     // signed differences
 constexpr std::uint8_t kVerticesMask = 3 << 3;
 
-void PutVarint(std::vector<std::uint8_t>& out, std::uint64_t value) {
+template <class Bytes>
+void PutVarint(Bytes& out, std::uint64_t value) {
   while (value >= 0x80) {
     out.push_back(static_cast<std::uint8_t>(value | 0x80));
     value >>= 7;
@@ -51,15 +53,34 @@ std::int32_t SetCode(std::span<const std::int32_t> vertices) {
   return static_cast<std::int32_t>(code);
 }
 
-void PutDifferences(std::vector<std::uint8_t>& out, std::span<const std::int32_t> numbers) {
-  std::int64_t last = 0;
-  for (std::int32_t v : numbers) {
-    PutVarint(out, Zigzag(v - last));
-    last = v;
+// Writes a record at a place with room for it.
+struct Writer {
+  std::uint8_t* at;
+
+  void Varint(std::uint64_t value) {
+    while (value >= 0x80) {
+      *at++ = static_cast<std::uint8_t>(value | 0x80);
+      value >>= 7;
+    }
+    *at++ = static_cast<std::uint8_t>(value);
   }
+  void Differences(std::span<const std::int32_t> numbers) {
+    std::int64_t last = 0;
+    for (std::int32_t v : numbers) {
+      Varint(Zigzag(v - last));
+      last = v;
+    }
+  }
+};
+
+// An upper bound of a record's size with its length: the header, four variable-length
+// integers of at most five bytes each, at most five bytes per number (a bit map is chosen
+// only when shorter than the differences), and room for a length of up to five bytes.
+std::size_t RecordBound(std::size_t numbers) {
+  return 1 + 4 * 5 + 5 * numbers + 5;
 }
 
-void Encode(std::vector<std::uint8_t>& out, std::span<const std::int32_t> vertices,
+void Encode(Writer& out, std::span<const std::int32_t> vertices,
             std::span<const std::int32_t> edges, std::int32_t service, std::int32_t tag) {
   const bool rising = std::adjacent_find(vertices.begin(), vertices.end(),
                                          std::greater_equal<>()) == vertices.end();
@@ -73,7 +94,7 @@ void Encode(std::vector<std::uint8_t>& out, std::span<const std::int32_t> vertic
   if (tag != 0) header |= kTagOwn;
   std::size_t risingBytes = 0;
   std::size_t bitBytes = 0;
-  if (rising && !vertices.empty()) {
+  if (rising && vertices.size() >= 2) {
     for (std::size_t k = 1; k < vertices.size(); ++k)
       risingBytes += VarintSize(static_cast<std::uint64_t>(vertices[k]) - vertices[k - 1] - 1);
     bitBytes = (static_cast<std::uint64_t>(vertices.back()) - vertices.front() + 7) / 8;
@@ -84,32 +105,32 @@ void Encode(std::vector<std::uint8_t>& out, std::span<const std::int32_t> vertic
     header |= kVerticesBits;
   else
     header |= kVerticesRising;
-  out.push_back(header);
-  PutVarint(out, vertices.size());
-  PutVarint(out, edges.size());
-  if ((header & kServiceMask) == kServiceOwn) PutVarint(out, Zigzag(service));
-  if (header & kTagOwn) PutVarint(out, Zigzag(tag));
+  *out.at++ = header;
+  out.Varint(vertices.size());
+  out.Varint(edges.size());
+  if ((header & kServiceMask) == kServiceOwn) out.Varint(Zigzag(service));
+  if (header & kTagOwn) out.Varint(Zigzag(tag));
   switch (header & kVerticesMask) {
     case kVerticesRising:
-      if (!vertices.empty()) PutVarint(out, Zigzag(vertices.front()));
+      if (!vertices.empty()) out.Varint(Zigzag(vertices.front()));
       for (std::size_t k = 1; k < vertices.size(); ++k)
-        PutVarint(out, static_cast<std::uint64_t>(vertices[k]) - vertices[k - 1] - 1);
+        out.Varint(static_cast<std::uint64_t>(vertices[k]) - vertices[k - 1] - 1);
       break;
     case kVerticesBits: {
-      PutVarint(out, Zigzag(vertices.front()));
-      const std::size_t at = out.size();
-      out.resize(at + bitBytes, 0);
+      out.Varint(Zigzag(vertices.front()));
+      std::fill(out.at, out.at + bitBytes, 0);
       for (std::size_t k = 1; k < vertices.size(); ++k) {
         const std::uint64_t bit = static_cast<std::uint64_t>(vertices[k]) - vertices.front() - 1;
-        out[at + bit / 8] |= static_cast<std::uint8_t>(1u << (bit % 8));
+        out.at[bit / 8] |= static_cast<std::uint8_t>(1u << (bit % 8));
       }
+      out.at += bitBytes;
       break;
     }
     default:
-      PutDifferences(out, vertices);
+      out.Differences(vertices);
       break;
   }
-  PutDifferences(out, edges);
+  out.Differences(edges);
 }
 
 }  // namespace
@@ -175,10 +196,17 @@ struct TResultStore::Decoder {
 void TResultStore::Add(std::span<const std::int32_t> vertices, std::span<const std::int32_t> edges,
                        std::int32_t service, std::int32_t tag) {
   if (count_ % kStoreStride == 0) start_.push_back(bytes_.size());
-  scratch_.clear();
-  Encode(scratch_, vertices, edges, service, tag);
-  PutVarint(bytes_, scratch_.size());
-  bytes_.insert(bytes_.end(), scratch_.begin(), scratch_.end());
+  // The record is written behind one byte kept for its length, which is moved up in the
+  // rare case that the length needs more.
+  const std::size_t at = bytes_.size();
+  bytes_.resize(at + 1 + RecordBound(vertices.size() + edges.size()));
+  Writer out{bytes_.data() + at + 1};
+  Encode(out, vertices, edges, service, tag);
+  const std::size_t length = static_cast<std::size_t>(out.at - (bytes_.data() + at + 1));
+  const std::size_t prefix = VarintSize(length);
+  if (prefix > 1) std::memmove(bytes_.data() + at + prefix, bytes_.data() + at + 1, length);
+  Writer{bytes_.data() + at}.Varint(length);
+  bytes_.resize(at + prefix + length);
   ++count_;
 }
 

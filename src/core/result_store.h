@@ -5,8 +5,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/graph.h"
@@ -113,7 +115,27 @@ class TResultStore {
   struct Decoder;
   std::size_t RecordStart(std::size_t i) const;
 
-  std::vector<std::uint8_t> bytes_;   // the records back to back
+  // Bytes left uninitialised when the array grows: a record is written over its room.
+  template <class T>
+  struct UninitializedAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+      using other = UninitializedAllocator<U>;
+    };
+    UninitializedAllocator() = default;
+    template <class U>
+    UninitializedAllocator(const UninitializedAllocator<U>&) noexcept {}
+    template <class U>
+    void construct(U* p) noexcept {
+      ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... A>
+    void construct(U* p, A&&... a) {
+      ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+    }
+  };
+
+  std::vector<std::uint8_t, UninitializedAllocator<std::uint8_t>> bytes_;  // the records
   std::vector<std::uint64_t> start_;  // offset of results 0, kStoreStride, 2·kStoreStride…
   std::size_t count_ = 0;
   std::vector<std::uint8_t> scratch_;  // one record being encoded
