@@ -9,26 +9,6 @@
 
 namespace uz {
 
-namespace {
-
-// The uncoloured vertices taken greedily by number, each unless adjacent to one taken
-// before; used only when the set list was cut short and holds none of them.
-std::vector<int> GreedyIndependent(const TGraph& G, const std::vector<char>& uncoloured) {
-  const int n = G.VCount();
-  const TMatrixC adjacency = G.GetMatrixSm();
-  std::vector<int> taken;
-  for (int v = 1; v <= n; ++v) {
-    if (!uncoloured[v]) continue;
-    const bool free = std::none_of(taken.begin(), taken.end(), [&](int u) {
-      return adjacency(u, v) != 0 || adjacency(v, u) != 0;
-    });
-    if (free) taken.push_back(v);
-  }
-  return taken;
-}
-
-}  // namespace
-
 TColor ColorSource::Next() {
   const auto byte = [this] { return static_cast<TColor>(generator_() >> 56); };
   const TColor red = byte();
@@ -74,48 +54,19 @@ bool ColorKeepsApart(const std::vector<TColor>& palette, TColor candidate, int n
 std::int8_t Coloring(TGraph& G, std::uint64_t seed, const SearchControl& control,
                      std::int32_t& ChromaticNumber, std::vector<std::vector<int>>* classes) {
   if (G.Orgraph) return kColoringDirected;
-  TResultStore sets;
-  SearchNezav(G, control, sets);
-  if (sets.end == SearchEnd::kStopped) return kColoringStopped;
-
+  ColourClassesEnd how = ColourClassesEnd::kExact;
+  std::vector<std::vector<int>> chosen = ColourClasses(G, control, kColourClassWork, &how);
+  if (how == ColourClassesEnd::kStopped) return kColoringStopped;
   const int n = G.VCount();
-  std::vector<char> uncoloured(static_cast<std::size_t>(n) + 1, 1);
-  int remaining = n;
   std::vector<TColor> palette;
   ColorSource source(seed);
-  ChromaticNumber = 0;
-  if (classes) classes->clear();
-  while (remaining > 0) {
-    // The first set in list order with the most uncoloured vertices.
-    std::size_t most = 0;
-    std::size_t best = 0;
-    for (std::size_t s = 0; s < sets.size(); ++s) {
-      std::size_t count = 0;
-      for (std::int32_t v : sets.Vertices(s)) count += uncoloured[v];
-      if (count > most) {
-        most = count;
-        best = s;
-      }
-    }
+  for (const auto& members : chosen) {
     const TColor color = ChooseColor(palette, n, source);
     palette.push_back(color);
-    std::vector<int> members;
-    if (most > 0) {
-      const auto set = sets.Vertices(best);
-      members.assign(set.begin(), set.end());
-    } else {
-      members = GreedyIndependent(G, uncoloured);
-    }
-    if (classes) classes->emplace_back();
-    for (int v : members) {
-      if (!uncoloured[v]) continue;
-      G.V[v]->color = color;
-      uncoloured[v] = 0;
-      --remaining;
-      if (classes) classes->back().push_back(v);
-    }
-    ++ChromaticNumber;
+    for (int v : members) G.V[v]->color = color;
   }
+  ChromaticNumber = static_cast<std::int32_t>(chosen.size());
+  if (classes) *classes = std::move(chosen);
   return kColoringDone;
 }
 

@@ -57,10 +57,10 @@ TColor ChooseColor(const std::vector<TColor>& palette, int n, ColorSource& sourc
 /// into the vertices' `color` and the number of colours into ChromaticNumber (0 without
 /// vertices); the vertices of one colour are never adjacent.
 /// Result kColoringDone; kColoringDirected for a directed G (nothing changed, ChromaticNumber
-/// not written); kColoringStopped when control stopped the set search (nothing changed).
-/// When the set list was cut at its limit, a vertex in no listed set gets its colour with
-/// the greedy independent set of the uncoloured vertices (lowest numbers first).
-/// Time: `SearchNezav` plus O(colours · total size of the sets) plus the colour draws.
+/// not written); kColoringStopped when control stopped the search (nothing changed).
+/// The classes come from `ColourClasses` (no set list is made): by the rule wherever each
+/// class search ends within kColourClassWork node visits, else as that function says.
+/// Time: `ColourClasses` plus the colour draws.
 /// `classes`, when given, receives the vertex numbers of each colour class in the order the
 /// classes were coloured, each in increasing number.
 std::int8_t Coloring(TGraph& G, std::uint64_t seed, const SearchControl& control,

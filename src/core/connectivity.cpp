@@ -423,32 +423,72 @@ class BlockSplitter {
     return child;
   }
 
-  void Split(int ctx, const Piece& piece, bool top) {
-    const std::vector<int>& order = piece.order;
-    const Local local = BuildLocal(ctx, order);
-    // Only the analysed graph itself is split as a directed graph; every piece cut off from
-    // it is a fresh, undirected graph.
-    const bool directed = top && g_.Orgraph;
+  // One piece being split: its cut-vertex candidate i and, once i splits it, the pieces
+  // below i still to be visited.
+  struct Frame {
+    int ctx = 0;
+    Piece piece;
+    Local local;
+    bool top = false;
+    bool directed = false;
     PieceEdges pe;
     bool split = false;
-    for (int i = 0; i < static_cast<int>(order.size()); ++i) {
-      const auto comps = ComponentsWithout(local, i);
-      if (comps.size() < 2) continue;
-      if (!split) pe = MakePieceEdges(piece);
-      split = true;
-      const int childCtx = directed ? ContextOfCut(order[i]) : ctx;
-      for (const auto& d : comps) {
+    int i = -1;
+    std::vector<std::vector<int>> comps;
+    std::size_t next = 0;
+    int childCtx = 0;
+  };
+
+  Frame MakeFrame(int ctx, Piece piece, bool top) {
+    Frame f;
+    f.ctx = ctx;
+    f.piece = std::move(piece);
+    f.local = BuildLocal(ctx, f.piece.order);
+    f.top = top;
+    f.directed = top && g_.Orgraph;
+    return f;
+  }
+
+  // The recursive splitting with an explicit stack: a piece's children are split in turn,
+  // each tested when its turn comes (earlier siblings may have listed its blocks).
+  // Only the analysed graph itself is split as a directed graph; every piece cut off from
+  // it is a fresh, undirected graph.
+  void Split(int ctx, const Piece& top, bool isTop) {
+    std::vector<Frame> stack;
+    stack.push_back(MakeFrame(ctx, top, isTop));
+    while (!stack.empty()) {
+      Frame& f = stack.back();
+      if (f.next < f.comps.size()) {
+        const std::vector<int>& d = f.comps[f.next++];
         std::vector<int> child;
         child.reserve(d.size() + 1);
-        for (int p : d) child.push_back(order[p]);
-        child.push_back(order[i]);
-        if (NeedsSplit(childCtx, child))
-          Split(childCtx, ChildPiece(piece, local, pe, i, d, directed), false);
+        for (int p : d) child.push_back(f.piece.order[p]);
+        child.push_back(f.piece.order[f.i]);
+        if (NeedsSplit(f.childCtx, child)) {
+          Piece piece = ChildPiece(f.piece, f.local, f.pe, f.i, d, f.directed);
+          const int childCtx = f.childCtx;
+          stack.push_back(MakeFrame(childCtx, std::move(piece), false));
+        }
+        continue;
       }
+      const int h = static_cast<int>(f.piece.order.size());
+      f.comps.clear();
+      while (++f.i < h) {
+        auto comps = ComponentsWithout(f.local, f.i);
+        if (comps.size() < 2) continue;
+        if (!f.split) f.pe = MakePieceEdges(f.piece);
+        f.split = true;
+        f.childCtx = f.directed ? ContextOfCut(f.piece.order[f.i]) : f.ctx;
+        f.comps = std::move(comps);
+        f.next = 0;
+        break;
+      }
+      if (f.i < h) continue;
+      VertexSet set = SetOf(f.piece.order);
+      if (!f.split) ListBlock(f.piece, set, f.top);
+      processed_.insert(ProcessedKey(f.ctx, std::move(set)));
+      stack.pop_back();
     }
-    VertexSet set = SetOf(order);
-    if (!split) ListBlock(piece, set, top);
-    processed_.insert(ProcessedKey(ctx, std::move(set)));
   }
 
   void ListBlock(const Piece& piece, const VertexSet& set, bool top) {
@@ -476,6 +516,263 @@ class BlockSplitter {
   std::unordered_set<VertexSet, VertexSetHash> listed_;
   std::unordered_set<VertexSet, VertexSetHash> processed_;
 };
+
+// The splitting of a connected undirected graph without loops and without a second edge in
+// the same stored direction, on vertex numbers, in time linear in the pieces it visits.
+//
+// In such a graph every piece is connected and holds the subgraph its vertex set induces,
+// and a vertex of the piece is a cut vertex of the piece exactly when it is a cut vertex of
+// the graph that was not yet split at (a vertex split at becomes the last vertex of every
+// piece cut off there, in one block of each). The splitting lists all blocks of a piece
+// below its first cut vertex c, each once, as the pieces below c partition the piece's
+// blocks; every later cut vertex of the piece only leads to blocks listed already. So only
+// the first cut vertex of each piece is split at, the pieces below it are made all at once
+// (which frees the piece, so that the pieces waiting on the explicit stack are disjoint
+// apart from their last vertices), and the pieces are taken from the stack in the order
+// the recursive splitting reaches them.
+class FirstCutBlocks {
+ public:
+  FirstCutBlocks(const TGraph& g, const EdgeEnds& ends, std::vector<char> cut, TArrG& list)
+      : g_(g), ends_(ends), list_(list), cut_(std::move(cut)) {
+    const std::size_t n = static_cast<std::size_t>(g.VCount()) + 1;
+    split_.assign(n, 0);
+    position_.assign(n, -1);
+    joining_.assign(n, -1);
+  }
+
+  void Run() {
+    Piece top;
+    for (int v = 1; v <= g_.VCount(); ++v) top.order.push_back(v);
+    for (int j = 1; j <= g_.ECount(); ++j) top.edges.push_back(j);
+    std::vector<Piece> stack;
+    stack.push_back(std::move(top));
+    bool first = true;
+    while (!stack.empty()) {
+      Piece piece = std::move(stack.back());
+      stack.pop_back();
+      const int c = FirstCut(piece);
+      if (c < 0) {
+        ListBlock(piece, first);
+      } else {
+        std::vector<Piece> children = SplitAt(piece, c);
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+          stack.push_back(std::move(*it));
+      }
+      first = false;
+    }
+  }
+
+ private:
+  struct Piece {
+    std::vector<int> order;  // vertex numbers in the piece's order
+    std::vector<int> edges;  // edge numbers in the piece's order
+  };
+  // A neighbour of a piece position: its position and the piece edge stored from the
+  // position to it (−1 when the only edge between them is stored the other way).
+  struct Near {
+    int to;
+    int out;
+  };
+
+  // Position of the first vertex that is a cut vertex of the piece, or −1.
+  int FirstCut(const Piece& piece) const {
+    for (std::size_t p = 0; p < piece.order.size(); ++p)
+      if (cut_[piece.order[p]] && !split_[piece.order[p]]) return static_cast<int>(p);
+    return -1;
+  }
+
+  // The pieces below position c, as the component search over the piece without c finds
+  // them: by lowest position, vertices in depth-first preorder (neighbours in increasing
+  // position), an edge taken at its stored start before the visit descends; then c, then c's
+  // first edge to each of the piece's vertices in the piece's order.
+  std::vector<Piece> SplitAt(const Piece& piece, int c) {
+    const int h = static_cast<int>(piece.order.size());
+    for (int p = 0; p < h; ++p) position_[piece.order[p]] = p;
+    // Neighbours of every position in increasing position: the positions are visited in
+    // increasing order and each is appended to the lists of its neighbours.
+    std::vector<int> degree(static_cast<std::size_t>(h) + 1, 0);
+    for (int e : piece.edges) {
+      ++degree[position_[ends_.p1[e]] + 1];
+      ++degree[position_[ends_.p2[e]] + 1];
+    }
+    for (int p = 0; p < h; ++p) degree[p + 1] += degree[p];
+    std::vector<int> incident(degree.back());  // piece edge indices at every position
+    {
+      std::vector<int> fill(degree.begin(), degree.end() - 1);
+      for (int k = 0; k < static_cast<int>(piece.edges.size()); ++k) {
+        const int e = piece.edges[k];
+        incident[fill[position_[ends_.p1[e]]]++] = k;
+        incident[fill[position_[ends_.p2[e]]]++] = k;
+      }
+    }
+    std::vector<Near> near(incident.size());
+    std::vector<int> nearEnd(degree.begin(), degree.end() - 1);
+    for (int u = 0; u < h; ++u)
+      for (int i = degree[u]; i < degree[u + 1]; ++i) {
+        const int e = piece.edges[incident[i]];
+        const int a = position_[ends_.p1[e]];
+        const int x = a == u ? position_[ends_.p2[e]] : a;
+        const int out = a == x ? e : -1;  // stored from x to u
+        int& end = nearEnd[x];
+        if (end > degree[x] && near[end - 1].to == u) {
+          if (out >= 0) near[end - 1].out = out;
+        } else {
+          near[end++] = {u, out};
+        }
+      }
+    // c's first edge to every vertex, in the piece's edge order.
+    for (int e : piece.edges) {
+      const int a = position_[ends_.p1[e]];
+      const int b = position_[ends_.p2[e]];
+      if (a == c && joining_[b] < 0) joining_[b] = e;
+      if (b == c && joining_[a] < 0) joining_[a] = e;
+    }
+
+    std::vector<Piece> children;
+    std::vector<char> seen(static_cast<std::size_t>(h), 0);
+    seen[c] = 1;
+    std::vector<std::pair<int, int>> frames;  // position, next neighbour index
+    for (int r = 0; r < h; ++r) {
+      if (seen[r]) continue;
+      Piece child;
+      seen[r] = 1;
+      child.order.push_back(piece.order[r]);
+      frames.emplace_back(r, degree[r]);
+      while (!frames.empty()) {
+        auto& [v, k] = frames.back();
+        if (k == nearEnd[v]) {
+          frames.pop_back();
+          continue;
+        }
+        const Near l = near[k++];
+        if (l.to == c) continue;
+        if (l.out >= 0) child.edges.push_back(l.out);
+        if (seen[l.to]) continue;
+        seen[l.to] = 1;
+        child.order.push_back(piece.order[l.to]);
+        frames.emplace_back(l.to, degree[l.to]);
+      }
+      const int cv = piece.order[c];
+      child.order.push_back(cv);
+      for (int v : child.order) {
+        const int e = joining_[position_[v]];
+        if (e >= 0) child.edges.push_back(e);
+      }
+      children.push_back(std::move(child));
+    }
+    for (int e : piece.edges) {
+      joining_[position_[ends_.p1[e]]] = -1;
+      joining_[position_[ends_.p2[e]]] = -1;
+    }
+    for (int v : piece.order) position_[v] = -1;
+    split_[piece.order[c]] = 1;
+    return children;
+  }
+
+  void ListBlock(const Piece& piece, bool top) {
+    std::vector<int> numbers = piece.order;
+    std::sort(numbers.begin(), numbers.end());
+    std::string comment;
+    for (int v : numbers) comment += " v" + std::to_string(v);
+    PGraph block = NumbersToGraph(g_, piece.order, piece.edges, std::move(comment));
+    if (top) {
+      block->Orgraph = g_.Orgraph;
+      block->Vzves = g_.Vzves;
+    }
+    list_.push_back(std::move(block));
+  }
+
+  const TGraph& g_;
+  const EdgeEnds& ends_;
+  TArrG& list_;
+  std::vector<char> cut_;      // cut vertices of the graph
+  std::vector<char> split_;    // vertices split at so far
+  std::vector<int> position_;  // scratch of SplitAt: positions in the piece (−1 outside)
+  std::vector<int> joining_;   // scratch of SplitAt: c's first edge to each position
+};
+
+// The cut vertices of a connected undirected graph given as neighbour lists (Tarjan's
+// low points, with an explicit stack). O(n + m).
+std::vector<char> CutVertices(const std::vector<std::vector<int>>& nbr) {
+  const std::size_t size = nbr.size();
+  std::vector<char> cut(size, 0);
+  std::vector<int> index(size, 0), low(size, 0), parent(size, 0);
+  std::vector<std::pair<int, std::size_t>> frames;
+  int counter = 0;
+  for (int root = 1; root < static_cast<int>(size); ++root) {
+    if (index[root] != 0) continue;
+    int rootChildren = 0;
+    index[root] = low[root] = ++counter;
+    frames.emplace_back(root, 0);
+    while (!frames.empty()) {
+      auto& [v, k] = frames.back();
+      if (k < nbr[v].size()) {
+        const int w = nbr[v][k++];
+        if (index[w] == 0) {
+          parent[w] = v;
+          index[w] = low[w] = ++counter;
+          if (v == root) ++rootChildren;
+          frames.emplace_back(w, 0);
+        } else if (w != parent[v]) {
+          low[v] = std::min(low[v], index[w]);
+        }
+        continue;
+      }
+      const int w = v;
+      frames.pop_back();
+      if (frames.empty()) break;
+      const int u = frames.back().first;
+      low[u] = std::min(low[u], low[w]);
+      if (u != root && low[w] >= index[u]) cut[u] = 1;
+    }
+    if (rootChildren >= 2) cut[root] = 1;
+  }
+  return cut;
+}
+
+// The blocks of g by the first cut vertices when g is a connected undirected graph without
+// loops and without a second edge in the same stored direction; false (nothing listed)
+// for any other graph.
+bool ListBlocksByFirstCuts(const TGraph& g, TArrG& list) {
+  const int n = g.VCount();
+  if (g.Orgraph || n == 0) return false;
+  const EdgeEnds ends = NumberEdgeEnds(g);
+  std::vector<std::vector<int>> nbr(static_cast<std::size_t>(n) + 1);
+  std::vector<std::uint64_t> stored;
+  stored.reserve(static_cast<std::size_t>(g.ECount()));
+  for (int j = 1; j <= g.ECount(); ++j) {
+    const int a = ends.p1[j];
+    const int b = ends.p2[j];
+    if (a == 0 || b == 0 || a == b) return false;
+    stored.push_back(static_cast<std::uint64_t>(a) << 32 | static_cast<std::uint32_t>(b));
+    nbr[a].push_back(b);
+    nbr[b].push_back(a);
+  }
+  std::sort(stored.begin(), stored.end());
+  if (std::adjacent_find(stored.begin(), stored.end()) != stored.end()) return false;
+  for (auto& l : nbr) {
+    std::sort(l.begin(), l.end());
+    l.erase(std::unique(l.begin(), l.end()), l.end());
+  }
+  // Connected: one depth-first sweep from vertex 1 reaches every vertex.
+  std::vector<char> reached(nbr.size(), 0);
+  std::vector<int> todo{1};
+  reached[1] = 1;
+  int count = 1;
+  while (!todo.empty()) {
+    const int v = todo.back();
+    todo.pop_back();
+    for (int w : nbr[v])
+      if (!reached[w]) {
+        reached[w] = 1;
+        ++count;
+        todo.push_back(w);
+      }
+  }
+  if (count != n) return false;
+  FirstCutBlocks(g, ends, CutVertices(nbr), list).Run();
+  return true;
+}
 
 }  // namespace
 
@@ -582,7 +879,7 @@ void SearchStrongComponents(const TGraph& g, TArrG& list) {
 void SearchDvusvyaz(const TGraph& g, const SearchControl& control, TArrG& list) {
   control.PumpMessages();
   list.assign(1, nullptr);
-  BlockSplitter(g, list).Run();
+  if (!ListBlocksByFirstCuts(g, list)) BlockSplitter(g, list).Run();
 }
 
 void SearchDvusvyaz(const TGraph& g, TArrG& list) {

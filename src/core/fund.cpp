@@ -67,27 +67,46 @@ int SearchFundCycles(const TGraph& g, const SearchControl& control, TArrG& list)
   control.PumpMessages();
   EnsureSlotZero(list);
   int count = 0;
+  // Vertices already in the cycle being made, by number in g: stamped with the cycle's
+  // count.
+  std::vector<int> stamp(static_cast<std::size_t>(g.VCount()) + 1, 0);
+  const EdgeEnds numbers = NumberEdgeEnds(g);
   ForEachComponentTree(g, [&](const ComponentTree& t) {
-    std::vector<int> ranks;
+    std::vector<int> up, down, ranks;
     for (std::size_t k = 0; k < t.ends.size(); ++k) {
       if (t.inTree[k]) continue;
-      ranks.clear();
+      // The tree path between the chord's ends in two runs, each climbing towards the
+      // meeting vertex; a vertex joins the tree after its parent, so the ranks of its edges
+      // fall along each run and the two runs merge into the tree's edge order.
+      up.clear();
+      down.clear();
       auto [u, w] = t.ends[k];
       while (u != w) {
-        if (t.depth[u] < t.depth[w]) std::swap(u, w);
-        ranks.push_back(t.parentRank[u]);
-        u = t.parent[u];
+        if (t.depth[u] >= t.depth[w]) {
+          up.push_back(t.parentRank[u]);
+          u = t.parent[u];
+        } else {
+          down.push_back(t.parentRank[w]);
+          w = t.parent[w];
+        }
       }
-      std::sort(ranks.begin(), ranks.end());
+      ranks.resize(up.size() + down.size());
+      std::merge(up.rbegin(), up.rend(), down.rbegin(), down.rend(), ranks.begin());
       auto z = std::make_shared<TGraph>(*g.col);
+      z->E.reserve(ranks.size() + 2);
+      z->V.reserve(ranks.size() + 2);
       for (int r : ranks) z->E.push_back(g.E[t.comp->edges[t.tree.edges[r]]]);
       z->E.push_back(g.E[t.comp->edges[k]]);
-      // The cycle is short; its vertex list is checked directly.
-      for (std::size_t i = 1; i < z->E.size(); ++i)
-        for (const TV* end : {&z->E[i]->p1, &z->E[i]->p2})
-          if (std::find(z->V.begin() + 1, z->V.end(), *end) == z->V.end()) z->V.push_back(*end);
-      list.push_back(std::move(z));
       ++count;
+      for (std::size_t i = 1; i < z->E.size(); ++i) {
+        const int e = t.comp->edges[i <= ranks.size() ? t.tree.edges[ranks[i - 1]] : k];
+        for (int end : {numbers.p1[e], numbers.p2[e]})
+          if (stamp[end] != count) {
+            stamp[end] = count;
+            z->V.push_back(g.V[end]);
+          }
+      }
+      list.push_back(std::move(z));
     }
   });
   return count;
@@ -102,34 +121,29 @@ int SearchFundRazrez(const TGraph& g, const SearchControl& control, TArrG& list)
   EnsureSlotZero(list);
   int count = 0;
   ForEachComponentTree(g, [&](const ComponentTree& t) {
-    // Entry and exit times of a depth-first walk of the tree: x lies below c exactly when
-    // first[c] <= first[x] <= last[c].
-    const int n = static_cast<int>(t.parent.size()) - 1;
-    std::vector<std::vector<int>> children(t.parent.size());
-    for (int v = 1; v <= n; ++v)
-      if (t.parent[v] != 0) children[t.parent[v]].push_back(v);
-    std::vector<int> first(t.parent.size(), 0), last(t.parent.size(), 0);
-    int clock = 0;
-    std::vector<std::pair<int, std::size_t>> frames{{1, 0}};
-    first[1] = ++clock;
-    while (!frames.empty()) {
-      auto& [v, i] = frames.back();
-      if (i < children[v].size()) {
-        const int c = children[v][i++];
-        first[c] = ++clock;
-        frames.emplace_back(c, 0);
-        continue;
+    // An edge joins the two parts of the tree without tree edge r exactly when r lies on the
+    // tree path between its ends: each edge, in the component's edge order, is appended to
+    // the cuts of the tree edges on its path.
+    // Two walks: the first counts the edges of every cut, so that each is made at its size.
+    std::vector<std::size_t> sizes(t.tree.edges.size(), 0);
+    const auto walk = [&](auto&& visit) {
+      for (std::size_t k = 0; k < t.ends.size(); ++k) {
+        auto [u, w] = t.ends[k];
+        while (u != w) {
+          int& x = t.depth[u] >= t.depth[w] ? u : w;
+          visit(t.parentRank[x], k);
+          x = t.parent[x];
+        }
       }
-      last[v] = clock;
-      frames.pop_back();
+    };
+    walk([&](int r, std::size_t) { ++sizes[r]; });
+    std::vector<PGraph> cuts(t.tree.edges.size());
+    for (std::size_t r = 0; r < cuts.size(); ++r) {
+      cuts[r] = std::make_shared<TGraph>(*g.col);
+      cuts[r]->E.reserve(sizes[r] + 1);
     }
-    for (std::size_t r = 0; r < t.tree.edges.size(); ++r) {
-      const int c = t.tree.vertices[r + 1];
-      auto below = [&](int x) { return first[c] <= first[x] && first[x] <= last[c]; };
-      auto cut = std::make_shared<TGraph>(*g.col);
-      for (std::size_t k = 0; k < t.ends.size(); ++k)
-        if (below(t.ends[k].first) != below(t.ends[k].second))
-          cut->E.push_back(g.E[t.comp->edges[k]]);
+    walk([&](int r, std::size_t k) { cuts[r]->E.push_back(g.E[t.comp->edges[k]]); });
+    for (auto& cut : cuts) {
       list.push_back(std::move(cut));
       ++count;
     }

@@ -14,7 +14,7 @@ namespace uz {
 /// tree: the tree edges of the cycle in the tree's edge order, the chord last; vertices the
 /// ends of those edges, `p1` then `p2`, each once. Caption empty, `service` 0, `Orgraph`
 /// false; the list line of every cycle is `captions::kFundCycle`. Pumps messages once.
-/// O(n + m log m + the size of the cycles).
+/// O(n + m log m + the size of the cycles), tree paths merged and vertices stamped.
 int SearchFundCycles(const TGraph& g, const SearchControl& control, TArrG& list);
 int SearchFundCycles(const TGraph& g, TArrG& list);
 
@@ -22,7 +22,8 @@ int SearchFundCycles(const TGraph& g, TArrG& list);
 /// number, n − k. For each tree edge t, in the tree's edge order per component: the edges of
 /// the component (in its edge order) that join the two parts of the tree without t, t
 /// included. A cut has edges and no vertices; caption empty, `service` 0; the list line is
-/// `captions::kFundRazrez`. Pumps messages once. O(n · m + m log m).
+/// `captions::kFundRazrez`. Pumps messages once. O(n + m log m + the size of the cuts):
+/// every edge is appended to the cuts of the tree edges on its tree path.
 int SearchFundRazrez(const TGraph& g, const SearchControl& control, TArrG& list);
 int SearchFundRazrez(const TGraph& g, TArrG& list);
 

@@ -60,6 +60,12 @@ bool MarkStream(TStreamNetwork& net, std::int32_t s, std::int32_t t);
 /// F(ist, k), backward ones lower F(k, −ist). Requires a successful MarkStream. O(path).
 void AddStream(TStreamNetwork& net, std::int32_t s, std::int32_t t);
 
+/// Shortest augmenting paths in layers from the current flows F to a maximum flow: per
+/// layering (breadth first, neighbours in increasing number), paths along each vertex's
+/// current arc, each sending its least residual; pushing along x → j first takes back flow
+/// from j to x. Explicit stacks. O(n² · m) at worst.
+void ShortestAugmentingPaths(TStreamNetwork& net, std::int32_t s, std::int32_t t);
+
 /// A maximum flow from s to t of the network (`Web` true): the labelling method with
 /// MarkStream and AddStream until a labelling fails; when it has spent `literalWork` label
 /// scans it goes on with shortest augmenting paths (the same flow value and the same cut,
@@ -71,7 +77,8 @@ void AddStream(TStreamNetwork& net, std::int32_t s, std::int32_t t);
 /// Razr := a new graph whose E holds, in edge order, the edges with exactly one end labelled
 /// by the last (failed) labelling, and no vertex; it shares the network's handles.
 /// A source equal to the sink sends nothing: every first edge gets `potok` 0, MaxStream 0
-/// and the cut is empty. Capacities below 0 count as 0; sums are 64-bit.
+/// and the cut is empty. Capacities below 0 count as 0; sums are 64-bit. Runs on flat arrays
+/// with the same choices as MarkStream, AddStream and ShortestAugmentingPaths.
 /// Results: kStreamDone; kStreamNotWeb, kStreamNoRoute (nothing changed; a vertex that is not
 /// in the graph counts as unreachable).
 /// Time O(min(literalWork, augmentations · (n + m) log n) + n²·m).

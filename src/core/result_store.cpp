@@ -1,16 +1,261 @@
 #include "core/result_store.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <functional>
+
 namespace uz {
+
+namespace {
+
+// Header byte of a record.
+constexpr std::uint8_t kServiceZero = 0;
+constexpr std::uint8_t kServiceCode = 1;  // the vertex-set code of the vertices
+constexpr std::uint8_t kServiceOwn = 2;   // written out
+constexpr std::uint8_t kServiceMask = 3;
+constexpr std::uint8_t kTagOwn = 4;
+constexpr std::uint8_t kVerticesRising = 0 << 3;  // first, then each difference − 1
+constexpr std::uint8_t kVerticesBits = 1 << 3;    // first, then a bit map of the rest
+constexpr std::uint8_t kVerticesAny = 2 << 3;     // signed differences
+constexpr std::uint8_t kVerticesMask = 3 << 3;
+
+template <class Bytes>
+void PutVarint(Bytes& out, std::uint64_t value) {
+  while (value >= 0x80) {
+    out.push_back(static_cast<std::uint8_t>(value | 0x80));
+    value >>= 7;
+  }
+  out.push_back(static_cast<std::uint8_t>(value));
+}
+
+std::uint64_t Zigzag(std::int64_t v) {
+  return (static_cast<std::uint64_t>(v) << 1) ^ static_cast<std::uint64_t>(v >> 63);
+}
+std::int64_t Unzigzag(std::uint64_t u) {
+  return static_cast<std::int64_t>(u >> 1) ^ -static_cast<std::int64_t>(u & 1);
+}
+
+std::size_t VarintSize(std::uint64_t value) {
+  std::size_t size = 1;
+  while (value >= 0x80) {
+    value >>= 7;
+    ++size;
+  }
+  return size;
+}
+
+// The low 32 bits of the sum of 2^v over the members 0 ≤ v < 32.
+std::int32_t SetCode(std::span<const std::int32_t> vertices) {
+  std::uint32_t code = 0;
+  for (std::int32_t v : vertices)
+    if (v >= 0 && v < 32) code |= std::uint32_t{1} << v;
+  return static_cast<std::int32_t>(code);
+}
+
+// Writes a record at a place with room for it.
+struct Writer {
+  std::uint8_t* at;
+
+  void Varint(std::uint64_t value) {
+    while (value >= 0x80) {
+      *at++ = static_cast<std::uint8_t>(value | 0x80);
+      value >>= 7;
+    }
+    *at++ = static_cast<std::uint8_t>(value);
+  }
+  void Differences(std::span<const std::int32_t> numbers) {
+    std::int64_t last = 0;
+    for (std::int32_t v : numbers) {
+      Varint(Zigzag(v - last));
+      last = v;
+    }
+  }
+};
+
+// An upper bound of a record's size with its length: the header, four variable-length
+// integers of at most five bytes each, at most five bytes per number (a bit map is chosen
+// only when shorter than the differences), and room for a length of up to five bytes.
+std::size_t RecordBound(std::size_t numbers) {
+  return 1 + 4 * 5 + 5 * numbers + 5;
+}
+
+void Encode(Writer& out, std::span<const std::int32_t> vertices,
+            std::span<const std::int32_t> edges, std::int32_t service, std::int32_t tag) {
+  const bool rising = std::adjacent_find(vertices.begin(), vertices.end(),
+                                         std::greater_equal<>()) == vertices.end();
+  std::uint8_t header = 0;
+  if (service == 0)
+    header |= kServiceZero;
+  else if (service == SetCode(vertices))
+    header |= kServiceCode;
+  else
+    header |= kServiceOwn;
+  if (tag != 0) header |= kTagOwn;
+  std::size_t risingBytes = 0;
+  std::size_t bitBytes = 0;
+  if (rising && vertices.size() >= 2) {
+    for (std::size_t k = 1; k < vertices.size(); ++k)
+      risingBytes += VarintSize(static_cast<std::uint64_t>(vertices[k]) - vertices[k - 1] - 1);
+    bitBytes = (static_cast<std::uint64_t>(vertices.back()) - vertices.front() + 7) / 8;
+  }
+  if (!rising)
+    header |= kVerticesAny;
+  else if (bitBytes < risingBytes)
+    header |= kVerticesBits;
+  else
+    header |= kVerticesRising;
+  *out.at++ = header;
+  out.Varint(vertices.size());
+  out.Varint(edges.size());
+  if ((header & kServiceMask) == kServiceOwn) out.Varint(Zigzag(service));
+  if (header & kTagOwn) out.Varint(Zigzag(tag));
+  switch (header & kVerticesMask) {
+    case kVerticesRising:
+      if (!vertices.empty()) out.Varint(Zigzag(vertices.front()));
+      for (std::size_t k = 1; k < vertices.size(); ++k)
+        out.Varint(static_cast<std::uint64_t>(vertices[k]) - vertices[k - 1] - 1);
+      break;
+    case kVerticesBits: {
+      out.Varint(Zigzag(vertices.front()));
+      std::fill(out.at, out.at + bitBytes, 0);
+      for (std::size_t k = 1; k < vertices.size(); ++k) {
+        const std::uint64_t bit = static_cast<std::uint64_t>(vertices[k]) - vertices.front() - 1;
+        out.at[bit / 8] |= static_cast<std::uint8_t>(1u << (bit % 8));
+      }
+      out.at += bitBytes;
+      break;
+    }
+    default:
+      out.Differences(vertices);
+      break;
+  }
+  out.Differences(edges);
+}
+
+}  // namespace
+
+struct TResultStore::Decoder {
+  const std::uint8_t* at;
+
+  std::uint64_t Varint() {
+    std::uint64_t value = 0;
+    for (int shift = 0;; shift += 7) {
+      const std::uint8_t b = *at++;
+      value |= static_cast<std::uint64_t>(b & 0x7f) << shift;
+      if (b < 0x80) return value;
+    }
+  }
+
+  // Decodes the record at `at` (past its length).
+  void Record(std::vector<std::int32_t>& vertices, std::vector<std::int32_t>& edges,
+              std::int32_t& service, std::int32_t& tag) {
+    const std::uint8_t header = *at++;
+    const std::size_t vcount = Varint();
+    const std::size_t ecount = Varint();
+    service =
+        (header & kServiceMask) == kServiceOwn ? static_cast<std::int32_t>(Unzigzag(Varint())) : 0;
+    tag = header & kTagOwn ? static_cast<std::int32_t>(Unzigzag(Varint())) : 0;
+    vertices.resize(vcount);
+    switch (header & kVerticesMask) {
+      case kVerticesRising:
+        for (std::size_t k = 0; k < vcount; ++k)
+          vertices[k] = k == 0 ? static_cast<std::int32_t>(Unzigzag(Varint()))
+                               : static_cast<std::int32_t>(vertices[k - 1] + 1 + Varint());
+        break;
+      case kVerticesBits: {
+        const std::int64_t first = Unzigzag(Varint());
+        vertices[0] = static_cast<std::int32_t>(first);
+        std::size_t k = 1;
+        std::int64_t base = first + 1;
+        while (k < vcount) {
+          for (unsigned bits = *at++; bits != 0 && k < vcount; bits &= bits - 1)
+            vertices[k++] = static_cast<std::int32_t>(base + std::countr_zero(bits));
+          base += 8;
+        }
+        break;
+      }
+      default:
+        Differences(vertices);
+        break;
+    }
+    if ((header & kServiceMask) == kServiceCode) service = SetCode(vertices);
+    edges.resize(ecount);
+    Differences(edges);
+  }
+
+  void Differences(std::vector<std::int32_t>& numbers) {
+    std::int64_t last = 0;
+    for (auto& v : numbers) {
+      last += Unzigzag(Varint());
+      v = static_cast<std::int32_t>(last);
+    }
+  }
+};
 
 void TResultStore::Add(std::span<const std::int32_t> vertices, std::span<const std::int32_t> edges,
                        std::int32_t service, std::int32_t tag) {
-  start_.push_back(numbers_.size());
-  numbers_.insert(numbers_.end(), vertices.begin(), vertices.end());
-  numbers_.insert(numbers_.end(), edges.begin(), edges.end());
-  vcount_.push_back(static_cast<std::uint32_t>(vertices.size()));
-  ecount_.push_back(static_cast<std::uint32_t>(edges.size()));
-  service_.push_back(service);
-  tag_.push_back(tag);
+  if (count_ % kStoreStride == 0) start_.push_back(bytes_.size());
+  // The record is written behind one byte kept for its length, which is moved up in the
+  // rare case that the length needs more.
+  const std::size_t at = bytes_.size();
+  bytes_.resize(at + 1 + RecordBound(vertices.size() + edges.size()));
+  Writer out{bytes_.data() + at + 1};
+  Encode(out, vertices, edges, service, tag);
+  const std::size_t length = static_cast<std::size_t>(out.at - (bytes_.data() + at + 1));
+  const std::size_t prefix = VarintSize(length);
+  if (prefix > 1) std::memmove(bytes_.data() + at + prefix, bytes_.data() + at + 1, length);
+  Writer{bytes_.data() + at}.Varint(length);
+  bytes_.resize(at + prefix + length);
+  ++count_;
+}
+
+void TResultStore::AddVertexSet(std::span<const std::uint64_t> members) {
+  std::size_t count = 0, firstWord = members.size(), lastWord = 0;
+  for (std::size_t w = 0; w < members.size(); ++w)
+    if (members[w] != 0) {
+      count += static_cast<std::size_t>(std::popcount(members[w]));
+      if (firstWord == members.size()) firstWord = w;
+      lastWord = w;
+    }
+  const auto bitAt = [&](std::size_t k) { return members[k / 64] >> (k % 64) & 1; };
+  if (count >= 2) {
+    const std::size_t first =
+        firstWord * 64 + static_cast<std::size_t>(std::countr_zero(members[firstWord]));
+    const std::size_t last =
+        lastWord * 64 + 63 - static_cast<std::size_t>(std::countl_zero(members[lastWord]));
+    const std::size_t bitBytes = (last - first + 7) / 8;
+    // Every difference takes a byte at least: the bit map is the shorter one.
+    if (bitBytes < count - 1 && last < 0x7fffffff) {
+      if (count_ % kStoreStride == 0) start_.push_back(bytes_.size());
+      std::uint32_t code = 0;
+      for (std::size_t k = 0; k < 31 && k / 64 < members.size(); ++k)
+        if (bitAt(k)) code |= std::uint32_t{1} << (k + 1);
+      scratch_.clear();
+      scratch_.push_back(
+          static_cast<std::uint8_t>((code != 0 ? kServiceCode : kServiceZero) | kVerticesBits));
+      PutVarint(scratch_, count);
+      PutVarint(scratch_, 0);
+      PutVarint(scratch_, Zigzag(static_cast<std::int64_t>(first) + 1));
+      for (std::size_t b = 0; b < bitBytes; ++b) {
+        // Eight bits from position first + 1 + 8b on, across a word boundary when needed.
+        const std::size_t at = first + 1 + 8 * b;
+        const std::size_t w = at / 64, shift = at % 64;
+        std::uint64_t bits = members[w] >> shift;
+        if (shift > 56 && w + 1 < members.size()) bits |= members[w + 1] << (64 - shift);
+        scratch_.push_back(static_cast<std::uint8_t>(bits));
+      }
+      PutVarint(bytes_, scratch_.size());
+      bytes_.insert(bytes_.end(), scratch_.begin(), scratch_.end());
+      ++count_;
+      return;
+    }
+  }
+  std::vector<std::int32_t> vertices;
+  vertices.reserve(count);
+  for (std::size_t k = 0; k < members.size() * 64; ++k)
+    if (bitAt(k)) vertices.push_back(static_cast<std::int32_t>(k + 1));
+  Add(vertices, {}, SetCode(vertices));
 }
 
 void TResultStore::AddBlock(std::span<const std::int32_t> numbers,
@@ -18,52 +263,108 @@ void TResultStore::AddBlock(std::span<const std::int32_t> numbers,
                             std::span<const std::uint32_t> ecounts,
                             std::span<const std::int32_t> services,
                             std::span<const std::int32_t> tags) {
-  const std::size_t first = start_.size();
-  const std::size_t count = vcounts.size();
-  start_.resize(first + count);
-  std::uint64_t offset = numbers_.size();
-  for (std::size_t k = 0; k < count; ++k) {
-    start_[first + k] = offset;
-    offset += std::uint64_t{vcounts[k]} + ecounts[k];
+  std::size_t offset = 0;
+  for (std::size_t k = 0; k < vcounts.size(); ++k) {
+    Add(numbers.subspan(offset, vcounts[k]), numbers.subspan(offset + vcounts[k], ecounts[k]),
+        services[k], tags[k]);
+    offset += std::size_t{vcounts[k]} + ecounts[k];
   }
-  numbers_.insert(numbers_.end(), numbers.begin(), numbers.end());
-  vcount_.insert(vcount_.end(), vcounts.begin(), vcounts.end());
-  ecount_.insert(ecount_.end(), ecounts.begin(), ecounts.end());
-  service_.insert(service_.end(), services.begin(), services.end());
-  tag_.insert(tag_.end(), tags.begin(), tags.end());
 }
 
 void TResultStore::clear() {
-  numbers_.clear();
+  bytes_.clear();
   start_.clear();
-  vcount_.clear();
-  ecount_.clear();
-  service_.clear();
-  tag_.clear();
+  count_ = 0;
   end = SearchEnd::kComplete;
 }
 
-std::span<const std::int32_t> TResultStore::Vertices(std::size_t i) const {
-  return {numbers_.data() + start_[i], vcount_[i]};
+std::size_t TResultStore::RecordStart(std::size_t i) const {
+  Decoder d{bytes_.data() + start_[i / kStoreStride]};
+  for (std::size_t k = i / kStoreStride * kStoreStride; k < i; ++k) {
+    const std::size_t length = d.Varint();
+    d.at += length;
+  }
+  d.Varint();
+  return static_cast<std::size_t>(d.at - bytes_.data());
 }
 
-std::span<const std::int32_t> TResultStore::Edges(std::size_t i) const {
-  return {numbers_.data() + start_[i] + vcount_[i], ecount_[i]};
+TNumbers TResultStore::Vertices(std::size_t i) const {
+  std::vector<std::int32_t> vertices, edges;
+  std::int32_t service, tag;
+  Decoder{bytes_.data() + RecordStart(i)}.Record(vertices, edges, service, tag);
+  return TNumbers(std::move(vertices));
+}
+
+TNumbers TResultStore::Edges(std::size_t i) const {
+  std::vector<std::int32_t> vertices, edges;
+  std::int32_t service, tag;
+  Decoder{bytes_.data() + RecordStart(i)}.Record(vertices, edges, service, tag);
+  return TNumbers(std::move(edges));
+}
+
+std::int32_t TResultStore::Service(std::size_t i) const {
+  std::vector<std::int32_t> vertices, edges;
+  std::int32_t service, tag;
+  Decoder{bytes_.data() + RecordStart(i)}.Record(vertices, edges, service, tag);
+  return service;
+}
+
+std::int32_t TResultStore::Tag(std::size_t i) const {
+  Decoder d{bytes_.data() + RecordStart(i)};
+  const std::uint8_t header = *d.at++;
+  if (!(header & kTagOwn)) return 0;
+  d.Varint();
+  d.Varint();
+  if ((header & kServiceMask) == kServiceOwn) d.Varint();
+  return static_cast<std::int32_t>(Unzigzag(d.Varint()));
+}
+
+std::size_t TResultStore::VertexCount(std::size_t i) const {
+  Decoder d{bytes_.data() + RecordStart(i) + 1};
+  return d.Varint();
 }
 
 std::size_t TResultStore::MemoryBytes() const {
-  return numbers_.capacity() * sizeof(std::int32_t) + start_.capacity() * sizeof(std::uint64_t) +
-         (vcount_.capacity() + ecount_.capacity()) * sizeof(std::uint32_t) +
-         (service_.capacity() + tag_.capacity()) * sizeof(std::int32_t);
+  return bytes_.capacity() + start_.capacity() * sizeof(std::uint64_t) + scratch_.capacity();
+}
+
+void TResultStore::ForEachVertexCount(
+    const std::function<void(std::size_t, std::size_t)>& visit) const {
+  Decoder d{bytes_.data()};
+  for (std::size_t i = 0; i < count_; ++i) {
+    const std::size_t length = d.Varint();
+    const std::uint8_t* next = d.at + length;
+    ++d.at;  // the header
+    visit(i, d.Varint());
+    d.at = next;
+  }
+}
+
+void TResultStore::ForEach(const std::function<void(std::size_t, const View&)>& visit) const {
+  std::vector<std::int32_t> vertices, edges;
+  View view;
+  Decoder d{bytes_.data()};
+  for (std::size_t i = 0; i < count_; ++i) {
+    const std::size_t length = d.Varint();
+    const std::uint8_t* next = d.at + length;
+    d.Record(vertices, edges, view.service, view.tag);
+    d.at = next;
+    view.vertices = vertices;
+    view.edges = edges;
+    visit(i, view);
+  }
 }
 
 PGraph TResultStore::Materialize(const TGraph& source, std::size_t i) const {
+  std::vector<std::int32_t> vertices, edges;
+  std::int32_t service, tag;
+  Decoder{bytes_.data() + RecordStart(i)}.Record(vertices, edges, service, tag);
   auto g = std::make_shared<TGraph>(*source.col);
   g->Orgraph = orgraph;
   g->Vzves = vzves;
-  for (std::int32_t v : Vertices(i)) g->V.push_back(source.V[v]);
-  for (std::int32_t e : Edges(i)) g->E.push_back(source.E[e]);
-  g->service = Service(i);
+  for (std::int32_t v : vertices) g->V.push_back(source.V[v]);
+  for (std::int32_t e : edges) g->E.push_back(source.E[e]);
+  g->service = service;
   g->comment = Text(i);
   return g;
 }

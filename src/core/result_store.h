@@ -5,8 +5,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/graph.h"
@@ -14,9 +16,43 @@
 
 namespace uz {
 
+/// The vertex or edge numbers of one stored result, decoded: a small value that holds its
+/// numbers (iterate it, index it, or view it as a span while it lives).
+class TNumbers {
+ public:
+  using value_type = std::int32_t;
+  using const_iterator = std::vector<std::int32_t>::const_iterator;
+
+  TNumbers() = default;
+  explicit TNumbers(std::vector<std::int32_t> numbers) : numbers_(std::move(numbers)) {}
+  const_iterator begin() const { return numbers_.begin(); }
+  const_iterator end() const { return numbers_.end(); }
+  std::size_t size() const { return numbers_.size(); }
+  bool empty() const { return numbers_.empty(); }
+  std::int32_t operator[](std::size_t k) const { return numbers_[k]; }
+  std::int32_t front() const { return numbers_.front(); }
+  std::int32_t back() const { return numbers_.back(); }
+  const std::int32_t* data() const { return numbers_.data(); }
+  operator std::span<const std::int32_t>() const { return numbers_; }
+
+ private:
+  std::vector<std::int32_t> numbers_;
+};
+
 /// A list of results as numbers, in the order the search found them.
+///
+/// Storage: one byte record per result, back to back: its counts, its `service` and tag
+/// (a `service` that is the vertex-set code of its vertices, or 0, costs no byte), its
+/// vertices (an increasing list as differences or as a bit map from its first member,
+/// whichever is shorter; any other list as signed differences) and its edges as signed
+/// differences, all in variable-length integers; plus one offset per kStoreStride results.
+/// A maximal independent set of 77 vertices takes about 15 bytes, a route of 10 edges
+/// about 25. Reading result i decodes at most kStoreStride − 1 record lengths before it.
 class TResultStore {
  public:
+  /// Results between two stored offsets.
+  static constexpr std::size_t kStoreStride = 32;
+
   /// Makes the caption of result i from its numbers (set by the producing search).
   using Formatter = std::function<std::string(const TResultStore&, std::size_t)>;
 
@@ -32,20 +68,39 @@ class TResultStore {
   void AddBlock(std::span<const std::int32_t> numbers, std::span<const std::uint32_t> vcounts,
                 std::span<const std::uint32_t> ecounts, std::span<const std::int32_t> services,
                 std::span<const std::int32_t> tags);
+  /// Appends a vertex set given as bits (bit k of the words for vertex k + 1), as
+  /// Add(its members in increasing number, {}, their vertex-set code) would. O(words).
+  void AddVertexSet(std::span<const std::uint64_t> members);
   /// Number of results.
-  std::size_t size() const { return service_.size(); }
-  bool empty() const { return service_.empty(); }
+  std::size_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
   void clear();
 
   /// Results are numbered from 0 here; a result list's slot k holds result k − 1.
-  std::span<const std::int32_t> Vertices(std::size_t i) const;
-  std::span<const std::int32_t> Edges(std::size_t i) const;
-  std::int32_t Service(std::size_t i) const { return service_[i]; }
-  std::int32_t Tag(std::size_t i) const { return tag_[i]; }
+  /// Each call decodes the result: O(kStoreStride + size of the result).
+  TNumbers Vertices(std::size_t i) const;
+  TNumbers Edges(std::size_t i) const;
+  std::int32_t Service(std::size_t i) const;
+  std::int32_t Tag(std::size_t i) const;
+  /// Number of vertices of result i, without decoding them. O(kStoreStride).
+  std::size_t VertexCount(std::size_t i) const;
   /// Caption of result i (empty without a formatter).
   std::string Text(std::size_t i) const { return formatter ? formatter(*this, i) : std::string(); }
   /// Bytes held, for the memory limits and benchmarks.
   std::size_t MemoryBytes() const;
+
+  /// One decoded result, as `ForEach` hands it on; the spans live until the next one.
+  struct View {
+    std::span<const std::int32_t> vertices;
+    std::span<const std::int32_t> edges;
+    std::int32_t service = 0;
+    std::int32_t tag = 0;
+  };
+  /// Calls visit(i, vertex count of result i) for every result in order, reading only the
+  /// counts: O(results).
+  void ForEachVertexCount(const std::function<void(std::size_t, std::size_t)>& visit) const;
+  /// Calls visit(i, view) for every result in order, decoding each once: O(total size).
+  void ForEach(const std::function<void(std::size_t, const View&)>& visit) const;
 
   /// Result i as a graph holding `source`'s handles, `comment` = Text(i), `service` set,
   /// `Orgraph`/`Vzves` as given. `source` must be the graph the search analysed.
@@ -57,12 +112,33 @@ class TResultStore {
   SearchEnd end = SearchEnd::kComplete;
 
  private:
-  std::vector<std::int32_t> numbers_;  // vertices then edges of every result, back to back
-  std::vector<std::uint64_t> start_;   // offset of result i in numbers_
-  std::vector<std::uint32_t> vcount_;
-  std::vector<std::uint32_t> ecount_;
-  std::vector<std::int32_t> service_;
-  std::vector<std::int32_t> tag_;
+  struct Decoder;
+  std::size_t RecordStart(std::size_t i) const;
+
+  // Bytes left uninitialised when the array grows: a record is written over its room.
+  template <class T>
+  struct UninitializedAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+      using other = UninitializedAllocator<U>;
+    };
+    UninitializedAllocator() = default;
+    template <class U>
+    UninitializedAllocator(const UninitializedAllocator<U>&) noexcept {}
+    template <class U>
+    void construct(U* p) noexcept {
+      ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... A>
+    void construct(U* p, A&&... a) {
+      ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+    }
+  };
+
+  std::vector<std::uint8_t, UninitializedAllocator<std::uint8_t>> bytes_;  // the records
+  std::vector<std::uint64_t> start_;  // offset of results 0, kStoreStride, 2·kStoreStride…
+  std::size_t count_ = 0;
+  std::vector<std::uint8_t> scratch_;  // one record being encoded
 };
 
 }  // namespace uz

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <climits>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -171,8 +174,17 @@ int HighestBit(const Word* s, int words) {
 //   vertex can be no higher than max(u, highest free neighbour of u) for every free u: above
 //   that bound, and in a branch where a skipped vertex has no free neighbour left, no set
 //   below could be maximal.
-template <class Emit>
-bool EnumerateMaximalIndependent(const BitGraph& g, StepClock& clock, Emit&& emit) {
+//
+// `cut(set, free)` may end a branch early: called at every node that still has free
+// vertices, true leaves out every set below it (a bound, for searches that want only the
+// best sets).
+struct NoCut {
+  bool operator()(const Word*, const Word*) const { return false; }
+};
+
+template <class Emit, class Cut = NoCut>
+bool EnumerateMaximalIndependent(const BitGraph& g, StepClock& clock, Emit&& emit,
+                                 Cut&& cut = Cut{}) {
   const int n = g.n;
   const int words = g.words;
   if (n == 0) return true;
@@ -209,6 +221,7 @@ bool EnumerateMaximalIndependent(const BitGraph& g, StepClock& clock, Emit&& emi
       if (!emit(std::span<const int>(members))) ended = true;
       return false;
     }
+    if (cut(s, f)) return false;
     int limit = n;
     Word* common = commonFree.data();
     for (int u = NextBit(f, words, 0); u >= 0 && u < limit; u = NextBit(f, words, u + 1)) {
@@ -352,7 +365,112 @@ void Finish(bool completed, TResultStore& list) {
   if (!completed) list.end = SearchEnd::kStopped;
 }
 
+// Members of a ∩ b.
+int CountCommon(const Word* a, const Word* b, int words) {
+  int count = 0;
+  for (int w = 0; w < words; ++w) count += std::popcount(a[w] & b[w]);
+  return count;
+}
+
+// An upper bound of the independent vertices among `candidates`: the number of cliques of a
+// greedy cover (an independent set holds at most one vertex of each clique).
+int CliqueCoverBound(const BitGraph& g, const Word* candidates, std::vector<Word>& left,
+                     std::vector<Word>& grow) {
+  const int words = g.words;
+  left.assign(candidates, candidates + words);
+  int cliques = 0;
+  for (int v = NextBit(left.data(), words, 0); v >= 0; v = NextBit(left.data(), words, 0)) {
+    ++cliques;
+    ClearBit(left.data(), v);
+    const Word* row = g.Row(v);
+    for (int w = 0; w < words; ++w) grow[w] = left[w] & row[w];
+    for (int u = NextBit(grow.data(), words, 0); u >= 0; u = NextBit(grow.data(), words, u + 1)) {
+      ClearBit(left.data(), u);
+      const Word* near = g.Row(u);
+      for (int w = 0; w < words; ++w) grow[w] &= near[w];
+    }
+  }
+  return cliques;
+}
+
 }  // namespace
+
+std::vector<std::vector<int>> ColourClasses(const TGraph& G, const SearchControl& control,
+                                            std::uint64_t workLimit, ColourClassesEnd* how) {
+  const BitGraph g = Relation(G, NumberEdgeEnds(G), Along::kLowToHigh);
+  const int n = g.n;
+  const int words = g.words;
+  std::vector<Word> uncoloured(static_cast<std::size_t>(std::max(words, 1)), 0);
+  for (int v = 0; v < n; ++v) SetBit(uncoloured.data(), v);
+  int remaining = n;
+  std::vector<std::vector<int>> classes;
+  std::vector<Word> left(uncoloured.size()), grow(uncoloured.size()), wanted(uncoloured.size());
+  std::vector<Word> best(uncoloured.size());
+  ColourClassesEnd end = ColourClassesEnd::kExact;
+  StepClock clock(control);
+  while (remaining > 0) {
+    // A class search may end before its first check point: the stop request is also asked
+    // before each.
+    if (control.StopRequested()) {
+      if (how) *how = ColourClassesEnd::kStopped;
+      return {};
+    }
+    // The first maximal independent set in list order with the most uncoloured vertices:
+    // the sets in list order, a branch left out when even all its free uncoloured vertices
+    // (bounded by a clique cover) could not beat the best set so far.
+    int bestCount = 0;
+    std::uint64_t work = 0;
+    bool cutShort = false;
+    const bool completed = EnumerateMaximalIndependent(
+        g, clock,
+        [&](std::span<const int> set) {
+          int count = 0;
+          for (int v : set) count += (uncoloured[v / kWordBits] & BitOf(v)) != 0;
+          if (count > bestCount) {
+            bestCount = count;
+            std::fill(best.begin(), best.end(), 0);
+            for (int v : set) SetBit(best.data(), v);
+          }
+          return bestCount < remaining;
+        },
+        [&](const Word* s, const Word* f) {
+          // A node costs a few passes over the free vertices, each a set of W words.
+          work += static_cast<std::uint64_t>(CountCommon(f, f, words) + 1) * words * 4;
+          if (work > workLimit) {
+            cutShort = true;
+            return true;
+          }
+          for (int w = 0; w < words; ++w) wanted[w] = f[w] & uncoloured[w];
+          return CountCommon(s, uncoloured.data(), words) +
+                     CliqueCoverBound(g, wanted.data(), left, grow) <=
+                 bestCount;
+        });
+    if (!completed) {
+      if (how) *how = ColourClassesEnd::kStopped;
+      return {};
+    }
+    std::vector<int> members;
+    if (cutShort) end = ColourClassesEnd::kWorkLimit;
+    if (cutShort) {
+      // The uncoloured vertices taken greedily by number, each unless adjacent to one taken
+      // before, when they are more than the best set found holds.
+      std::fill(left.begin(), left.end(), 0);
+      for (int v = NextBit(uncoloured.data(), words, 0); v >= 0;
+           v = NextBit(uncoloured.data(), words, v + 1))
+        if (CountCommon(g.Row(v), left.data(), words) == 0) SetBit(left.data(), v);
+      if (CountCommon(left.data(), left.data(), words) > bestCount) best = left;
+    }
+    for (int v = NextBit(best.data(), words, 0); v >= 0; v = NextBit(best.data(), words, v + 1)) {
+      if (!(uncoloured[v / kWordBits] & BitOf(v))) continue;
+      ClearBit(uncoloured.data(), v);
+      --remaining;
+      members.push_back(v + 1);
+    }
+    classes.push_back(std::move(members));
+  }
+  if (how) *how = end;
+  return classes;
+}
 
 void SearchNezav(const TGraph& G, const SearchControl& control, TResultStore& list) {
   ResetList(list, NezavText);
@@ -443,10 +561,7 @@ void SearchDomin(const TGraph& G, const SearchControl& control, TResultStore& li
     ClearBit(t, v);
     if (!seen.Insert(t)) continue;
     if (!RoomForOne(seen.MemoryBytes(), control, list)) return;
-    vertices.clear();
-    for (int k = NextBit(t, words, 0); k >= 0; k = NextBit(t, words, k + 1))
-      vertices.push_back(k + 1);
-    list.Add(vertices, {}, SetCode(vertices));
+    list.AddVertexSet({t, static_cast<std::size_t>(words)});
     change(v, -1);
     ++d;
     removed[d] = v;
@@ -508,9 +623,11 @@ void SearchKliki(const TGraph& G, TResultStore& list) {
 }
 
 bool HasKlika5(const TResultStore& cliques) {
-  for (std::size_t i = 0; i < cliques.size(); ++i)
-    if (cliques.Vertices(i).size() >= 5) return true;
-  return false;
+  bool found = false;
+  cliques.ForEach([&](std::size_t, const TResultStore::View& view) {
+    if (view.vertices.size() >= 5) found = true;
+  });
+  return found;
 }
 
 const char* PlanarVerdict(const TResultStore& cliques) {
@@ -523,14 +640,13 @@ template <class Better>
 std::vector<std::size_t> ExtremeSets(const TResultStore& sets, Better better) {
   std::vector<std::size_t> result;
   std::size_t best = 0;
-  for (std::size_t i = 0; i < sets.size(); ++i) {
-    const std::size_t size = sets.Vertices(i).size();
+  sets.ForEachVertexCount([&](std::size_t i, std::size_t size) {
     if (result.empty() || better(size, best)) {
       result.clear();
       best = size;
     }
     if (size == best) result.push_back(i);
-  }
+  });
   return result;
 }
 
@@ -544,6 +660,62 @@ std::vector<std::size_t> SmallestSets(const TResultStore& sets) {
   return ExtremeSets(sets, [](std::size_t a, std::size_t b) { return a < b; });
 }
 
+namespace {
+
+// Families of sets of the vertices 1 … kSubsetSortVertices that are dense (at least one set
+// per kSubsetSortDensity subsets) are sorted by walking all subsets in caption order.
+constexpr int kSubsetSortVertices = 24;
+constexpr std::size_t kSubsetSortDensity = 8;
+
+// The positions in caption order for a dense family of sets of the vertices 1 … highest
+// (given as bits, vertex v at bit v − 1), or nothing for a family that is not dense. The captions
+// in order are the preorder of a tree of subsets: below a set whose highest member is x come the
+// sets that add one member y > x, the y in the order of their decimal texts, each followed by its
+// own subtree (a caption sorts before every caption it starts). Equal sets keep list order.
+// O(2^highest + results).
+std::optional<std::vector<std::size_t>> SortedSubsetsByText(
+    const std::vector<std::uint32_t>& masks, std::int32_t highest,
+    const std::vector<std::int32_t>& byText) {
+  const std::size_t count = masks.size();
+  if (highest > kSubsetSortVertices || count == 0 ||
+      (std::size_t{1} << highest) > kSubsetSortDensity * count)
+    return std::nullopt;
+  constexpr std::uint32_t kNone = UINT32_MAX;
+  std::vector<std::uint32_t> head(std::size_t{1} << highest, kNone), next(count, kNone);
+  for (std::size_t i = count; i-- > 0;) {
+    next[i] = head[masks[i]];
+    head[masks[i]] = static_cast<std::uint32_t>(i);
+  }
+  // The members that may follow x (0: none yet), in text order.
+  std::vector<std::vector<std::int32_t>> after(static_cast<std::size_t>(highest) + 1);
+  for (std::int32_t x = 0; x <= highest; ++x)
+    for (std::int32_t y : byText)
+      if (y > x) after[x].push_back(y);
+  std::vector<std::size_t> order;
+  order.reserve(count);
+  struct Frame {
+    std::uint32_t mask;
+    std::int32_t last;
+    std::size_t child;
+  };
+  std::vector<Frame> frames{{0, 0, 0}};
+  for (std::uint32_t i = head[0]; i != kNone; i = next[i]) order.push_back(i);
+  while (!frames.empty()) {
+    Frame& f = frames.back();
+    if (f.child == after[f.last].size()) {
+      frames.pop_back();
+      continue;
+    }
+    const std::int32_t y = after[f.last][f.child++];
+    const std::uint32_t mask = f.mask | std::uint32_t{1} << (y - 1);
+    for (std::uint32_t i = head[mask]; i != kNone; i = next[i]) order.push_back(i);
+    frames.push_back({mask, y, 0});
+  }
+  return order;
+}
+
+}  // namespace
+
 std::vector<std::size_t> SortedByText(const TResultStore& sets) {
   // The captions are runs of "v<number>" parts after a blank (the first blank may be
   // missing, alike in every caption). Compared character by character, two captions first
@@ -551,33 +723,56 @@ std::vector<std::size_t> SortedByText(const TResultStore& sets) {
   // any digit: so the parts compare as their decimal texts do, a shorter text that starts
   // another one first, and a caption that ends early sorts first. Each number is replaced
   // by the rank of its decimal text.
+  const std::size_t count = sets.size();
   std::int32_t highest = 0;
-  for (std::size_t i = 0; i < sets.size(); ++i)
-    for (std::int32_t v : sets.Vertices(i)) highest = std::max(highest, v);
+  std::size_t longest = 0, total = 0;
+  // Each caption's members as bits of vertices 1 … kSubsetSortVertices, for the walk over
+  // the subsets (given up at the first member outside or repeated).
+  std::vector<std::uint32_t> masks(count);
+  bool subsets = true;
+  sets.ForEach([&](std::size_t i, const TResultStore::View& view) {
+    std::uint32_t mask = 0;
+    for (std::int32_t v : view.vertices) {
+      highest = std::max(highest, v);
+      if (v < 1 || v > kSubsetSortVertices || (mask >> (v - 1) & 1)) subsets = false;
+      if (subsets) mask |= std::uint32_t{1} << (v - 1);
+    }
+    if (subsets) masks[i] = mask;
+    longest = std::max(longest, view.vertices.size());
+    total += view.vertices.size();
+  });
   std::vector<std::int32_t> byText(static_cast<std::size_t>(highest) + 1);
   for (std::int32_t v = 0; v <= highest; ++v) byText[v] = v;
   std::sort(byText.begin(), byText.end(),
             [](std::int32_t a, std::int32_t b) { return std::to_string(a) < std::to_string(b); });
-  std::vector<std::int32_t> rank(byText.size());
-  for (std::size_t r = 0; r < byText.size(); ++r) rank[byText[r]] = static_cast<std::int32_t>(r);
+  if (subsets) {
+    if (auto order = SortedSubsetsByText(masks, highest, byText)) return *order;
+  }
+  std::vector<std::uint32_t> rank(byText.size());
+  for (std::size_t r = 0; r < byText.size(); ++r) rank[byText[r]] = static_cast<std::uint32_t>(r);
+  // The ranks of every caption's numbers back to back (decoded once), 1 added so that 0
+  // stands for a caption that has already ended.
+  std::vector<std::uint32_t> ranks(total);
+  std::vector<std::size_t> first(count + 1, 0);
+  sets.ForEach([&](std::size_t i, const TResultStore::View& view) {
+    first[i + 1] = first[i] + view.vertices.size();
+    for (std::size_t k = 0; k < view.vertices.size(); ++k)
+      ranks[first[i] + k] = rank[view.vertices[k]] + 1;
+  });
 
-  // Least significant position first, a stable counting sort per position over the ranks
-  // (0 for a caption that has already ended), so that equal captions keep list order.
-  const std::size_t count = sets.size();
-  std::size_t longest = 0;
-  for (std::size_t i = 0; i < count; ++i) longest = std::max(longest, sets.Vertices(i).size());
-  std::vector<std::uint32_t> order(count), next(count), digit(count);
+  // Least significant position first, a stable counting sort per position over the ranks,
+  // so that equal captions keep list order.
+  std::vector<std::uint32_t> order(count), next(count);
   for (std::size_t i = 0; i < count; ++i) order[i] = static_cast<std::uint32_t>(i);
   std::vector<std::size_t> bucket(rank.size() + 2);
+  const auto digit = [&](std::uint32_t i, std::size_t position) {
+    return first[i] + position < first[i + 1] ? ranks[first[i] + position] : 0;
+  };
   for (std::size_t position = longest; position-- > 0;) {
     std::fill(bucket.begin(), bucket.end(), 0);
-    for (std::size_t i = 0; i < count; ++i) {
-      const auto vertices = sets.Vertices(i);
-      digit[i] = position < vertices.size() ? rank[vertices[position]] + 1 : 0;
-      ++bucket[digit[i] + 1];
-    }
+    for (std::uint32_t i = 0; i < count; ++i) ++bucket[digit(i, position) + 1];
     for (std::size_t b = 1; b < bucket.size(); ++b) bucket[b] += bucket[b - 1];
-    for (std::uint32_t i : order) next[bucket[digit[i]]++] = i;
+    for (std::uint32_t i : order) next[bucket[digit(i, position)]++] = i;
     order.swap(next);
   }
   return std::vector<std::size_t>(order.begin(), order.end());

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/result_store.h"
+#include "core/sets.h"
 #include "literal/route_random.h"
 #include "literal/sets_literal.h"
 
@@ -205,6 +207,80 @@ TEST(Coloring, CutSetListStillColoursEveryVertexProperly) {
   ASSERT_EQ(Coloring(g, 7, control, chromatic), kColoringDone);
   for (int v = 1; v <= g.VCount(); ++v) EXPECT_NE(g.V[v]->color, kWhite) << "v" << v;
   ExpectProperColoring(g, chromatic);
+}
+
+// The classes by the whole list: the first set of `SearchNezav`'s complete list with the
+// most uncoloured vertices, again and again.
+std::vector<std::vector<int>> ClassesByList(const TGraph& g) {
+  TResultStore sets;
+  SearchNezav(g, sets);
+  EXPECT_EQ(sets.end, SearchEnd::kComplete);
+  std::vector<char> uncoloured(static_cast<std::size_t>(g.VCount()) + 1, 1);
+  int remaining = g.VCount();
+  std::vector<std::vector<int>> classes;
+  while (remaining > 0) {
+    std::size_t most = 0;
+    std::vector<int> best;
+    sets.ForEach([&](std::size_t, const TResultStore::View& view) {
+      std::size_t count = 0;
+      for (std::int32_t v : view.vertices) count += uncoloured[v];
+      if (count > most) {
+        most = count;
+        best.assign(view.vertices.begin(), view.vertices.end());
+      }
+    });
+    classes.emplace_back();
+    for (int v : best)
+      if (uncoloured[v]) {
+        uncoloured[v] = 0;
+        --remaining;
+        classes.back().push_back(v);
+      }
+  }
+  return classes;
+}
+
+// Beyond the 30 vertices of the step-by-step method: the search without the list gives the
+// list's classes, sparse and dense, also above 64 vertices (two words per set).
+TEST(ColourClasses, RandomGraphsMatchTheClassesOfTheWholeList) {
+  for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+    literal::RandomGraphOptions options;
+    options.vertices = 20 + static_cast<int>(seed % 6) * 10;
+    options.edgePercent = options.vertices > 50 ? 40 + static_cast<int>(seed % 3) * 20
+                                                : 10 + static_cast<int>(seed % 5) * 15;
+    TGraph g = literal::RandomGraph(seed, options);
+    SCOPED_TRACE("seed " + std::to_string(seed) + ", " + std::to_string(options.vertices) +
+                 " vertices, " + std::to_string(options.edgePercent) + " %");
+    ColourClassesEnd how = ColourClassesEnd::kStopped;
+    const auto classes = ColourClasses(g, SearchControl{}, kColourClassWork, &how);
+    ASSERT_EQ(how, ColourClassesEnd::kExact);
+    EXPECT_EQ(classes, ClassesByList(g));
+  }
+}
+
+// A search cut at its work limit still colours every vertex once and properly.
+TEST(ColourClasses, WorkLimitGivesProperColouring) {
+  for (std::uint32_t seed = 1; seed <= 10; ++seed) {
+    literal::RandomGraphOptions options;
+    options.vertices = 150;
+    options.edgePercent = 5 + static_cast<int>(seed);
+    TGraph g = literal::RandomGraph(seed, options);
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    ColourClassesEnd how = ColourClassesEnd::kExact;
+    const auto classes = ColourClasses(g, SearchControl{}, 50, &how);
+    EXPECT_EQ(how, ColourClassesEnd::kWorkLimit);
+    std::vector<int> colour(static_cast<std::size_t>(g.VCount()) + 1, 0);
+    for (std::size_t c = 0; c < classes.size(); ++c) {
+      ASSERT_FALSE(classes[c].empty());
+      for (int v : classes[c]) {
+        ASSERT_EQ(colour[v], 0) << "v" << v << " coloured twice";
+        colour[v] = static_cast<int>(c) + 1;
+      }
+    }
+    for (int v = 1; v <= g.VCount(); ++v) ASSERT_NE(colour[v], 0) << "v" << v;
+    for (int j = 1; j <= g.ECount(); ++j)
+      EXPECT_NE(colour[g.Num(g.E[j]->p1)], colour[g.Num(g.E[j]->p2)]) << "e" << j;
+  }
 }
 
 // --- The colour test ---

@@ -380,5 +380,46 @@ TEST(SearchDvusvyaz, RandomConnectedGraphsMatchSplittingOrder) {
   }
 }
 
+// Undirected graphs holding both directions of some pairs (a directed graph switched to
+// undirected): the component search takes each direction at its own start, the cut vertex's
+// edges only the first of the two.
+TEST(SearchDvusvyaz, RandomGraphsWithBothDirectionsMatchSplittingOrder) {
+  int checked = 0;
+  for (std::uint32_t seed = 7000; checked < 120; ++seed) {
+    literal::RandomGraphOptions o;
+    o.vertices = 2 + static_cast<int>(seed % 9);
+    o.edgePercent = 10 + static_cast<int>(seed % 4) * 10;
+    o.directed = true;
+    TGraph g = literal::RandomGraph(seed, o);
+    g.Orgraph = false;
+    TArrG comps;
+    SearchComponents(g, comps);
+    if (comps.size() != 2) continue;
+    ++checked;
+    SCOPED_TRACE("seed " + std::to_string(seed) + ": " + test::Describe(g));
+    TArrG fast, slow;
+    SearchDvusvyaz(g, fast);
+    literal::SearchDvusvyaz(g, slow);
+    EXPECT_EQ(ListIn(g, fast), ListIn(g, slow));
+  }
+}
+
+// A path deeper than any call stack would take: blocks " v1 v2", then from the far end back
+// to " v2 v3", each piece cut off at its first vertex.
+TEST(SearchDvusvyaz, PathOf10000ListsBlocksFromTheFarEnd) {
+  const int n = 10000;
+  TGraph g;
+  for (int v = 1; v <= n; ++v) g.Create(v % 360, v / 360);
+  for (int v = 1; v < n; ++v) g.Create(g.V[v], g.V[v + 1]);
+  TArrG list;
+  SearchDvusvyaz(g, list);
+  ASSERT_EQ(list.size(), static_cast<std::size_t>(n));
+  EXPECT_EQ(list[1]->comment, " v1 v2");
+  for (int k = 2; k < n; ++k)
+    ASSERT_EQ(list[k]->comment, " v" + std::to_string(n + 1 - k) + " v" + std::to_string(n + 2 - k))
+        << "block " << k;
+  EXPECT_EQ(test::NumbersIn(g, *list[2]), (Numbers{{n, n - 1}, {n - 1}}));
+}
+
 }  // namespace
 }  // namespace uz

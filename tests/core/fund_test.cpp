@@ -143,6 +143,26 @@ TEST(SearchFundCycles, RandomGraphsMatchStepByStepMethod) {
   }
 }
 
+// Deeper trees, where the tree paths of the chords are long and merge from both ends.
+TEST(SearchFundRazrez, RandomSparseGraphsOf40VerticesMatchStepByStepMethod) {
+  for (std::uint32_t seed = 4000; seed < 4016; ++seed) {
+    literal::RandomGraphOptions o;
+    o.vertices = 30 + static_cast<int>(seed % 11);
+    o.edgePercent = 6 + static_cast<int>(seed % 3) * 2;
+    o.directed = seed % 2 == 1;
+    o.weighted = true;
+    o.maxWeight = seed % 4 == 0 ? 1 : 50;
+    const TGraph g = literal::RandomGraph(seed, o);
+    SCOPED_TRACE("seed " + std::to_string(seed) + ": " + test::Describe(g));
+    TArrG fast, slow;
+    EXPECT_EQ(SearchFundCycles(g, fast), literal::SearchFundCycles(g, slow));
+    EXPECT_EQ(NumbersOf(g, fast), NumbersOf(g, slow));
+    TArrG fastCuts, slowCuts;
+    EXPECT_EQ(SearchFundRazrez(g, fastCuts), literal::SearchFundRazrez(g, slowCuts));
+    EXPECT_EQ(NumbersOf(g, fastCuts), NumbersOf(g, slowCuts));
+  }
+}
+
 // Edges whose end is not a vertex of the graph (a foreign vertex, no vertex at all) belong
 // to no component, tree, block, cycle or cut, and crash nothing.
 TEST(ForeignEdgeEnds, TriangleWithForeignEdgesMatchesStepByStepMethods) {

@@ -280,6 +280,44 @@ TEST(SearchMaxStreamAndRazrez, RandomNetworksWithBoundedWorkKeepValueAndCut) {
     for (std::int64_t work : {0, 3, 40}) ExpectAgreesWithLiteral(seed, seed % 2 == 0, work);
 }
 
+// The search on flat arrays against the step functions on the index form, switched to
+// shortest augmenting paths after the same work: the same flow of every edge, directed and
+// undirected, also with capacities that make the labelling method take long.
+TEST(SearchMaxStreamAndRazrez, RandomNetworksMatchStepFunctionsAfterTheSwitch) {
+  for (std::uint32_t seed = 1; seed <= 80; ++seed)
+    for (std::int64_t work : {std::int64_t{0}, std::int64_t{25}, kStreamLiteralWork}) {
+      TGraph g = RandomNetwork(seed, seed % 2 == 0);
+      const int n = g.VCount();
+      for (int s = 1; s <= n; ++s)
+        for (int t = 1; t <= n; ++t) {
+          if (s == t || !g.IsPath(g.V[s], g.V[t])) continue;
+          SCOPED_TRACE("seed " + std::to_string(seed) + " v" + std::to_string(s) + " → v" +
+                       std::to_string(t) + " work " + std::to_string(work));
+          TStreamNetwork net(g);
+          while (MarkStream(net, s, t)) {
+            AddStream(net, s, t);
+            if (net.work > work) ShortestAugmentingPaths(net, s, t);
+          }
+          PGraph cut;
+          std::int64_t value = 0;
+          ASSERT_EQ(SearchMaxStreamAndRazrez(g, g.V[s], g.V[t], work, cut, value), kStreamDone);
+          for (int j = 1; j <= g.ECount(); ++j) {
+            const int a = g.Num(g.E[j]->p1), b = g.Num(g.E[j]->p2);
+            if (g.GetE(g.V[a], g.V[b]) != g.E[j]) continue;
+            const std::int64_t want = g.Orgraph ? net.Flow(a, b) : net.Flow(a, b) - net.Flow(b, a);
+            EXPECT_EQ(g.E[j]->potok, want) << "e" << j;
+          }
+          std::vector<int> cutWanted;
+          for (int j = 1; j <= g.ECount(); ++j) {
+            const bool a = net.labels[g.Num(g.E[j]->p1)].ist != 0;
+            const bool b = net.labels[g.Num(g.E[j]->p2)].ist != 0;
+            if (a != b) cutWanted.push_back(j);
+          }
+          EXPECT_EQ(EdgeNumbers(g, *cut), cutWanted);
+        }
+    }
+}
+
 TEST(SearchMaxStreamAndRazrez, HugeCapacitiesEndWithValidFlow) {
   // Capacities near the 32-bit limit on dense networks: many augmentations for the stated
   // method; the value must not overflow and the bounded search must end.

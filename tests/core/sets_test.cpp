@@ -376,7 +376,8 @@ TEST(SearchKliki, FiveCliqueAboveVertex30IsFound) {
   TResultStore list;
   SearchKliki(g, list);
   ASSERT_EQ(Texts(list), std::vector<std::string>{"Клика 5"});
-  EXPECT_EQ(std::vector<std::int32_t>(list.Vertices(0).begin(), list.Vertices(0).end()),
+  const auto first = list.Vertices(0);
+  EXPECT_EQ(std::vector<std::int32_t>(first.begin(), first.end()),
             (std::vector<std::int32_t>{31, 32, 33, 34, 35}));
   EXPECT_EQ(list.Edges(0).size(), 10u);
   EXPECT_EQ(list.Service(0), static_cast<std::int32_t>(0x80000000u));  // only v31 fits
@@ -514,6 +515,37 @@ TEST(SortedByText, NumbersSortAsTexts) {
   const std::vector<std::vector<std::int32_t>> sets = {{2}, {10}, {1, 2}, {1, 10}, {1}};
   for (const auto& s : sets) list.Add(s, {});
   EXPECT_EQ(SortedByText(list), (std::vector<std::size_t>{4, 3, 2, 1, 0}));
+}
+
+// A dense family (every subset of 11 vertices, shuffled, some twice, the empty set too) and
+// a sparse one: equal captions keep list order, the empty caption sorts first.
+TEST(SortedByText, DenseAndSparseFamiliesSortAsTheirCaptions) {
+  for (const bool dense : {true, false}) {
+    SCOPED_TRACE(dense ? "dense" : "sparse");
+    std::mt19937 random(11);
+    std::vector<std::uint32_t> masks;
+    for (std::uint32_t m = 0; m < (1u << 11); ++m)
+      if (dense || random() % 64 == 0) masks.push_back(m);
+    for (int k = 0; k < 300; ++k) masks.push_back(masks[random() % masks.size()]);
+    std::shuffle(masks.begin(), masks.end(), random);
+    TResultStore list;
+    list.formatter = [](const TResultStore& s, std::size_t i) {
+      std::string t;
+      for (auto v : s.Vertices(i)) t += " v" + std::to_string(v);
+      return t;
+    };
+    for (std::uint32_t m : masks) {
+      std::vector<std::int32_t> set;
+      for (int v = 1; v <= 11; ++v)
+        if (m >> (v - 1) & 1) set.push_back(v);
+      list.Add(set, {});
+    }
+    std::vector<std::size_t> expected(list.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) expected[i] = i;
+    std::stable_sort(expected.begin(), expected.end(),
+                     [&](std::size_t a, std::size_t b) { return list.Text(a) < list.Text(b); });
+    EXPECT_EQ(SortedByText(list), expected);
+  }
 }
 
 TEST(LargestSets, StarAndCycle4PickTheExtremeSizesInListOrder) {
