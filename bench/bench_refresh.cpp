@@ -3,7 +3,7 @@
 // Graphs: the six templates and random graphs of 20 vertices (sparse and dense, fixed seeds).
 #include <benchmark/benchmark.h>
 
-#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,54 +32,40 @@ std::vector<Subject> Subjects() {
   return all;
 }
 
-// One step of the refresh on graph g; the action report is made before the timing.
+// One step of the refresh: the report's start (the snapshot and the action), or one tab's
+// computation into a started report.
 struct Step {
-  const char* name;
-  std::function<void(const uz::TGraph& g, uz::TActionReport& action)> run;
+  std::string name;
+  std::optional<uz::TTabId> tab;
 };
 
 std::vector<Step> Steps() {
-  return {
-      {"Action",
-       [](const uz::TGraph& g, uz::TActionReport&) {
-         benchmark::DoNotOptimize(uz::ComputeAction(g, kControl).lbSvaznost.size());
-       }},
-      {"Matrices",
-       [](const uz::TGraph& g, uz::TActionReport&) {
-         benchmark::DoNotOptimize(uz::ComputeMatrixTab(g).SGSm.rows);
-       }},
-      {"Planarity",
-       [](const uz::TGraph& g, uz::TActionReport&) {
-         benchmark::DoNotOptimize(uz::ComputePlanarTab(g, kControl).lbKliki.size());
-       }},
-      {"SpanningTrees",
-       [](const uz::TGraph& g, uz::TActionReport& action) {
-         benchmark::DoNotOptimize(uz::ComputeMinOstovTab(g, action).size());
-       }},
-      {"Fundamental",
-       [](const uz::TGraph& g, uz::TActionReport&) {
-         benchmark::DoNotOptimize(uz::ComputeFundTab(g, kControl).lbfundcycle.size());
-       }},
-      {"Sets",
-       [](const uz::TGraph& g, uz::TActionReport&) {
-         benchmark::DoNotOptimize(uz::ComputeSetsTab(g, kControl).lbDomin.size());
-       }},
-  };
+  return {{"Action", std::nullopt},
+          {"Matrices", uz::TTabId::kMatrices},
+          {"Planarity", uz::TTabId::kPlanarity},
+          {"SpanningTrees", uz::TTabId::kSpanningTrees},
+          {"Fundamental", uz::TTabId::kFundamental},
+          {"Sets", uz::TTabId::kSets}};
 }
 
 void RunStep(benchmark::State& state, const Subject& subject, const Step& step) {
   const uz::TGraph g = subject.shape();
-  uz::TActionReport action = uz::ComputeAction(g, kControl);
-  for (auto _ : state) step.run(g, action);
+  uz::TFullReport report = uz::StartReport(g, kControl);
+  for (auto _ : state) {
+    if (step.tab)
+      uz::ComputeTab(*step.tab, report, kControl);
+    else
+      benchmark::DoNotOptimize(uz::StartReport(g, kControl).action->components.size());
+  }
 }
 
 // The action followed by every tab, as after an edit with each tab open in turn.
 void RunAll(benchmark::State& state, const Subject& subject) {
   const uz::TGraph g = subject.shape();
-  const std::vector<Step> steps = Steps();
   for (auto _ : state) {
-    uz::TActionReport action = uz::ComputeAction(g, kControl);
-    for (std::size_t i = 1; i < steps.size(); ++i) steps[i].run(g, action);
+    uz::TFullReport report = uz::StartReport(g, kControl);
+    for (const uz::TTab& tab : uz::Tabs()) uz::ComputeTab(tab.id, report, kControl);
+    benchmark::DoNotOptimize(report.sets->dominatingSets.size());
   }
 }
 

@@ -494,9 +494,9 @@ void TForm1::btnselectskinClick() {
 void TForm1::action() {
   Busy busy(*this);
   RefreshHold hold(*this);
-  auto report = std::make_shared<TActionReport>(ComputeAction(*MainGraph, hold.control));
-  actionReport_ = report;
-  const TEnabledParts& on = report->enabled;
+  report_ = std::make_shared<TFullReport>(StartReport(*MainGraph, hold.control));
+  const TActionReport& a = *report_->action;
+  const TEnabledParts& on = a.enabled;
   PageControl& pages = *spSkinPageControl1;
   pages.SetTabEnabled(pages.IndexOf(spSkinTabSheet3), on.planarTab);
   pages.SetTabEnabled(pages.IndexOf(spSkinTabSheet5), on.ostovTab);
@@ -507,16 +507,16 @@ void TForm1::action() {
   for (QWidget* w : std::initializer_list<QWidget*>{lblNezav, lblNezavMax, LbNazav, LbNezavMax})
     w->setEnabled(on.independent);
 
-  lblClicka->setText(Q(report->lblClicka));
-  lblOdnorod->setText(Q(report->lblOdnorod));
-  lbSvaznost->SetList(Part(report, report->lbSvaznost));
-  lblSvyazCount->setText(Q(report->lblSvyazCount));
-  lblsvyazcount2->setText(Q(report->lblSvyazCount));
-  lbDvusvyaz->SetList(Part(report, report->lbDvusvyaz));
-  lblSvyaz1->setText(Q(report->lblSvyaz1));
-  lblMinOstov->setText(Q(report->lblMinOstov));
-  edtKolV->setText(QString::number(report->edtKolV));
-  edtkole->setText(QString::number(report->edtkole));
+  lblClicka->setText(Q(a.completeCaption));
+  lblOdnorod->setText(Q(a.regularCaption));
+  lbSvaznost->SetList(Part(report_->action, a.components));
+  lblSvyazCount->setText(Q(a.componentCountCaption));
+  lblsvyazcount2->setText(Q(a.componentCountCaption));
+  lbDvusvyaz->SetList(Part(report_->action, a.blocks));
+  lblSvyaz1->setText(Q(a.connectedCaption));
+  lblMinOstov->setText(Q(a.minTreesCaption));
+  edtKolV->setText(QString::number(a.vertexCount));
+  edtkole->setText(QString::number(a.edgeCount));
   // The spanning trees and the cut were found in the graph as it was; after a change they
   // would name elements that are gone, so they go with their counts.
   LbOstov->Clear();
@@ -542,17 +542,12 @@ void TForm1::spSkinPageControl1Change() {
   if (page == spSkinTabSheet10) {
     btnColoring->setEnabled(!g.Orgraph);
     btnCreatereb->setEnabled(g.Orgraph && holdDepth_ == 0);
-  } else if (page == spSkinTabSheet5) {
-    if (!actionReport_) return;
-    // The trees belong to the components' graphs, which stay with the report.
-    struct Trees {
-      std::shared_ptr<TActionReport> report;
-      TEntryList list;
-    };
-    auto trees = std::make_shared<Trees>();
-    trees->report = actionReport_;
-    trees->list = ComputeMinOstovTab(g, *trees->report);
-    LBMinOstov->SetList(Part(trees, trees->list));
+    return;
+  }
+  if (!report_) return;
+  if (page == spSkinTabSheet5) {
+    ComputeTab(TTabId::kSpanningTrees, *report_, hold.control);
+    LBMinOstov->SetList(Part(report_->minTrees, *report_->minTrees));
   } else if (page == Tab1) {
     LbMinPath->Clear();
     LBRoute->Clear();
@@ -564,31 +559,34 @@ void TForm1::spSkinPageControl1Change() {
   } else if (page == spSkinTabSheet7) {
     lbfundcycle->Clear();
     lbfundKocycle->Clear();
-    auto tab = std::make_shared<TFundTab>(ComputeFundTab(g, hold.control));
-    lblCikl->setText(Q(tab->lblCikl));
-    lblKocikl->setText(Q(tab->lblKocikl));
-    lbfundcycle->SetList(Part(tab, tab->lbfundcycle));
-    lbfundKocycle->SetList(Part(tab, tab->lbfundKocycle));
+    ComputeTab(TTabId::kFundamental, *report_, hold.control);
+    const auto& tab = report_->fund;
+    lblCikl->setText(Q(tab->cyclomaticCaption));
+    lblKocikl->setText(Q(tab->cocyclomaticCaption));
+    lbfundcycle->SetList(Part(tab, tab->cycles));
+    lbfundKocycle->SetList(Part(tab, tab->cuts));
   } else if (page == spSkinTabSheet2) {
-    TMatrixTab tab = ComputeMatrixTab(g);
-    SGSm->SetGrid(std::move(tab.SGSm));
-    SgIn->SetGrid(std::move(tab.SgIn));
+    ComputeTab(TTabId::kMatrices, *report_, hold.control);
+    SGSm->SetGrid(report_->matrices->adjacency);
+    SgIn->SetGrid(report_->matrices->incidence);
   } else if (page == spSkinTabSheet11) {
     for (ResultList* list : {LbNazav, LbNezavMax, lbDomin, LBDominMin}) list->Clear();
-    auto tab = std::make_shared<TSetsTab>(ComputeSetsTab(g, hold.control));
-    LbNazav->SetList(Part(tab, tab->LbNazav));
-    LbNezavMax->SetList(Part(tab, tab->LbNezavMax));
-    lbDomin->SetList(Part(tab, tab->lbDomin));
-    LBDominMin->SetList(Part(tab, tab->LBDominMin));
+    ComputeTab(TTabId::kSets, *report_, hold.control);
+    const auto& tab = report_->sets;
+    LbNazav->SetList(Part(tab, tab->independentSets));
+    LbNezavMax->SetList(Part(tab, tab->largestIndependentSets));
+    lbDomin->SetList(Part(tab, tab->dominatingSets));
+    LBDominMin->SetList(Part(tab, tab->smallestDominatingSets));
     // A search cut at its limit says so in its list's caption.
-    lblNezav->setText(kNezavCaption + AtLimit(tab->LbNazav));
-    lblDomin->setText(kDominCaption + AtLimit(tab->lbDomin));
+    lblNezav->setText(kNezavCaption + AtLimit(tab->independentSets));
+    lblDomin->setText(kDominCaption + AtLimit(tab->dominatingSets));
   } else if (page == spSkinTabSheet3) {
     lblPlanar->clear();
     lbKliki->Clear();
-    auto tab = std::make_shared<TPlanarTab>(ComputePlanarTab(g, hold.control));
-    lbKliki->SetList(Part(tab, tab->lbKliki));
-    lblPlanar->setText(Q(tab->lblPlanar));
+    ComputeTab(TTabId::kPlanarity, *report_, hold.control);
+    const auto& tab = report_->planar;
+    lbKliki->SetList(Part(tab, tab->cliques));
+    lblPlanar->setText(Q(tab->verdict));
   }
 }
 

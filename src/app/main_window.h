@@ -381,8 +381,8 @@ class TForm1 : public QWidget {
   QString skinDialogFile_;  // the skin dialog's current file name
   bool switchesQuiet_ = false;
   int holdDepth_ = 0;
-  // The latest refresh's components, whose graphs the "Остовы" page's trees belong to.
-  std::shared_ptr<TActionReport> actionReport_;
+  // The latest refresh's report, whose tabs' parts the pages show.
+  std::shared_ptr<TFullReport> report_;
   int busyDepth_ = 0;
   bool closePending_ = false;
   bool closing_ = false;

@@ -107,7 +107,7 @@ void TForm1::btnColoringClick() {
   RefreshHold hold(*this);
   const TColoringReport r = RunColoring(*MainGraph, ColoringSeedFromClock(), hold.control);
   if (r.result != kColoringDone) return;
-  lblChromatic->setText(Q(r.label));
+  lblChromatic->setText(Q(r.caption));
   Redraw();
 }
 
@@ -122,9 +122,9 @@ void TForm1::BtnWebClick() {
   if (cmbIst->currentIndex() < 0 || cmbStok->currentIndex() < 0) return;
   TMaxFlowReport r =
       RunMaxFlow(*MainGraph, cmbIst->currentData().toInt(), cmbStok->currentData().toInt());
-  if (r.label) {
-    spSkinLabel34->setText(Q(*r.label));
-    LBMinRazrez->SetList(std::make_shared<const TEntryList>(std::move(r.LBMinRazrez)));
+  if (r.flowCaption) {
+    spSkinLabel34->setText(Q(*r.flowCaption));
+    LBMinRazrez->SetList(std::make_shared<const TEntryList>(std::move(r.cut)));
     // The new flows are written beside the capacities.
     Redraw();
     return;
@@ -140,7 +140,7 @@ void TForm1::BtnWebClick() {
     }
   };
   if (const auto& old = LBMinRazrez->Model().List()) append(*old);
-  append(r.LBMinRazrez);
+  append(r.cut);
   LBMinRazrez->SetList(lines);
 }
 
@@ -183,12 +183,12 @@ void TForm1::BtnStartSearchRouteClick() {
   search.stopRequested = [this] { return !SearchRouteRun; };
   auto report =
       std::make_shared<TRouteSearchReport>(RunRouteSearch(*MainGraph, EdtKolMar->value(), search));
-  lblRoutecount->setText(CountText(report->lblRoutecount, report->LBRoute));
+  lblRoutecount->setText(CountText(report->foundCaption, report->routes));
   SearchRouteRun = false;
   lblRouteInfo->setText(QStringLiteral("Отрисовка..."));
   ShowRouteRun = true;
   LBRoute->Clear();
-  ListGradually(LBRoute, Part(report, report->LBRoute), ShowRouteRun);
+  ListGradually(LBRoute, Part(report, report->routes), ShowRouteRun);
   ShowRouteRun = false;
   lblRouteInfo->setText(QString::fromUtf8(captions::kRoutesListed) +
                         QString::number(LBRoute->count()));
@@ -219,12 +219,12 @@ void TForm1::btnSearchOstovClick() {
   lblOstovinfo->setText(QStringLiteral("Отрисовка..."));
   ShowOstovRun = true;
   LbOstov->Clear();
-  ListGradually(LbOstov, Part(report, report->LbOstov), ShowOstovRun);
+  ListGradually(LbOstov, Part(report, report->trees), ShowOstovRun);
   ShowOstovRun = false;
   lblOstovinfo->clear();
   btnSearchOstov->setEnabled(true);
   btnSearchOstov->setText(QStringLiteral("Найти остовы"));
-  LblOstovCount->setText(CountText(report->LblOstovCount, report->LbOstov));
+  LblOstovCount->setText(CountText(report->countCaption, report->trees));
   Hold(false);
 }
 

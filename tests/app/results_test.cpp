@@ -117,50 +117,50 @@ TEST_P(RefreshMatchesReport, EveryPageShowsTheReportsTexts) {
   Build(c.graph, c.orgraph, c.vzves, c.web);
   const TGraph& g = *f.MainGraph;
   const SearchControl control;
-  TActionReport action = ComputeAction(g, control);
-  EXPECT_EQ(f.lblClicka->text().toStdString(), action.lblClicka);
-  EXPECT_EQ(f.lblOdnorod->text().toStdString(), action.lblOdnorod);
-  EXPECT_EQ(f.lblSvyaz1->text().toStdString(), action.lblSvyaz1);
-  EXPECT_EQ(f.lblsvyazcount2->text().toStdString(), action.lblSvyazCount);
-  EXPECT_EQ(f.lblSvyazCount->text().toStdString(), action.lblSvyazCount);
-  EXPECT_EQ(f.lblMinOstov->text().toStdString(), action.lblMinOstov);
-  EXPECT_EQ(Texts(f.lbSvaznost), Texts(action.lbSvaznost));
-  EXPECT_EQ(Texts(f.lbDvusvyaz), Texts(action.lbDvusvyaz));
-  EXPECT_EQ(f.edtKolV->text().toInt(), action.edtKolV);
-  EXPECT_EQ(f.edtkole->text().toInt(), action.edtkole);
+  TActionReport action = ComputeAction(Analyse(g), control);
+  EXPECT_EQ(f.lblClicka->text().toStdString(), action.completeCaption);
+  EXPECT_EQ(f.lblOdnorod->text().toStdString(), action.regularCaption);
+  EXPECT_EQ(f.lblSvyaz1->text().toStdString(), action.connectedCaption);
+  EXPECT_EQ(f.lblsvyazcount2->text().toStdString(), action.componentCountCaption);
+  EXPECT_EQ(f.lblSvyazCount->text().toStdString(), action.componentCountCaption);
+  EXPECT_EQ(f.lblMinOstov->text().toStdString(), action.minTreesCaption);
+  EXPECT_EQ(Texts(f.lbSvaznost), Texts(action.components));
+  EXPECT_EQ(Texts(f.lbDvusvyaz), Texts(action.blocks));
+  EXPECT_EQ(f.edtKolV->text().toInt(), action.vertexCount);
+  EXPECT_EQ(f.edtkole->text().toInt(), action.edgeCount);
 
   if (!g.Orgraph) {
     Open(f.spSkinTabSheet5);
-    EXPECT_EQ(Texts(f.LBMinOstov), Texts(ComputeMinOstovTab(g, action)));
+    EXPECT_EQ(Texts(f.LBMinOstov), Texts(ComputeMinTrees(action)));
     Open(f.spSkinTabSheet3);
-    const TPlanarTab planar = ComputePlanarTab(g, control);
-    EXPECT_EQ(Texts(f.lbKliki), Texts(planar.lbKliki));
-    EXPECT_EQ(f.lblPlanar->text().toStdString(), planar.lblPlanar);
+    const TPlanarTab planar = ComputePlanarTab(Analyse(g), control);
+    EXPECT_EQ(Texts(f.lbKliki), Texts(planar.cliques));
+    EXPECT_EQ(f.lblPlanar->text().toStdString(), planar.verdict);
   }
   Open(f.spSkinTabSheet7);
-  const TFundTab fund = ComputeFundTab(g, control);
-  EXPECT_EQ(Texts(f.lbfundcycle), Texts(fund.lbfundcycle));
-  EXPECT_EQ(Texts(f.lbfundKocycle), Texts(fund.lbfundKocycle));
-  EXPECT_EQ(f.lblCikl->text().toStdString(), fund.lblCikl);
-  EXPECT_EQ(f.lblKocikl->text().toStdString(), fund.lblKocikl);
+  const TFundTab fund = ComputeFundTab(Analyse(g), control);
+  EXPECT_EQ(Texts(f.lbfundcycle), Texts(fund.cycles));
+  EXPECT_EQ(Texts(f.lbfundKocycle), Texts(fund.cuts));
+  EXPECT_EQ(f.lblCikl->text().toStdString(), fund.cyclomaticCaption);
+  EXPECT_EQ(f.lblKocikl->text().toStdString(), fund.cocyclomaticCaption);
 
   Open(f.spSkinTabSheet11);
-  const TSetsTab sets = ComputeSetsTab(g, control);
-  EXPECT_EQ(Texts(f.LbNazav), Texts(sets.LbNazav));
-  EXPECT_EQ(Texts(f.LbNezavMax), Texts(sets.LbNezavMax));
-  EXPECT_EQ(Texts(f.lbDomin), Texts(sets.lbDomin));
-  EXPECT_EQ(Texts(f.LBDominMin), Texts(sets.LBDominMin));
+  const TSetsTab sets = ComputeSetsTab(Analyse(g), control);
+  EXPECT_EQ(Texts(f.LbNazav), Texts(sets.independentSets));
+  EXPECT_EQ(Texts(f.LbNezavMax), Texts(sets.largestIndependentSets));
+  EXPECT_EQ(Texts(f.lbDomin), Texts(sets.dominatingSets));
+  EXPECT_EQ(Texts(f.LBDominMin), Texts(sets.smallestDominatingSets));
 
   Open(f.spSkinTabSheet2);
   const TMatrixTab grids = ComputeMatrixTab(g);
-  EXPECT_EQ(Cells(f.SGSm), grids.SGSm.cells);
-  EXPECT_EQ(f.SGSm->FixedRows(), grids.SGSm.fixedRows);
-  EXPECT_EQ(f.SGSm->FixedCols(), grids.SGSm.fixedCols);
-  EXPECT_EQ(Cells(f.SgIn), grids.SgIn.cells);
-  EXPECT_EQ(f.SgIn->FixedRows(), grids.SgIn.fixedRows);
-  EXPECT_EQ(f.SgIn->FixedCols(), grids.SgIn.fixedCols);
+  EXPECT_EQ(Cells(f.SGSm), grids.adjacency.cells);
+  EXPECT_EQ(f.SGSm->FixedRows(), grids.adjacency.fixedRows);
+  EXPECT_EQ(f.SGSm->FixedCols(), grids.adjacency.fixedCols);
+  EXPECT_EQ(Cells(f.SgIn), grids.incidence.cells);
+  EXPECT_EQ(f.SgIn->FixedRows(), grids.incidence.fixedRows);
+  EXPECT_EQ(f.SgIn->FixedCols(), grids.incidence.fixedCols);
   // The model shows the non-fixed cells; the fixed ones are its headers.
-  EXPECT_EQ(f.SGSm->model()->rowCount(), grids.SGSm.rows - grids.SGSm.fixedRows);
+  EXPECT_EQ(f.SGSm->model()->rowCount(), grids.adjacency.rows - grids.adjacency.fixedRows);
 
   Open(f.Tab1);
   EXPECT_EQ(f.LBRoute->count(), 0);
@@ -382,9 +382,9 @@ TEST_F(ResultsTest, RouteSearchListsTheReportsRoutesAndHoldsTheGraphMeanwhile) {
   QTest::mouseClick(f.BtnStartSearchRoute, Qt::LeftButton);
   EXPECT_TRUE(sawHold);
   const TRouteSearchReport want = RunRouteSearch(*f.MainGraph, 3, SearchControl{});
-  EXPECT_EQ(f.lblRoutecount->text().toStdString(), want.lblRoutecount);
-  EXPECT_EQ(f.lblRouteInfo->text().toStdString(), want.lblRouteInfo);
-  EXPECT_EQ(Texts(f.LBRoute), Texts(want.LBRoute));
+  EXPECT_EQ(f.lblRoutecount->text().toStdString(), want.foundCaption);
+  EXPECT_EQ(f.lblRouteInfo->text().toStdString(), want.listedCaption);
+  EXPECT_EQ(Texts(f.LBRoute), Texts(want.routes));
   EXPECT_EQ(f.BtnStartSearchRoute->text(), "Найти маршруты");
   EXPECT_TRUE(f.imgGraph->isEnabled());
   EXPECT_FALSE(f.SearchRouteRun || f.ShowRouteRun);
@@ -463,7 +463,7 @@ TEST_F(ResultsTest, StopDuringSpanningTreeListingKeepsTheCountFound) {
   // Run to its end, the list shows the report's trees.
   QTest::mouseClick(f.btnSearchOstov, Qt::LeftButton);
   const TOstovSearchReport want = RunOstovSearch(*f.MainGraph, SearchControl{});
-  EXPECT_EQ(Texts(f.LbOstov), Texts(want.LbOstov));
+  EXPECT_EQ(Texts(f.LbOstov), Texts(want.trees));
 }
 
 TEST_F(ResultsTest, WeightedSpanningTreesCarryTheirWeightAndTwoIsolatedVerticesHaveNone) {
