@@ -1,9 +1,9 @@
-// The "Настройки" page: the controls of the display settings, the options file and the
-// skin.
+#include "app/pages/settings_page.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFileInfo>
-#include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,7 +11,6 @@
 
 #include "app/color_button.h"
 #include "app/main_window.h"
-#include "app/page_control.h"
 #include "app/ui_host.h"
 #include "core/options_file.h"
 
@@ -23,9 +22,9 @@ constexpr char kIniFilter[] = "INI File (*.ini)";
 
 }  // namespace
 
-void TForm1::BuildSettingsPage() {
-  QWidget* p = spSkinTabSheet1 = new QWidget;
-  p->setObjectName("spSkinTabSheet1");
+SettingsPage::SettingsPage(TForm1& form)
+    : TabPage(form, TTabId::kSettings, "spSkinTabSheet1"), skin_(BuiltInSkin()) {
+  QWidget* p = this;
   auto label = [p](const char* name, const char* text, int x, int y) {
     auto* l = new QLabel(QString::fromUtf8(text), p);
     l->setObjectName(name);
@@ -113,27 +112,26 @@ void TForm1::BuildSettingsPage() {
   bottom(btnReloadoptions, "btnReloadoptions", "Вернуть", x1);
   bottom(btnDefaultOptions, "btnDefaultOptions", "Стандартные", 132);
   bottom(btnSaveOptions, "btnSaveOptions", "Сохранить", 258);
-  spSkinPageControl1->AddPage(p, QStringLiteral("Настройки"));
-  ConnectSettings();
+  Connect();
 }
 
-void TForm1::ConnectSettings() {
+void SettingsPage::Connect() {
   for (ColorButton* b : {btnColorV, btnMoveV, btnDragV, btncolorDelv, btncolorE, btnmoveE,
                          btncolordelE, btncolorRect, btncolorselV, btncolorselE})
     connect(b, &ColorButton::ColorChanged, this, [this] { btncolorRectChangeColor(); });
   for (QSpinBox* s : {EdtDelta, EdtRad, spnSizeFont})
     connect(s, &QSpinBox::valueChanged, this, [this] { btncolorRectChangeColor(); });
   connect(chkNov, &QCheckBox::toggled, this, [this](bool on) {
-    arrcol.ShowNameV = on;
-    Redraw();
+    form_.arrcol.ShowNameV = on;
+    form_.Redraw();
   });
   connect(chkNameE, &QCheckBox::toggled, this, [this](bool on) {
-    arrcol.ShownameE = on;
-    Redraw();
+    form_.arrcol.ShownameE = on;
+    form_.Redraw();
   });
   connect(chkOptVes, &QCheckBox::toggled, this, [this](bool on) {
-    arrcol.ShowVes = on;
-    Redraw();
+    form_.arrcol.ShowVes = on;
+    form_.Redraw();
   });
   connect(btnDefaultOptions, &QPushButton::clicked, this, [this] { btnDefaultOptionsClick(); });
   connect(btnReloadoptions, &QPushButton::clicked, this, [this] { btnReloadoptionsClick(); });
@@ -143,74 +141,49 @@ void TForm1::ConnectSettings() {
   edtFileOpt->installEventFilter(this);
 }
 
-void TForm1::arrcolSet() {
-  arrcol.ShowNameV = chkNov->isChecked();
-  arrcol.ShownameE = chkNameE->isChecked();
-  arrcol.ShowVes = chkOptVes->isChecked();
-  arrcol.colorV = btnColorV->Color();
-  arrcol.movev = btnMoveV->Color();
-  arrcol.dragv = btnDragV->Color();
-  arrcol.delv = btncolorDelv->Color();
-  arrcol.colore = btncolorE->Color();
-  arrcol.mevee = btnmoveE->Color();
-  arrcol.dele = btncolordelE->Color();
-  arrcol.Rect = btncolorRect->Color();
-  arrcol.delta = EdtDelta->value();
-  arrcol.rad = EdtRad->value();
-  arrcol.selV = btncolorselV->Color();
-  arrcol.sele = btncolorselE->Color();
-  arrcol.sizefont = spnSizeFont->value();
-  if (!MainGraph) return;
-  MainGraph->col = &arrcol;
-  for (int i = 1; i <= MainGraph->VCount(); ++i)
-    MainGraph->V[static_cast<std::size_t>(i)]->status = arrcol.colorV;
-  for (int j = 1; j <= MainGraph->ECount(); ++j)
-    MainGraph->E[static_cast<std::size_t>(j)]->status = arrcol.colore;
+void SettingsPage::arrcolSet() {
+  form_.arrcol.ShowNameV = chkNov->isChecked();
+  form_.arrcol.ShownameE = chkNameE->isChecked();
+  form_.arrcol.ShowVes = chkOptVes->isChecked();
+  form_.arrcol.colorV = btnColorV->Color();
+  form_.arrcol.movev = btnMoveV->Color();
+  form_.arrcol.dragv = btnDragV->Color();
+  form_.arrcol.delv = btncolorDelv->Color();
+  form_.arrcol.colore = btncolorE->Color();
+  form_.arrcol.mevee = btnmoveE->Color();
+  form_.arrcol.dele = btncolordelE->Color();
+  form_.arrcol.Rect = btncolorRect->Color();
+  form_.arrcol.delta = EdtDelta->value();
+  form_.arrcol.rad = EdtRad->value();
+  form_.arrcol.selV = btncolorselV->Color();
+  form_.arrcol.sele = btncolorselE->Color();
+  form_.arrcol.sizefont = spnSizeFont->value();
+  if (!form_.MainGraph) return;
+  form_.MainGraph->col = &form_.arrcol;
+  for (int i = 1; i <= form_.MainGraph->VCount(); ++i)
+    form_.MainGraph->V[static_cast<std::size_t>(i)]->status = form_.arrcol.colorV;
+  for (int j = 1; j <= form_.MainGraph->ECount(); ++j)
+    form_.MainGraph->E[static_cast<std::size_t>(j)]->status = form_.arrcol.colore;
 }
 
-void TForm1::btncolorRectChangeColor() {
+void SettingsPage::btncolorRectChangeColor() {
   arrcolSet();
-  Redraw();
+  form_.Redraw();
 }
 
-namespace {
-
-// Puts every stored setting of `s` into its control; each control applies its value.
-template <typename Form>
-void PutIntoControls(Form& f, const Colorarray& s) {
-  f.chkNov->setChecked(s.ShowNameV);
-  f.chkNameE->setChecked(s.ShownameE);
-  f.chkOptVes->setChecked(s.ShowVes);
-  f.btnColorV->SetColor(s.colorV);
-  f.btnMoveV->SetColor(s.movev);
-  f.btnDragV->SetColor(s.dragv);
-  f.btncolorDelv->SetColor(s.delv);
-  f.btncolorE->SetColor(s.colore);
-  f.btnmoveE->SetColor(s.mevee);
-  f.btncolordelE->SetColor(s.dele);
-  f.btncolorRect->SetColor(s.Rect);
-  f.EdtDelta->setValue(s.delta);
-  f.EdtRad->setValue(s.rad);
-  f.spnSizeFont->setValue(s.sizefont);
-  f.btncolorselV->SetColor(s.selV);
-  f.btncolorselE->SetColor(s.sele);
-}
-
-}  // namespace
-
-void TForm1::btnDefaultOptionsClick() {
+void SettingsPage::btnDefaultOptionsClick() {
   Colorarray s;
   SetStandardOptions(s);
-  PutIntoControls(*this, s);
+  PutIntoControls(s);
   edtskin->setText(QFileInfo(skinFile_).fileName());
   arrcolSet();
 }
 
-void TForm1::btnReloadoptionsClick() {
-  edtFileOpt->setText(QString::fromStdString(arrcol.filesave));
+void SettingsPage::btnReloadoptionsClick() {
+  edtFileOpt->setText(QString::fromStdString(form_.arrcol.filesave));
   Colorarray s;
-  const QString skin = QString::fromStdString(ReadOptionsFile(arrcol.filesave, s));
-  PutIntoControls(*this, s);
+  const QString skin = QString::fromStdString(ReadOptionsFile(form_.arrcol.filesave, s));
+  PutIntoControls(s);
   // A control that already held its value applied nothing; the record follows the
   // controls in every case.
   arrcolSet();
@@ -218,47 +191,114 @@ void TForm1::btnReloadoptionsClick() {
   bool loaded = false;
   if (LoadSkinByName(skin, &error, &loaded)) {
     skinFile_ = skin;
-    ApplySkin(this, skin_);
+    ApplyCurrentSkin();
     edtskin->setText(QFileInfo(skin).fileName());
-    update();
   }
 }
 
-void TForm1::btnOpenOptClick() {
-  const QString name =
-      host_.OpenFileName(this, QStringLiteral("Open"), QString::fromLatin1(kIniFilter), QString());
+void SettingsPage::btnOpenOptClick() {
+  const QString name = form_.Host().OpenFileName(&form_, QStringLiteral("Open"),
+                                                 QString::fromLatin1(kIniFilter), QString());
   if (name.isEmpty()) {
     edtFileOpt->setText(QStringLiteral("Default"));
     return;
   }
-  arrcol.filesave = name.toStdString();
+  form_.arrcol.filesave = name.toStdString();
   btnReloadoptionsClick();
   arrcolSet();
   edtFileOpt->setText(name);
 }
 
-void TForm1::btnSaveOptionsClick() {
-  const QString name = host_.SaveFileName(this, QStringLiteral("Save file"),
-                                          QString::fromLatin1(kIniFilter), QStringLiteral("ini"));
+void SettingsPage::btnSaveOptionsClick() {
+  const QString name = form_.Host().SaveFileName(
+      &form_, QStringLiteral("Save file"), QString::fromLatin1(kIniFilter), QStringLiteral("ini"));
   if (name.isEmpty()) return;
-  arrcol.filesave = name.toStdString();
+  form_.arrcol.filesave = name.toStdString();
   edtFileOpt->setText(name);
   try {
-    WriteOptionsFile(arrcol.filesave, arrcol, skinFile_.toStdString());
+    WriteOptionsFile(form_.arrcol.filesave, form_.arrcol, skinFile_.toStdString());
   } catch (const std::exception& e) {
-    host_.Message(this, QMessageBox::Critical, windowTitle(), QString::fromUtf8(e.what()));
+    form_.ShowError(QString::fromUtf8(e.what()));
   }
 }
 
-void TForm1::edtFileOptKeyPress(int key) {
+void SettingsPage::edtFileOptKeyPress(int key) {
   if (key != 13) return;
   const QString text = edtFileOpt->text();
   if (QFileInfo(text).isFile()) {
-    arrcol.filesave = text.toStdString();
+    form_.arrcol.filesave = text.toStdString();
     arrcolSet();
   } else {
-    edtFileOpt->setText(QString::fromStdString(arrcol.filesave));
+    edtFileOpt->setText(QString::fromStdString(form_.arrcol.filesave));
   }
+}
+
+void SettingsPage::PutIntoControls(const Colorarray& s) {
+  chkNov->setChecked(s.ShowNameV);
+  chkNameE->setChecked(s.ShownameE);
+  chkOptVes->setChecked(s.ShowVes);
+  btnColorV->SetColor(s.colorV);
+  btnMoveV->SetColor(s.movev);
+  btnDragV->SetColor(s.dragv);
+  btncolorDelv->SetColor(s.delv);
+  btncolorE->SetColor(s.colore);
+  btnmoveE->SetColor(s.mevee);
+  btncolordelE->SetColor(s.dele);
+  btncolorRect->SetColor(s.Rect);
+  EdtDelta->setValue(s.delta);
+  EdtRad->setValue(s.rad);
+  spnSizeFont->setValue(s.sizefont);
+  btncolorselV->SetColor(s.selV);
+  btncolorselE->SetColor(s.sele);
+}
+
+bool SettingsPage::LoadSkinByName(const QString& name, QString* error, bool* loaded) {
+  *loaded = false;
+  bool compressed;
+  if (name.endsWith(QStringLiteral(".skn"), Qt::CaseSensitive))
+    compressed = true;
+  else if (name.endsWith(QStringLiteral(".ini"), Qt::CaseSensitive))
+    compressed = false;
+  else
+    return true;
+  auto skin = LoadSkinFile(name, compressed, error);
+  if (!skin) return false;
+  skin_ = *skin;
+  *loaded = true;
+  return true;
+}
+
+void SettingsPage::btnselectskinClick() {
+  const QString picked = form_.Host().OpenFileName(
+      &form_, QStringLiteral("Open skin"),
+      QStringLiteral("Compressed skin (*.skn);;UnCompressed skin (*.ini)"),
+      skinDialogFile_.isEmpty() ? QDir(form_.Folders().exeDir).filePath(QStringLiteral("skins"))
+                                : skinDialogFile_);
+  if (!picked.isEmpty()) skinDialogFile_ = picked;
+  const QString name = skinDialogFile_;
+  QString error;
+  bool loaded = false;
+  const bool ok = LoadSkinByName(name, &error, &loaded);
+  if (loaded) skinFile_ = name;
+  ApplyCurrentSkin();
+  edtskin->setText(QFileInfo(name).fileName());
+  if (!ok) form_.Host().Message(&form_, QMessageBox::Critical, QStringLiteral("Ошибка"), error);
+}
+
+void SettingsPage::ApplyCurrentSkin() {
+  ApplySkin(&form_, skin_);
+  form_.update();
+}
+
+bool SettingsPage::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == edtFileOpt && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      edtFileOptKeyPress(13);
+      return true;
+    }
+  }
+  return TabPage::eventFilter(watched, event);
 }
 
 }  // namespace uz::app
