@@ -143,6 +143,11 @@ class TForm1 : public QWidget {
   /// Opens `menu` over the entry of `list` under the point (selecting it); clears the
   /// selection when no entry is there.
   void ListMenu(ResultList* list, QMenu* menu, const QPoint& viewportPos);
+  /// Gives `list` its pop-up menu `name`, whose entries save the selected result's graph
+  /// (`graphEntry`, captioned `graphText`) and its picture (`imageEntry`): a right-button
+  /// release over an entry selects it and opens the menu.
+  QMenu* SaveMenu(ResultList* list, const char* name, const char* graphEntry,
+                  const QString& graphText, const char* imageEntry);
   /// Saves the current entry's graph of `list` as a graph file (it joins the recent graphs).
   void SaveResultGraph(ResultList* list);
   /// Saves the picture with the current entry of `list` highlighted (null: the plain one).
@@ -206,6 +211,8 @@ class TForm1 : public QWidget {
   void RedrawThen(After after);
   /// Puts the picture just drawn on the screen.
   void Present();
+  /// Saves g as a graph file the user names; it joins the recent graphs.
+  void SaveGraphFile(const TGraph& g);
   /// The result graph of `list`'s current entry, or null.
   PGraph SelectedGraph(ResultList* list) const;
   /// The edge menu follows the network switch.

@@ -103,31 +103,37 @@ void TForm1::ListGradually(ResultList* view, const std::shared_ptr<const TEntryL
 
 // --- Saving results ---
 
-void TForm1::btnSaveGraphClick() {
+QMenu* TForm1::SaveMenu(ResultList* list, const char* name, const char* graphEntry,
+                        const QString& graphText, const char* imageEntry) {
+  QMenu* menu = MakeMenu(name);
+  MenuEntry(menu, graphEntry, graphText, [this, list] { SaveResultGraph(list); });
+  MenuEntry(menu, imageEntry, QStringLiteral("Сохранить изображение"),
+            [this, list] { SaveResultImage(list); });
+  connect(list, &ResultList::Released, this, [this, list, menu](Qt::MouseButton b, QPoint at) {
+    if (b == Qt::RightButton) ListMenu(list, menu, at);
+  });
+  return menu;
+}
+
+void TForm1::SaveGraphFile(const TGraph& g) {
   const QString name = host_.SaveFileName(this, kSaveTitle, kGraphFilter, QStringLiteral("bin"));
   if (name.isEmpty()) return;
   try {
-    MainGraph->SaveTofile(name.toStdString());
+    g.SaveTofile(name.toStdString());
   } catch (const std::exception& e) {
+    // A file that was not written is said so, and does not join the recent graphs.
     ShowError(QString::fromUtf8(e.what()));
     return;
   }
   Page<TemplatesPage>().AddRecentGraph(name);
 }
 
+void TForm1::btnSaveGraphClick() {
+  SaveGraphFile(*MainGraph);
+}
+
 void TForm1::SaveResultGraph(ResultList* list) {
-  const PGraph g = SelectedGraph(list);
-  if (!g) return;
-  const QString name = host_.SaveFileName(this, kSaveTitle, kGraphFilter, QStringLiteral("bin"));
-  if (name.isEmpty()) return;
-  try {
-    g->SaveTofile(name.toStdString());
-  } catch (const std::exception& e) {
-    // A file that was not written is said so, like the working graph's.
-    ShowError(QString::fromUtf8(e.what()));
-    return;
-  }
-  Page<TemplatesPage>().AddRecentGraph(name);
+  if (const PGraph g = SelectedGraph(list)) SaveGraphFile(*g);
 }
 
 void TForm1::SaveResultImage(ResultList* list) {

@@ -11,8 +11,10 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <QToolButton>
+#include <functional>
 
 #include "app/page_control.h"
+#include "core/report.h"
 #include "window_fixture.h"
 
 namespace uz::app {
@@ -221,6 +223,81 @@ TEST_F(WindowTest, CloseDuringPumpHappensAfterTheWorkUnwinds) {
   EXPECT_FALSE(f.isVisible());
   EXPECT_FALSE(ReadFile(ExeFile("Default.ini")).empty());
 }
+
+TEST_F(WindowTest, PagesStandInTheOrderOfTheTableOfTabsUnderItsCaptions) {
+  TForm1& f = Start();
+  const PageControl& tabs = *f.spSkinPageControl1;
+  ASSERT_EQ(f.Pages().size(), Tabs().size());
+  for (std::size_t i = 0; i < Tabs().size(); ++i) {
+    const TabPage* page = f.Pages()[i];
+    EXPECT_EQ(page->Tab(), Tabs()[i].id);
+    EXPECT_EQ(tabs.Page(static_cast<int>(i)), page);
+    EXPECT_EQ(tabs.Tab(static_cast<int>(i))->text(), QString::fromUtf8(Tabs()[i].caption));
+  }
+  EXPECT_EQ(f.findChild<QLabel*>("lblInc")->text(), "Матрица инциденции");
+  EXPECT_EQ(f.findChild<QLabel*>("lblDvusvyaz")->text(), "Компоненты двусвязности");
+}
+
+// One edit of the working graph, made on a window that shows the edge 1–2 and vertex 3.
+struct EditCase {
+  const char* name;
+  void (*edit)(TForm1& f);
+};
+
+class EditDrawsOnce : public WindowTest, public ::testing::WithParamInterface<EditCase> {};
+
+TEST_P(EditDrawsOnce, EditRefreshesAndDrawsThePictureOnce) {
+  TForm1& f = Start();
+  MakeVertex(50, 50);
+  MakeVertex(150, 50);
+  MakeVertex(100, 150);
+  RightDrag(50, 50, 150, 50);
+  ASSERT_EQ(f.MainGraph->ECount(), 1);
+  const auto report = f.Report();
+  GetParam().edit(f);
+  EXPECT_NE(f.Report(), report) << "refreshed";
+}
+
+void DrawnOnce(TForm1& f, const std::function<void()>& edit) {
+  const int before = f.DrawCount();
+  edit();
+  EXPECT_EQ(f.DrawCount() - before, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, EditDrawsOnce,
+    ::testing::Values(
+        EditCase{"NewEdgeByRightDrag",
+                 [](TForm1& f) {
+                   QTest::mousePress(f.imgGraph, Qt::RightButton, {}, QPoint(150, 50));
+                   QTest::mouseMove(f.imgGraph, QPoint(100, 150));
+                   DrawnOnce(f, [&f] {
+                     QTest::mouseRelease(f.imgGraph, Qt::RightButton, {}, QPoint(100, 150));
+                   });
+                   EXPECT_EQ(f.MainGraph->ECount(), 2);
+                 }},
+        EditCase{"DeleteVertexFromItsMenu",
+                 [](TForm1& f) {
+                   // The vertex menu opens at the release point it works on.
+                   QTest::mouseClick(f.imgGraph, Qt::RightButton, {}, QPoint(100, 150));
+                   DrawnOnce(f, [&f] { f.mnuDeV->trigger(); });
+                   EXPECT_EQ(f.MainGraph->VCount(), 2);
+                 }},
+        EditCase{"DirectedSwitch",
+                 [](TForm1& f) {
+                   DrawnOnce(f, [&f] { f.Page<ParametersPage>().ChkOrgraph->setChecked(true); });
+                 }},
+        EditCase{"ReverseEdges",
+                 [](TForm1& f) {
+                   f.Page<ParametersPage>().ChkOrgraph->setChecked(true);
+                   DrawnOnce(f, [&f] { f.btnCreaterebClick(); });
+                   EXPECT_EQ(f.MainGraph->ECount(), 2);
+                 }},
+        EditCase{
+            "Template",
+            [](TForm1& f) { DrawnOnce(f, [&f] { f.Page<TemplatesPage>().btpPetersenClick(); }); }},
+        EditCase{"Clear", [](TForm1& f) { DrawnOnce(f, [&f] { f.MnuClearClick(); }); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace uz::app

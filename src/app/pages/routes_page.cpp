@@ -34,14 +34,10 @@ RoutesPage::RoutesPage(TForm1& form) : TabPage(form, TTabId::kRoutes, "Tab1") {
   cmbendv = MakeCombo(this, "cmbendv", 196, 344, 150, 22);
   BtnMinPath =
       MakeButton(this, "BtnMinPath", QStringLiteral("Найти минимальный путь"), 8, 376, 200, 25);
-  popupRoute = form.MakeMenu("popupRoute");
-  MnuSaveRoute = form.MenuEntry(popupRoute, "MnuSaveRoute", QStringLiteral("Сохранить маршрут"),
-                                [this] { btnsaverouteClick(); });
-  mnuSaveImgRoute =
-      form.MenuEntry(popupRoute, "mnuSaveImgRoute", QStringLiteral("Сохранить изображение"),
-                     [this] { btnsaveimgrouteClick(); });
-  connect(LBRoute, &ResultList::Released, this,
-          [this](Qt::MouseButton b, QPoint at) { LBRouteListBoxMouseUp(b, at); });
+  popupRoute = form.SaveMenu(LBRoute, "popupRoute", "MnuSaveRoute",
+                             QStringLiteral("Сохранить маршрут"), "mnuSaveImgRoute");
+  MnuSaveRoute = popupRoute->actions().at(0);
+  mnuSaveImgRoute = popupRoute->actions().at(1);
   connect(BtnMinPath, &QPushButton::clicked, this, [this] { BtnMinPathClick(); });
   connect(BtnStartSearchRoute, &QPushButton::clicked, this, [this] { BtnStartSearchRouteClick(); });
 }
@@ -82,10 +78,6 @@ void RoutesPage::BtnStartSearchRouteClick() {
   form_.ListGradually(LBRoute, Part(report, report->routes), ShowRouteRun);
   lblRouteInfo->setText(Q(captions::kRoutesListed) + QString::number(LBRoute->count()));
   BtnStartSearchRoute->setText(Q(captions::kFindRoutes));
-}
-
-void RoutesPage::LBRouteListBoxMouseUp(Qt::MouseButton button, const QPoint& viewportPos) {
-  if (button == Qt::RightButton) form_.ListMenu(LBRoute, popupRoute, viewportPos);
 }
 
 void RoutesPage::btnsaverouteClick() {

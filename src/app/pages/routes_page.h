@@ -28,9 +28,6 @@ class RoutesPage : public TabPage {
   void BtnStartSearchRouteClick();
   /// "Найти минимальный путь" between the chosen vertices.
   void BtnMinPathClick();
-  /// A button released over LBRoute: the right one selects the entry there and opens the
-  /// route menu.
-  void LBRouteListBoxMouseUp(Qt::MouseButton button, const QPoint& viewportPos);
   void btnsaverouteClick();
   void btnsaveimgrouteClick();
 

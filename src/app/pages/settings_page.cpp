@@ -8,10 +8,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <tuple>
 
 #include "app/color_button.h"
 #include "app/main_window.h"
 #include "app/ui_host.h"
+#include "app/widgets.h"
 #include "core/options_file.h"
 
 namespace uz::app {
@@ -24,94 +26,90 @@ constexpr char kIniFilter[] = "INI File (*.ini)";
 
 SettingsPage::SettingsPage(TForm1& form)
     : TabPage(form, TTabId::kSettings, "spSkinTabSheet1"), skin_(BuiltInSkin()) {
-  QWidget* p = this;
-  auto label = [p](const char* name, const char* text, int x, int y) {
-    auto* l = new QLabel(QString::fromUtf8(text), p);
-    l->setObjectName(name);
-    l->setGeometry(x, y, 120, 22);
-    return l;
+  // Vertex settings in the first column, edge settings in the second: a caption, then its
+  // control.
+  constexpr int kCaptionX[] = {6, 196};
+  constexpr int kControlX[] = {126, 316};
+  auto caption = [this](const char* name, const char* text, int x, int y) {
+    return Place(new QLabel(Q(text), this), name, x, y, 120, 22);
   };
-  auto colour = [p](ColorButton*& button, const char* name, int x, int y) {
-    button = new ColorButton(p);
-    button->setObjectName(name);
-    button->setGeometry(x, y, 56, 22);
+  struct ColourRow {
+    int column, y;
+    const char* captionName;
+    const char* text;
+    ColorButton** button;
+    const char* name;
   };
-  auto spin = [p](QSpinBox*& box, const char* name, int lo, int hi, int x, int y) {
-    box = new QSpinBox(p);
-    box->setObjectName(name);
-    box->setRange(lo, hi);
-    box->setGeometry(x, y, 56, 22);
+  const ColourRow colours[] = {
+      {0, 8, "lblColorV", "Цвет вершин", &btnColorV, "btnColorV"},
+      {0, 36, "lblMoveV", "При наведении", &btnMoveV, "btnMoveV"},
+      {0, 64, "lblDragV", "При перетаскивании", &btnDragV, "btnDragV"},
+      {0, 92, "lblDelV", "При удалении", &btncolorDelv, "btncolorDelv"},
+      {0, 120, "lblSelV", "Подсветка вершин", &btncolorselV, "btncolorselV"},
+      {1, 8, "lblColorE", "Цвет ребер", &btncolorE, "btncolorE"},
+      {1, 36, "lblMoveE", "При наведении", &btnmoveE, "btnmoveE"},
+      {1, 92, "lblDelE", "При удалении", &btncolordelE, "btncolordelE"},
+      {1, 120, "lblSelE", "Подсветка ребер", &btncolorselE, "btncolorselE"},
+      {1, 176, "lblRect", "Цвет рамки", &btncolorRect, "btncolorRect"},
   };
-  // Vertex settings in the first column, edge settings in the second.
-  constexpr int x1 = 6, c1 = 126, x2 = 196, c2 = 316;
-  label("lblColorV", "Цвет вершин", x1, 8);
-  colour(btnColorV, "btnColorV", c1, 8);
-  label("lblMoveV", "При наведении", x1, 36);
-  colour(btnMoveV, "btnMoveV", c1, 36);
-  label("lblDragV", "При перетаскивании", x1, 64);
-  colour(btnDragV, "btnDragV", c1, 64);
-  label("lblDelV", "При удалении", x1, 92);
-  colour(btncolorDelv, "btncolorDelv", c1, 92);
-  label("lblSelV", "Подсветка вершин", x1, 120);
-  colour(btncolorselV, "btncolorselV", c1, 120);
-  label("lblRad", "Радиус вершины", x1, 148);
-  spin(EdtRad, "EdtRad", kRadMin, kRadMax, c1, 148);
-  label("lblSizeFont", "Размер шрифта", x1, 176);
-  spin(spnSizeFont, "spnSizeFont", kSizeFontMin, kSizeFontMax, c1, 176);
-
-  label("lblColorE", "Цвет ребер", x2, 8);
-  colour(btncolorE, "btncolorE", c2, 8);
-  label("lblMoveE", "При наведении", x2, 36);
-  colour(btnmoveE, "btnmoveE", c2, 36);
-  label("lblDelE", "При удалении", x2, 92);
-  colour(btncolordelE, "btncolordelE", c2, 92);
-  label("lblSelE", "Подсветка ребер", x2, 120);
-  colour(btncolorselE, "btncolorselE", c2, 120);
-  lblDelta = label("lblDelta", "Окрестность ребра", x2, 148);
+  for (const ColourRow& r : colours) {
+    caption(r.captionName, r.text, kCaptionX[r.column], r.y);
+    *r.button = Place(new ColorButton(this), r.name, kControlX[r.column], r.y, 56, 22);
+  }
+  struct NumberRow {
+    int column, y;
+    const char* captionName;
+    const char* text;
+    QSpinBox** box;
+    const char* name;
+    int lo, hi;
+    QLabel** captionLabel = nullptr;
+  };
+  const NumberRow numbers[] = {
+      {0, 148, "lblRad", "Радиус вершины", &EdtRad, "EdtRad", kRadMin, kRadMax},
+      {0, 176, "lblSizeFont", "Размер шрифта", &spnSizeFont, "spnSizeFont", kSizeFontMin,
+       kSizeFontMax},
+      {1, 148, "lblDelta", "Окрестность ребра", &EdtDelta, "EdtDelta", kDeltaMin, kDeltaMax,
+       &lblDelta},
+  };
+  for (const NumberRow& r : numbers) {
+    QLabel* label = caption(r.captionName, r.text, kCaptionX[r.column], r.y);
+    if (r.captionLabel) *r.captionLabel = label;
+    *r.box = Place(new QSpinBox(this), r.name, kControlX[r.column], r.y, 56, 22);
+    (*r.box)->setRange(r.lo, r.hi);
+  }
   const QString hint = QStringLiteral(
       "<b>Окрестность ребра</b><br>Окрестность ребра, в которой будет "
       "подсвечивться ребро");
   lblDelta->setToolTip(hint);
-  spin(EdtDelta, "EdtDelta", kDeltaMin, kDeltaMax, c2, 148);
   EdtDelta->setToolTip(hint);
-  label("lblRect", "Цвет рамки", x2, 176);
-  colour(btncolorRect, "btncolorRect", c2, 176);
 
-  auto check = [p](QCheckBox*& box, const char* name, const char* text, int y) {
-    box = new QCheckBox(QString::fromUtf8(text), p);
-    box->setObjectName(name);
-    box->setGeometry(x1, y, 370, 20);
+  const std::tuple<QCheckBox**, const char*, const char*, int> checks[] = {
+      {&chkNov, "chkNov", "Выводить номера вершины", 212},
+      {&chkNameE, "chkNameE", "Выводить имена ребер", 234},
+      {&chkOptVes, "chkOptVes", "Выводить вес ребер", 256}};
+  for (const auto& [box, name, text, y] : checks)
+    *box = Place(new QCheckBox(Q(text), this), name, kCaptionX[0], y, 370, 20);
+
+  // A file name shown read-only, with the button that changes it.
+  auto fileRow = [&](const char* captionName, const char* text, QLineEdit*& edit,
+                     const char* editName, QPushButton*& button, const char* buttonName,
+                     const char* buttonText, int y) {
+    caption(captionName, text, kCaptionX[0], y);
+    edit = Place(new QLineEdit(this), editName, kCaptionX[0], y + 22, 290, 22);
+    edit->setReadOnly(true);
+    button = MakeButton(this, buttonName, Q(buttonText), 302, y + 21, 78, 24);
   };
-  check(chkNov, "chkNov", "Выводить номера вершины", 212);
-  check(chkNameE, "chkNameE", "Выводить имена ребер", 234);
-  check(chkOptVes, "chkOptVes", "Выводить вес ребер", 256);
+  fileRow("lblFileOpt", "Файл настроек", edtFileOpt, "edtFileOpt", btnOpenOpt, "btnOpenOpt",
+          "Открыть", 288);
+  fileRow("lblSkin", "Скин", edtskin, "edtskin", btnselectskin, "btnselectskin", "Сменить", 338);
 
-  label("lblFileOpt", "Файл настроек", x1, 288);
-  edtFileOpt = new QLineEdit(p);
-  edtFileOpt->setObjectName("edtFileOpt");
-  edtFileOpt->setReadOnly(true);
-  edtFileOpt->setGeometry(x1, 310, 290, 22);
-  btnOpenOpt = new QPushButton(QStringLiteral("Открыть"), p);
-  btnOpenOpt->setObjectName("btnOpenOpt");
-  btnOpenOpt->setGeometry(302, 309, 78, 24);
-
-  label("lblSkin", "Скин", x1, 338);
-  edtskin = new QLineEdit(p);
-  edtskin->setObjectName("edtskin");
-  edtskin->setReadOnly(true);
-  edtskin->setGeometry(x1, 360, 290, 22);
-  btnselectskin = new QPushButton(QStringLiteral("Сменить"), p);
-  btnselectskin->setObjectName("btnselectskin");
-  btnselectskin->setGeometry(302, 359, 78, 24);
-
-  auto bottom = [p](QPushButton*& b, const char* name, const char* text, int x) {
-    b = new QPushButton(QString::fromUtf8(text), p);
-    b->setObjectName(name);
-    b->setGeometry(x, 396, 118, 26);
-  };
-  bottom(btnReloadoptions, "btnReloadoptions", "Вернуть", x1);
-  bottom(btnDefaultOptions, "btnDefaultOptions", "Стандартные", 132);
-  bottom(btnSaveOptions, "btnSaveOptions", "Сохранить", 258);
+  const std::tuple<QPushButton**, const char*, const char*, int> bottom[] = {
+      {&btnReloadoptions, "btnReloadoptions", "Вернуть", kCaptionX[0]},
+      {&btnDefaultOptions, "btnDefaultOptions", "Стандартные", 132},
+      {&btnSaveOptions, "btnSaveOptions", "Сохранить", 258}};
+  for (const auto& [button, name, text, x] : bottom)
+    *button = MakeButton(this, name, Q(text), x, 396, 118, 26);
   Connect();
 }
 

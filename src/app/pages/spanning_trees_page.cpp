@@ -31,14 +31,10 @@ SpanningTreesPage::SpanningTreesPage(TForm1& form)
   lblMinOstov = MakeLabel(this, "lblMinOstov", Q(captions::kRandomOstovCaption), 8, 284, 370, 18);
   LBMinOstov = MakeList(this, "LBMinOstov", 8, 304, 370, 116);
   form.HighlightOnKeys(LBMinOstov);
-  popupOstov = form.MakeMenu("popupOstov");
-  mnuSaveOstov = form.MenuEntry(popupOstov, "mnuSaveOstov", QStringLiteral("Сохранить остов"),
-                                [this] { btnSaveOstovClick(); });
-  mnuSaveImgOstov =
-      form.MenuEntry(popupOstov, "mnuSaveImgOstov", QStringLiteral("Сохранить изображение"),
-                     [this] { mnuSaveImgOstovClick(); });
-  connect(LbOstov, &ResultList::Released, this,
-          [this](Qt::MouseButton b, QPoint at) { LbOstovListBoxMouseUp(b, at); });
+  popupOstov = form.SaveMenu(LbOstov, "popupOstov", "mnuSaveOstov",
+                             QStringLiteral("Сохранить остов"), "mnuSaveImgOstov");
+  mnuSaveOstov = popupOstov->actions().at(0);
+  mnuSaveImgOstov = popupOstov->actions().at(1);
   connect(btnSearchOstov, &QPushButton::clicked, this, [this] { btnSearchOstovClick(); });
 }
 
@@ -75,10 +71,6 @@ void SpanningTreesPage::btnSearchOstovClick() {
   btnSearchOstov->setEnabled(true);
   btnSearchOstov->setText(Q(captions::kFindSpanningTrees));
   LblOstovCount->setText(Q(report->countCaption) + AtLimit(report->trees));
-}
-
-void SpanningTreesPage::LbOstovListBoxMouseUp(Qt::MouseButton button, const QPoint& viewportPos) {
-  if (button == Qt::RightButton) form_.ListMenu(LbOstov, popupOstov, viewportPos);
 }
 
 void SpanningTreesPage::btnSaveOstovClick() {

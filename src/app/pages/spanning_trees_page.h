@@ -23,9 +23,6 @@ class SpanningTreesPage : public TabPage {
 
   /// Starts the spanning-tree search, or stops the running one.
   void btnSearchOstovClick();
-  /// A button released over LbOstov: the right one selects the entry there and opens the
-  /// spanning-tree menu.
-  void LbOstovListBoxMouseUp(Qt::MouseButton button, const QPoint& viewportPos);
   void btnSaveOstovClick();
   void mnuSaveImgOstovClick();
 
