@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <vector>

@@ -177,11 +177,8 @@ TEntryList ComputeMinTrees(const TActionReport& action) {
   const TGraph& g = action.analysed->graph();
   TEntryList list(action.analysed);
   for (std::size_t k = 1; k < action.componentGraphs.size(); ++k) {
-    // The search keeps its tree in the graph it is given: a copy of the component, so the
-    // action's components stay as they were found.
-    TGraph component(*g.col);
-    component.assign(*action.componentGraphs[k]);
-    const PGraph tree = SearchMinOstov(component, g);
+    // The tree of each component, left out of the component, so the action stays as found.
+    const PGraph tree = MinimalSpanningTree(*action.componentGraphs[k], g);
     if (!tree) continue;
     std::string text = tree->comment;
     if (g.Vzves) text += WeightSuffix(tree->service);
