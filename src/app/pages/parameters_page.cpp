@@ -30,14 +30,16 @@ ParametersPage::ParametersPage(TForm1& form)
                            164, 152, 215, 25);
   btnCreatereb =
       MakeButton(this, "btnCreatereb", QStringLiteral("Создать обратные ребра"), 8, 186, 150, 25);
-  const std::pair<QCheckBox*, void (TForm1::*)()> switches[] = {
-      {ChkVzves, &TForm1::ChkVzvesClick},
-      {ChkOrgraph, &TForm1::ChkOrgraphClick},
-      {chkSet, &TForm1::chkSetClick}};
-  for (const auto& [box, handler] : switches)
-    connect(box, &QCheckBox::toggled, this, [this, h = handler] {
-      if (!switchesQuiet_) (form_.*h)();
-    });
+  // The switches' handlers are the editor's; a switch set to follow the graph runs none.
+  connect(ChkVzves, &QCheckBox::toggled, this, [this] {
+    if (!switchesQuiet_) form_.ChkVzvesClick();
+  });
+  connect(ChkOrgraph, &QCheckBox::toggled, this, [this] {
+    if (!switchesQuiet_) form_.ChkOrgraphClick();
+  });
+  connect(chkSet, &QCheckBox::toggled, this, [this] {
+    if (!switchesQuiet_) form_.chkSetClick();
+  });
   connect(btnCreatereb, &QPushButton::clicked, this, [this] { form_.btnCreaterebClick(); });
   connect(btnColoring, &QPushButton::clicked, this, [this] { btnColoringClick(); });
 }
