@@ -130,9 +130,8 @@ PAnalysed Analyse(const TGraph& g) {
   return std::make_shared<TAnalysed>(g);
 }
 
-TActionReport ComputeAction(const PAnalysed& analysed, const SearchControl& control) {
+void ComputeAction(const PAnalysed& analysed, const SearchControl& control, TActionReport& r) {
   const TGraph& g = analysed->graph();
-  TActionReport r;
   r.analysed = analysed;
   const int n = g.VCount();
   r.enabled.planarTab = r.enabled.ostovTab = !g.Orgraph;
@@ -170,6 +169,11 @@ TActionReport ComputeAction(const PAnalysed& analysed, const SearchControl& cont
   r.minTreesCaption = g.Vzves ? captions::kMinOstovCaption : captions::kRandomOstovCaption;
   r.vertexCount = n;
   r.edgeCount = g.ECount();
+}
+
+TActionReport ComputeAction(const PAnalysed& analysed, const SearchControl& control) {
+  TActionReport r;
+  ComputeAction(analysed, control, r);
   return r;
 }
 
@@ -409,7 +413,10 @@ TFullReport StartReport(const TGraph& g, const SearchControl& control) {
   TFullReport r;
   r.graph = {g.VCount(), g.ECount(), g.Orgraph, g.Vzves, g.Web, g.comment};
   r.analysed = Analyse(g);
-  r.action = Shared(ComputeAction(r.analysed, control));
+  // Filled in place: the report is made once per edit, and its lists are not moved.
+  auto action = std::make_shared<TActionReport>();
+  ComputeAction(r.analysed, control, *action);
+  r.action = std::move(action);
   return r;
 }
 

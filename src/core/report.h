@@ -127,6 +127,8 @@ struct TActionReport {
 /// The refresh's first step for the snapshot: enabled parts, status captions, component and
 /// block lists. Pumps messages (through the searches). O(components + blocks).
 TActionReport ComputeAction(const PAnalysed& analysed, const SearchControl& control);
+/// `ComputeAction` into `out`, an empty report.
+void ComputeAction(const PAnalysed& analysed, const SearchControl& control, TActionReport& out);
 
 /// "Остовы": for each entry of `action.components` in order, the minimal spanning tree of its
 /// component; text the tree's caption, followed by " Вес " and its weight when the graph is
