@@ -25,28 +25,30 @@ const uz::SearchControl kControl;
 void BM_ActionAndTabs(benchmark::State& state) {
   uz::TGraph g = RandomGraph(static_cast<int>(state.range(0)), state.range(1) / 100.0, 20);
   for (auto _ : state) {
-    uz::TActionReport action = uz::ComputeAction(g, kControl);
-    benchmark::DoNotOptimize(uz::ComputeMinOstovTab(g, action).size());
-    benchmark::DoNotOptimize(uz::ComputeFundTab(g, kControl).lbfundcycle.size());
-    benchmark::DoNotOptimize(uz::ComputePlanarTab(g, kControl).lbKliki.size());
-    benchmark::DoNotOptimize(uz::ComputeMatrixTab(g).SGSm.rows);
+    const uz::PAnalysed analysed = uz::Analyse(g);
+    const uz::TActionReport action = uz::ComputeAction(analysed, kControl);
+    benchmark::DoNotOptimize(uz::ComputeMinTrees(action).size());
+    benchmark::DoNotOptimize(uz::ComputeFundTab(analysed, kControl).cycles.size());
+    benchmark::DoNotOptimize(uz::ComputePlanarTab(analysed, kControl).cliques.size());
+    benchmark::DoNotOptimize(uz::ComputeMatrixTab(g).adjacency.rows);
   }
 }
 
 void BM_SetsTab(benchmark::State& state) {
   uz::TGraph g = RandomGraph(static_cast<int>(state.range(0)), state.range(1) / 100.0, 20);
   std::size_t entries = 0;
-  for (auto _ : state) entries = uz::ComputeSetsTab(g, kControl).lbDomin.size();
+  for (auto _ : state) entries = uz::ComputeSetsTab(uz::Analyse(g), kControl).dominatingSets.size();
   state.counters["dominating"] = static_cast<double>(entries);
 }
 
 // Every text of the sorted dominating-set list, as a full listing reads them.
 void BM_SetsTabTexts(benchmark::State& state) {
   uz::TGraph g = RandomGraph(static_cast<int>(state.range(0)), state.range(1) / 100.0, 20);
-  const uz::TSetsTab tab = uz::ComputeSetsTab(g, kControl);
+  const uz::TSetsTab tab = uz::ComputeSetsTab(uz::Analyse(g), kControl);
   for (auto _ : state) {
     std::size_t bytes = 0;
-    for (std::size_t i = 0; i < tab.lbDomin.size(); ++i) bytes += tab.lbDomin.Text(i).size();
+    for (std::size_t i = 0; i < tab.dominatingSets.size(); ++i)
+      bytes += tab.dominatingSets.Text(i).size();
     benchmark::DoNotOptimize(bytes);
   }
 }

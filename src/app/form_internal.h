@@ -1,15 +1,12 @@
 #pragma once
-// Pieces the window's units share: the guards of work that runs on the event loop and the
-// conversions from the refresh's data.
+// The guards of work that runs on the event loop, shared by the window and its pages.
 
 #include <QElapsedTimer>
-#include <QString>
+#include <QPushButton>
 #include <QTimer>
 #include <memory>
-#include <string>
 
 #include "app/main_window.h"
-#include "core/report.h"
 
 namespace uz::app {
 
@@ -61,21 +58,27 @@ class TForm1::RefreshHold {
   bool held_ = false;
 };
 
-inline QString Q(const std::string& text) {
-  return QString::fromStdString(text);
-}
+// The run of a long search: the graph held, the search's button a stop button, messages
+// processed, stopped once its flag is cleared. The graph is released when it ends.
+class TForm1::LongSearch {
+ public:
+  LongSearch(TForm1& form, QPushButton* button, bool& searching) : form_(form), busy_(form) {
+    form_.Hold(true);
+    button->setText(QStringLiteral("Остановить"));
+    searching = true;
+    control.pump = [f = &form_] { f->PumpMessages(); };
+    control.resultLimit = form_.control.resultLimit;
+    control.stopRequested = [&searching] { return !searching; };
+  }
+  ~LongSearch() { form_.Hold(false); }
+  LongSearch(const LongSearch&) = delete;
+  LongSearch& operator=(const LongSearch&) = delete;
 
-// Put after a count or a list's caption when the list stopped at its result limit: it holds
-// the first results only.
-inline QString AtLimit(const TEntryList& list) {
-  return list.end == SearchEnd::kLimit ? QStringLiteral(" (предел)") : QString();
-}
+  SearchControl control;
 
-// A list of a report as a shared pointer that keeps the whole report alive.
-template <typename Report>
-std::shared_ptr<const TEntryList> Part(const std::shared_ptr<Report>& report,
-                                       const TEntryList& list) {
-  return std::shared_ptr<const TEntryList>(report, &list);
-}
+ private:
+  TForm1& form_;
+  Busy busy_;
+};
 
 }  // namespace uz::app

@@ -1,41 +1,37 @@
 #pragma once
-// The main window: the drawing area with its status panel, the page control with the
-// twelve pages, the graph editor, the settings tab, start-up and shut-down.
+// The main window: the drawing area with its status panel, the page control with the tab
+// pages (src/app/pages/), the graph editor, start-up and shut-down.
+//
+// Every change of the working graph goes one way to the screen: a handler changes
+// `MainGraph` and calls `GraphChanged`, which draws the graph once and runs the analysis
+// refresh once (`action`): a new report of the graph, shown by every page after its action
+// (`TabPage::ShowAction`), then the open page's tab refresh (`TabPage::Refresh`).
 
 #include <QString>
 #include <QWidget>
+#include <cstdlib>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "app/app_paths.h"
-#include "app/skin.h"
+#include "app/pages/tab_page.h"
 #include "core/colorarray.h"
 #include "core/graph.h"
 #include "core/report.h"
 #include "core/search_control.h"
 
 class QAction;
-class QCheckBox;
-class QComboBox;
-class QFrame;
 class QLabel;
-class QLineEdit;
-class QListWidget;
 class QMenu;
 class QPushButton;
-class QSpinBox;
-class QToolButton;
-
-namespace uz {
-class TCanvas;
-}
 
 namespace uz::app {
 
-class ColorButton;
-class ResultList;
-class StringGrid;
 class GraphView;
 class PageControl;
+class ResultList;
+class StatusPanel;
 class UiHost;
 
 class TForm1 : public QWidget {
@@ -56,23 +52,64 @@ class TForm1 : public QWidget {
   /// `resultLimit` bounds every list the window fills.
   SearchControl control;
 
-  // --- The analysis refresh: the one place that runs after every change of the working
-  // graph (editing, switches, opening a graph). ---
+  // --- From an edit to the screen ---
+  /// Run by every handler that changed the working graph's structure, flags or object:
+  /// draws it once, then refreshes the analysis once.
+  void GraphChanged();
+  /// The analysis refresh: a new report of the working graph, its action shown by every
+  /// page, then the open page refreshed.
   void action();
-  /// Refreshes the open page only; also run when the user opens another page.
+  /// Refreshes the open page only from the latest report; also run when the user opens
+  /// another page.
   void spSkinPageControl1Change();
+  /// The latest refresh's report (null before the first).
+  const std::shared_ptr<TFullReport>& Report() const { return report_; }
 
+  // --- The pages ---
+  /// The pages in the window's order.
+  const std::vector<TabPage*>& Pages() const { return pages_; }
+  /// The page of class P.
+  template <typename P>
+  P& Page() const {
+    for (TabPage* page : pages_)
+      if (auto* p = dynamic_cast<P*>(page)) return *p;
+    std::abort();
+  }
+
+  // --- Holding the graph during long work, the message pump ---
   /// Disables (true) or enables again (false) every control through which the working
   /// graph is edited, replaced, cleared or loaded. Holds nest: only the last release
   /// enables the controls.
   void Hold(bool flag);
+  bool IsHeld() const { return holdDepth_ > 0; }
   /// Processes the waiting window events once; a close asked for meanwhile is carried out
   /// when the running work has unwound.
   void PumpMessages();
+  // Counts the work running on the event loop, so a close waits for it to unwind.
+  class Busy;
+  // The control of a refresh or a short analysis: silent at first, then, once it runs long,
+  // holding the graph and processing messages.
+  class RefreshHold;
+  // The run of a long search: the graph held, the search's button a stop button, messages
+  // processed, stopped once its flag is cleared.
+  class LongSearch;
+  /// A click on a long search's button while it runs: clears the flag of the phase that
+  /// runs (the enumeration, then the listing); false when neither runs.
+  static bool StopLongSearch(bool& searching, bool& listing);
+  /// Shows `list` in `view` in growing steps, processing messages before each step, while
+  /// `listing` (set here, cleared at the end) stays true and the view still shows the list.
+  void ListGradually(ResultList* view, const std::shared_ptr<const TEntryList>& list,
+                     bool& listing);
 
   // --- Drawing ---
   /// The full drawing of the working graph on the drawing area.
   void Redraw();
+  /// Highlights `result` over the plain drawing (null: the plain drawing only).
+  void Highlight(const PGraph& result);
+  /// The full drawing of `g` (a preview) on the drawing area.
+  void DrawPreview(const TGraph& g);
+  /// The number of pictures put on the drawing area so far.
+  int DrawCount() const { return drawCount_; }
 
   // --- Editor (mouse handlers of the drawing area, menus, switches) ---
   void imgGraphMouseDown(Qt::MouseButton button, int x, int y);
@@ -89,203 +126,57 @@ class TForm1 : public QWidget {
   void ChkOrgraphClick();
   void chkSetClick();
   void btnCreaterebClick();
+  /// The switches and the edge menu follow the working graph's flags, without running the
+  /// switches' handlers (after the graph was replaced or loaded).
+  void SyncSwitchesWithGraph();
 
-  // --- Settings tab ---
-  void arrcolSet();
-  void btncolorRectChangeColor();
-  void btnDefaultOptionsClick();
-  void btnReloadoptionsClick();
-  void btnOpenOptClick();
-  void btnSaveOptionsClick();
-  void edtFileOptKeyPress(int key);
-  void btnselectskinClick();
-  /// The skin file name recorded in the skin holder (empty for the built-in skin).
-  const QString& SkinFileName() const { return skinFile_; }
-  const Skin& CurrentSkin() const { return skin_; }
-
-  // --- Result lists (every list of the analysis pages) ---
+  // --- Result lists (every list of every page) ---
   /// Mouse move over `list`: highlights the graph of the entry under the point, or draws
   /// the working graph alone below the last entry or over a message line.
   void LBRouteMouseMove(ResultList* list, const QPoint& viewportPos);
   /// The mouse left a result list: the plain drawing.
   void LbOstovMouseLeave();
-  /// A key went down in LBMinOstov, lbSvaznost or lbDvusvyaz while entry `row` was current.
+  /// A key went down in `list` while entry `row` was current: highlights that entry.
   void LBRouteListBoxKeyUp(ResultList* list, int row);
-  /// A button released over LbOstov: the right one selects the entry there and opens the
-  /// spanning-tree menu.
-  void LbOstovListBoxMouseUp(Qt::MouseButton button, const QPoint& viewportPos);
-  /// The same for LBRoute and the route menu.
-  void LBRouteListBoxMouseUp(Qt::MouseButton button, const QPoint& viewportPos);
+  /// Makes a key in `list` highlight the entry that was current (LBMinOstov, lbSvaznost,
+  /// lbDvusvyaz).
+  void HighlightOnKeys(ResultList* list);
+  /// Opens `menu` over the entry of `list` under the point (selecting it); clears the
+  /// selection when no entry is there.
+  void ListMenu(ResultList* list, QMenu* menu, const QPoint& viewportPos);
+  /// Gives `list` its pop-up menu `name`, whose entries save the selected result's graph
+  /// (`graphEntry`, captioned `graphText`) and its picture (`imageEntry`): a right-button
+  /// release over an entry selects it and opens the menu.
+  QMenu* SaveMenu(ResultList* list, const char* name, const char* graphEntry,
+                  const QString& graphText, const char* imageEntry);
+  /// Saves the current entry's graph of `list` as a graph file (it joins the recent graphs).
+  void SaveResultGraph(ResultList* list);
+  /// Saves the picture with the current entry of `list` highlighted (null: the plain one).
+  void SaveResultImage(ResultList* list);
 
-  // --- The buttons of the analysis pages ---
-  void btnColoringClick();
-  void BtnMinPathClick();
-  void BtnWebClick();
-  /// Starts the route search, or stops the running one (its enumeration or its listing).
-  void BtnStartSearchRouteClick();
-  /// Starts the spanning-tree search, or stops the running one.
-  void btnSearchOstovClick();
-  /// True while that phase of a search runs; the search buttons clear them to stop it.
-  bool SearchRouteRun = false;
-  bool ShowRouteRun = false;
-  bool SearchOstovRun = false;
-  bool ShowOstovRun = false;
-
-  // --- Templates page and recent graphs ---
-  void TemplateClick(int n);
-  void btnclika3Click() { TemplateClick(3); }
-  void btnklika4Click() { TemplateClick(4); }
-  void btnklika5Click() { TemplateClick(5); }
-  void btnklika6Click() { TemplateClick(6); }
-  void btnKlika3x3Click();
-  void btpPetersenClick();
-  /// Draws template `n` (3…6 complete graphs, kTemplateK33, kTemplatePetersen) as a preview.
-  void TemplateMouseMove(int n);
-  static constexpr int kTemplateK33 = 33;
-  static constexpr int kTemplatePetersen = 10;
-  void lbtmpOpenGraphMouseLeave();
-  void lbtmpOpenGraphListBoxDblClick();
-  void lbtmpOpenGraphListBoxMouseMove(const QPoint& viewportPos);
-  void mnuOpenGraphClick();
-  void mnuOpenSmClick();
-  void mnuOpenincClick();
-  /// Appends a graph file to the recent graphs unless it is there already (letter case
-  /// ignored); the oldest entry goes when 10 or more are held.
-  void AddRecentGraph(const QString& filename);
-
-  // --- Saving results ---
+  // --- Menus of the window ---
+  /// A pop-up menu of the window named `name`.
+  QMenu* MakeMenu(const char* name);
+  /// Appends the entry `name` to `menu`; `handler` (when given) runs when it is chosen.
+  QAction* MenuEntry(QMenu* menu, const char* name, const QString& text,
+                     std::function<void()> handler);
   void btnSaveGraphClick();
   void N2Click();
-  void btnsaverouteClick();
-  void btnsaveimgrouteClick();
-  void btnSaveOstovClick();
-  void mnuSaveImgOstovClick();
 
-  // --- Help ---
+  // --- Help, dialogs ---
   void spSkinButton1Click();
-
+  UiHost& Host() const { return host_; }
+  /// An error message box over the window, titled with its caption.
+  void ShowError(const QString& text);
+  const AppFolders& Folders() const { return folders_; }
   /// The Default.ini names of this run.
   const DefaultIniPaths& DefaultIni() const { return defaultIni_; }
 
-  // --- Controls, by their names ---
+  // --- Controls of the frame, by their names ---
   GraphView* imgGraph;
-  QFrame* spSkinPanel1;
-  QLabel* lblsvyazcount2;
-  QLabel* lblOdnorod;
-  QLabel* lblClicka;
-  QLabel* lblSvyaz1;
+  StatusPanel* spSkinPanel1;
   QPushButton* spSkinButton1;
   PageControl* spSkinPageControl1;
-
-  QWidget* spSkinTabSheet2;  // "Матрицы"
-  StringGrid* SGSm;
-  StringGrid* SgIn;
-
-  QWidget* Tab1;  // "Маршруты"
-  ResultList* LBRoute;
-  QPushButton* BtnStartSearchRoute;
-  QSpinBox* EdtKolMar;
-  QLabel* lblRoutecount;
-  QLabel* lblRouteInfo;
-  QLabel* lblMinPath;
-  ResultList* LbMinPath;
-  QLabel* lblStartV;
-  QComboBox* cmbstartv;
-  QLabel* lblEndV;
-  QComboBox* cmbendv;
-  QPushButton* BtnMinPath;
-
-  QWidget* spSkinTabSheet3;  // "Планарность"
-  ResultList* lbKliki;
-  QLabel* lblPlanar;
-
-  QWidget* spSkinTabSheet5;  // "Остовы"
-  ResultList* LbOstov;
-  QPushButton* btnSearchOstov;
-  QLabel* lblOstovinfo;
-  QLabel* LblOstovCount;
-  QLabel* lblMinOstov;
-  ResultList* LBMinOstov;
-
-  QWidget* spSkinTabSheet6;  // "Связность"
-  ResultList* lbSvaznost;
-  QLabel* lblSvyazCount;
-  ResultList* lbDvusvyaz;
-
-  QWidget* spSkinTabSheet7;  // "Фунд. множества"
-  ResultList* lbfundcycle;
-  ResultList* lbfundKocycle;
-  StringGrid* SGCikl;
-  StringGrid* sgkocikl;
-  QLabel* lblCikl;
-  QLabel* lblKocikl;
-
-  QWidget* spSkinTabSheet4;  // "Шаблоны"
-  QPushButton* btnclika3;
-  QPushButton* btnklika4;
-  QPushButton* btnklika5;
-  QPushButton* btnklika6;
-  QPushButton* btnKlika3x3;
-  QPushButton* btpPetersen;
-  QListWidget* lbtmpOpenGraph;
-  QPushButton* BtnOpenGraph;
-  QMenu* PopupOpenGraph;
-
-  QWidget* spSkinTabSheet1;  // "Настройки"
-  QCheckBox* chkNov;
-  QCheckBox* chkNameE;
-  QCheckBox* chkOptVes;
-  ColorButton* btnColorV;
-  ColorButton* btnMoveV;
-  ColorButton* btnDragV;
-  ColorButton* btncolorDelv;
-  ColorButton* btncolorE;
-  ColorButton* btnmoveE;
-  ColorButton* btncolordelE;
-  ColorButton* btncolorRect;
-  ColorButton* btncolorselV;
-  ColorButton* btncolorselE;
-  QSpinBox* EdtDelta;
-  QLabel* lblDelta;
-  QSpinBox* EdtRad;
-  QSpinBox* spnSizeFont;
-  QLineEdit* edtFileOpt;
-  QPushButton* btnOpenOpt;
-  QLineEdit* edtskin;
-  QPushButton* btnselectskin;
-  QPushButton* btnReloadoptions;
-  QPushButton* btnDefaultOptions;
-  QPushButton* btnSaveOptions;
-
-  QWidget* spSkinTabSheet8;  // "Печать", hidden
-  QListWidget* ListView1;
-
-  QWidget* spSkinTabSheet9;  // "Сеть"
-  QComboBox* cmbIst;
-  QComboBox* cmbStok;
-  ResultList* LBMinRazrez;
-  QLabel* spSkinLabel34;
-  QPushButton* BtnWeb;
-
-  QWidget* spSkinTabSheet10;  // "Параметры"
-  QCheckBox* ChkVzves;
-  QCheckBox* ChkOrgraph;
-  QCheckBox* chkSet;
-  QLineEdit* edtKolV;
-  QLineEdit* edtkole;
-  QPushButton* btnColoring;
-  QLabel* lblChromatic;
-  QPushButton* btnCreatereb;
-
-  QWidget* spSkinTabSheet11;  // "Незав. Домин. мн"
-  QLabel* lblNezav;
-  ResultList* LbNazav;
-  QLabel* lblNezavMax;
-  ResultList* LbNezavMax;
-  QLabel* lblDomin;
-  ResultList* lbDomin;
-  QLabel* lblDominMin;
-  ResultList* LBDominMin;
 
   // Pop-up menus of the drawing area and their entries.
   QMenu* MnuV;
@@ -301,88 +192,43 @@ class TForm1 : public QWidget {
   QAction* MnuCreateV;
   QAction* mnuSaveGraph;
   QAction* N2;
-  QMenu* popupRoute;
-  QAction* MnuSaveRoute;
-  QAction* mnuSaveImgRoute;
-  QMenu* popupOstov;
-  QAction* mnuSaveOstov;
-  QAction* mnuSaveImgOstov;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // Counts the work running on the event loop, so a close waits for it to unwind.
-  class Busy;
-  // The message pump of a refresh: silent at first, then, once the refresh runs long,
-  // holding the graph and processing messages.
-  class RefreshHold;
-
   void BuildFrame();
   void BuildMenus();
-  void BuildMatricesPage();
-  void BuildRoutesPage();
-  void BuildPlanarityPage();
-  void BuildSpanningTreesPage();
-  void BuildConnectivityPage();
-  void BuildFundamentalPage();
-  void BuildTemplatesPage();
-  void BuildSettingsPage();
-  void BuildPrintPage();
-  void BuildNetworkPage();
-  void BuildParametersPage();
-  void BuildIndependentPage();
-  void ConnectSettings();
+  void BuildPages();
+  /// Appends `page` to the page control under its tab's caption and connects its result
+  /// lists to the highlight.
+  void AddPage(TabPage* page);
 
   void FormCreate();
   /// Writes Default.ini; false (after showing the error) when it could not be written.
   bool FormClose();
-  /// Loads the skin `name` (by its extension) into the holder; false and `error` set when a
-  /// skin file of that kind could not be loaded, true also when nothing was to be loaded.
-  bool LoadSkinByName(const QString& name, QString* error, bool* loaded);
   /// The full drawing followed by `after` on the same canvas.
   template <typename After>
   void RedrawThen(After after);
-  void FillVertexChoices(QComboBox* box, bool sorted);
-  void ConnectResultLists();
-  void ConnectTemplates();
-  /// The mouse events of the template buttons and the recent-graphs list; true when the
-  /// event is used up.
-  bool TemplatesEventFilter(QObject* watched, QEvent* event);
-  /// Highlights `result` over the plain drawing (null: the plain drawing only).
-  void Highlight(const PGraph& result);
-  /// The full drawing of `g` (a preview) on the drawing area.
-  void DrawPreview(const TGraph& g);
-  /// Sets the switches and the menus that follow them from the working graph's flags
-  /// without running the switches' handlers.
-  void SyncSwitchesWithGraph();
-  /// Shows `list` in `view` in growing steps, processing messages before each step, while
-  /// `running` stays true and the view still shows this list.
-  void ListGradually(ResultList* view, const std::shared_ptr<const TEntryList>& list,
-                     const bool& running);
+  /// Puts the picture just drawn on the screen.
+  void Present();
+  /// Saves g as a graph file the user names; it joins the recent graphs.
+  void SaveGraphFile(const TGraph& g);
   /// The result graph of `list`'s current entry, or null.
   PGraph SelectedGraph(ResultList* list) const;
-  void SaveResultGraph(ResultList* list);
-  void SaveResultImage(ResultList* list);
-  /// Opens `menu` over the entry of `list` under the point (selecting it); clears the
-  /// selection when no entry is there.
-  void ListMenu(ResultList* list, QMenu* menu, const QPoint& viewportPos);
-  void SetCheckedQuietly(QCheckBox* box, bool checked);
-  void UpdateSwitchStates();
+  /// The edge menu follows the network switch.
+  void UpdateEdgeMenu();
   TV VertexAtRelease() const;
   TR EdgeAtRelease() const;
 
   UiHost& host_;
   AppFolders folders_;
   DefaultIniPaths defaultIni_;
-  Skin skin_;
-  QString skinFile_;        // recorded in the skin holder
-  QString skinDialogFile_;  // the skin dialog's current file name
-  bool switchesQuiet_ = false;
+  std::vector<TabPage*> pages_;
   int holdDepth_ = 0;
-  // The latest refresh's components, whose graphs the "Остовы" page's trees belong to.
-  std::shared_ptr<TActionReport> actionReport_;
+  int drawCount_ = 0;
+  // The latest refresh's report, whose parts the pages show.
+  std::shared_ptr<TFullReport> report_;
   int busyDepth_ = 0;
   bool closePending_ = false;
   bool closing_ = false;

@@ -96,38 +96,43 @@ void ResultList::mouseReleaseEvent(QMouseEvent* event) {
 // --- GridModel ---
 
 int GridModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : grid_.rows - grid_.fixedRows;
+  return parent.isValid() ? 0 : Grid().rows - Grid().fixedRows;
 }
 
 int GridModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : grid_.cols - grid_.fixedCols;
+  return parent.isValid() ? 0 : Grid().cols - Grid().fixedCols;
 }
 
 QVariant GridModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   if (role == Qt::TextAlignmentRole) return int(Qt::AlignLeft | Qt::AlignVCenter);
   if (role != Qt::DisplayRole) return {};
-  const auto r = static_cast<std::size_t>(index.row() + grid_.fixedRows);
-  const auto c = static_cast<std::size_t>(index.column() + grid_.fixedCols);
-  return QString::fromStdString(grid_.cells[r][c]);
+  const auto r = static_cast<std::size_t>(index.row() + Grid().fixedRows);
+  const auto c = static_cast<std::size_t>(index.column() + Grid().fixedCols);
+  return QString::fromStdString(Grid().cells[r][c]);
 }
 
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (role != Qt::DisplayRole || section < 0) return {};
   if (orientation == Qt::Horizontal) {
-    if (grid_.fixedRows == 0) return {};
+    if (Grid().fixedRows == 0) return {};
     return QString::fromStdString(
-        grid_.cells[0][static_cast<std::size_t>(section + grid_.fixedCols)]);
+        Grid().cells[0][static_cast<std::size_t>(section + Grid().fixedCols)]);
   }
-  if (grid_.fixedCols == 0) return {};
+  if (Grid().fixedCols == 0) return {};
   return QString::fromStdString(
-      grid_.cells[static_cast<std::size_t>(section + grid_.fixedRows)][0]);
+      Grid().cells[static_cast<std::size_t>(section + Grid().fixedRows)][0]);
 }
 
-void GridModel::SetGrid(TGrid grid) {
+void GridModel::SetGrid(std::shared_ptr<const TGrid> grid) {
   beginResetModel();
   grid_ = std::move(grid);
   endResetModel();
+}
+
+const TGrid& GridModel::Grid() const {
+  static const TGrid kEmpty;
+  return grid_ ? *grid_ : kEmpty;
 }
 
 // --- StringGrid ---
@@ -145,7 +150,7 @@ StringGrid::StringGrid(QWidget* parent) : QTableView(parent), model_(this) {
   verticalHeader()->hide();
 }
 
-void StringGrid::SetGrid(TGrid grid) {
+void StringGrid::SetGrid(std::shared_ptr<const TGrid> grid) {
   model_.SetGrid(std::move(grid));
   horizontalHeader()->setVisible(FixedRows() > 0);
   verticalHeader()->setVisible(FixedCols() > 0);

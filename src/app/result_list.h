@@ -86,11 +86,12 @@ class GridModel : public QAbstractTableModel {
   QVariant data(const QModelIndex& index, int role) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-  void SetGrid(TGrid grid);
-  const TGrid& Grid() const { return grid_; }
+  /// Shows `grid` (nothing for null); the grid is shared with the report it belongs to.
+  void SetGrid(std::shared_ptr<const TGrid> grid);
+  const TGrid& Grid() const;
 
  private:
-  TGrid grid_;
+  std::shared_ptr<const TGrid> grid_;
 };
 
 /// A string grid: rows and columns numbered from 0 as in the grid, fixed cells drawn as
@@ -100,7 +101,7 @@ class StringGrid : public QTableView {
  public:
   explicit StringGrid(QWidget* parent = nullptr);
 
-  void SetGrid(TGrid grid);
+  void SetGrid(std::shared_ptr<const TGrid> grid);
   int RowCount() const { return model_.Grid().rows; }
   int ColCount() const { return model_.Grid().cols; }
   int FixedRows() const { return model_.Grid().fixedRows; }

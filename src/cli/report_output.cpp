@@ -4,35 +4,9 @@
 #include <cstdio>
 #include <string_view>
 
-#include "core/search_control.h"
+#include "core/captions.h"
 
 namespace uz::cli {
-
-TFullReport BuildReport(TGraph& g, const TRequests& requests) {
-  const SearchControl control;
-  TFullReport r;
-  r.vertices = g.VCount();
-  r.edges = g.ECount();
-  r.Orgraph = g.Orgraph;
-  r.Vzves = g.Vzves;
-  r.Web = g.Web;
-  r.comment = g.comment;
-  r.action = ComputeAction(g, control);
-  r.minOstovs = ComputeMinOstovTab(g, r.action);
-  r.fund = ComputeFundTab(g, control);
-  r.planar = ComputePlanarTab(g, control);
-  r.sets = ComputeSetsTab(g, control);
-  r.matrices = ComputeMatrixTab(g);
-  if (requests.coloring) r.coloring = RunColoring(g, requests.seed, control);
-  if (requests.ostovs) r.ostovs = RunOstovSearch(g, control);
-  if (requests.routes) r.routes = RunRouteSearch(g, *requests.routes, control);
-  if (requests.minpath)
-    r.minpath = RunMinPath(g, requests.minpath->first, requests.minpath->second);
-  if (requests.maxflow)
-    r.maxflow = RunMaxFlow(g, requests.maxflow->first, requests.maxflow->second);
-  for (int j = 1; j <= g.ECount(); ++j) r.flows.push_back(g.E[j]->potok);
-  return r;
-}
 
 namespace {
 
@@ -159,56 +133,57 @@ void NoteEnd(json& truncated, const char* name, const TEntryList& list) {
 
 void PrintReportJson(const TFullReport& r, std::ostream& out) {
   JsonWriter w(out);
-  w.Member("graph", {{"vertices", r.vertices},
-                     {"edges", r.edges},
-                     {"Orgraph", r.Orgraph},
-                     {"Vzves", r.Vzves},
-                     {"Web", r.Web},
-                     {"comment", r.comment}});
-  w.Member("status", {{"complete", r.action.lblClicka},
-                      {"regular", r.action.lblOdnorod},
-                      {"connected", r.action.lblSvyaz1},
-                      {"components", r.action.lblSvyazCount}});
-  w.Entries("components", r.action.lbSvaznost);
-  w.Entries("blocks", r.action.lbDvusvyaz);
-  w.Open("spanning_forest");
-  w.Member("caption", r.action.lblMinOstov);
-  w.Entries("entries", r.minOstovs);
+  const TActionReport& action = *r.action;
+  w.Member("graph", {{"vertices", r.graph.vertexCount},
+                     {"edges", r.graph.edgeCount},
+                     {"Orgraph", r.graph.directed},
+                     {"Vzves", r.graph.weighted},
+                     {"Web", r.graph.network},
+                     {"comment", r.graph.comment}});
+  w.Member("status", {{"complete", action.completeCaption},
+                      {"regular", action.regularCaption},
+                      {"connected", action.connectedCaption},
+                      {"components", action.componentCountCaption}});
+  w.Entries("components", action.components);
+  w.Entries("blocks", action.blocks);
+  w.Open(Tab(TTabId::kSpanningTrees).jsonKey);
+  w.Member("caption", action.minTreesCaption);
+  w.Entries("entries", *r.minTrees);
   w.Close();
-  w.Open("fundamental");
-  w.Entries("cycles", r.fund.lbfundcycle);
-  w.Entries("cuts", r.fund.lbfundKocycle);
-  w.Member("cyclomatic", r.fund.lblCikl);
-  w.Member("cocyclomatic", r.fund.lblKocikl);
+  w.Open(Tab(TTabId::kFundamental).jsonKey);
+  w.Entries("cycles", r.fund->cycles);
+  w.Entries("cuts", r.fund->cuts);
+  w.Member("cyclomatic", r.fund->cyclomaticCaption);
+  w.Member("cocyclomatic", r.fund->cocyclomaticCaption);
   w.Close();
-  w.Entries("cliques", r.planar.lbKliki);
-  w.Member("planarity", r.planar.lblPlanar);
-  w.Entries("independent_sets", r.sets.LbNazav);
-  w.Entries("largest_independent_sets", r.sets.LbNezavMax);
-  w.Entries("dominating_sets", r.sets.lbDomin);
-  w.Entries("smallest_dominating_sets", r.sets.LBDominMin);
-  w.Member("adjacency_grid", r.matrices.SGSm.cells);
-  w.Member("incidence_grid", r.matrices.SgIn.cells);
+  w.Entries("cliques", r.planar->cliques);
+  w.Member("planarity", r.planar->verdict);
+  w.Entries("independent_sets", r.sets->independentSets);
+  w.Entries("largest_independent_sets", r.sets->largestIndependentSets);
+  w.Entries("dominating_sets", r.sets->dominatingSets);
+  w.Entries("smallest_dominating_sets", r.sets->smallestDominatingSets);
+  w.Member("adjacency_grid", r.matrices->adjacency.cells);
+  w.Member("incidence_grid", r.matrices->incidence.cells);
   json truncated = json::array();
-  NoteEnd(truncated, "cliques", r.planar.lbKliki);
-  NoteEnd(truncated, "independent_sets", r.sets.LbNazav);
-  NoteEnd(truncated, "dominating_sets", r.sets.lbDomin);
+  NoteEnd(truncated, "cliques", r.planar->cliques);
+  NoteEnd(truncated, "independent_sets", r.sets->independentSets);
+  NoteEnd(truncated, "dominating_sets", r.sets->dominatingSets);
   if (r.coloring)
-    w.Member("coloring", {{"label", r.coloring->label}, {"classes", r.coloring->classes}});
+    w.Member("coloring", {{"label", r.coloring->caption}, {"classes", r.coloring->classes}});
   if (r.ostovs) {
     w.Open("spanning_trees");
-    w.Member("count", r.ostovs->LblOstovCount);
-    w.Entries("entries", r.ostovs->LbOstov);
+    w.Member("count", r.ostovs->countCaption);
+    w.Entries("entries", r.ostovs->trees);
     w.Close();
-    NoteEnd(truncated, "spanning_trees", r.ostovs->LbOstov);
+    NoteEnd(truncated, "spanning_trees", r.ostovs->trees);
   }
   if (r.routes) {
     w.Open("routes");
-    w.Member("found", r.routes->lblRoutecount);
-    w.Member("listed", r.routes->lblRouteInfo);
-    w.Entries("entries", r.routes->LBRoute);
+    w.Member("found", r.routes->foundCaption);
+    w.Member("listed", r.routes->listedCaption);
+    w.Entries("entries", r.routes->routes);
     w.Close();
-    NoteEnd(truncated, "routes", r.routes->LBRoute);
+    NoteEnd(truncated, "routes", r.routes->routes);
   }
   if (r.minpath) {
     w.Open("shortest_path");
@@ -217,8 +192,8 @@ void PrintReportJson(const TFullReport& r, std::ostream& out) {
   }
   if (r.maxflow) {
     w.Open("max_flow");
-    w.Member("label", r.maxflow->label ? json(*r.maxflow->label) : json(nullptr));
-    w.Entries("entries", r.maxflow->LBMinRazrez);
+    w.Member("label", r.maxflow->flowCaption ? json(*r.maxflow->flowCaption) : json(nullptr));
+    w.Entries("entries", r.maxflow->cut);
     w.Member("flows", r.flows);
     w.Close();
   }
@@ -228,11 +203,16 @@ void PrintReportJson(const TFullReport& r, std::ostream& out) {
 
 namespace {
 
-void Section(OutBuffer& out, const std::string& title) {
+void Section(OutBuffer& out, std::string_view title) {
   out << "\n== " << title << " ==\n";
 }
 
-void Lines(OutBuffer& out, const std::string& title, const TEntryList& list) {
+// A tab's section, under the tab's caption.
+void Section(OutBuffer& out, TTabId tab) {
+  Section(out, Tab(tab).caption);
+}
+
+void Lines(OutBuffer& out, std::string_view title, const TEntryList& list) {
   out << title << ":";
   if (list.empty()) out << " —";
   out << "\n";
@@ -240,7 +220,8 @@ void Lines(OutBuffer& out, const std::string& title, const TEntryList& list) {
   if (list.end == SearchEnd::kLimit) out << "  … (список остановлен на пределе)\n";
 }
 
-void PrintGrid(OutBuffer& out, const TGrid& grid) {
+void Grid(OutBuffer& out, std::string_view title, const TGrid& grid) {
+  out << title << ":\n";
   for (const auto& row : grid.cells) {
     for (std::size_t c = 0; c < row.size(); ++c) out << (c ? "\t" : "  ") << row[c];
     out << "\n";
@@ -255,43 +236,43 @@ const char* YesNo(bool b) {
 
 void PrintReportText(const TFullReport& r, std::ostream& stream) {
   OutBuffer out(stream);
-  out << "Граф \"" << r.comment << "\": вершин " << r.vertices << ", рёбер " << r.edges
-      << "; ориентированный: " << YesNo(r.Orgraph) << ", взвешенный: " << YesNo(r.Vzves)
-      << ", сеть: " << YesNo(r.Web) << "\n";
-  out << r.action.lblClicka << "\n" << r.action.lblOdnorod << "\n";
-  if (!r.action.lblSvyaz1.empty()) out << r.action.lblSvyaz1 << "\n";
-  out << r.action.lblSvyazCount << "\n";
+  const TActionReport& action = *r.action;
+  out << "Граф \"" << r.graph.comment << "\": вершин " << r.graph.vertexCount << ", рёбер "
+      << r.graph.edgeCount << "; ориентированный: " << YesNo(r.graph.directed)
+      << ", взвешенный: " << YesNo(r.graph.weighted) << ", сеть: " << YesNo(r.graph.network)
+      << "\n";
+  out << action.completeCaption << "\n" << action.regularCaption << "\n";
+  if (!action.connectedCaption.empty()) out << action.connectedCaption << "\n";
+  out << action.componentCountCaption << "\n";
 
-  Section(out, "Матрицы");
-  out << "Матрица смежности:\n";
-  PrintGrid(out, r.matrices.SGSm);
-  out << "Матрица инцидентности:\n";
-  PrintGrid(out, r.matrices.SgIn);
+  Section(out, TTabId::kMatrices);
+  Grid(out, captions::kAdjacencyMatrix, r.matrices->adjacency);
+  Grid(out, captions::kIncidenceMatrix, r.matrices->incidence);
 
-  Section(out, "Связность");
-  Lines(out, "Компоненты", r.action.lbSvaznost);
-  Lines(out, "Двусвязные компоненты", r.action.lbDvusvyaz);
+  Section(out, TTabId::kConnectivity);
+  Lines(out, captions::kComponents, action.components);
+  Lines(out, captions::kBlocks, action.blocks);
 
-  Section(out, "Остовы");
-  Lines(out, r.action.lblMinOstov, r.minOstovs);
+  Section(out, TTabId::kSpanningTrees);
+  Lines(out, action.minTreesCaption, *r.minTrees);
 
-  Section(out, "Фунд. множества");
-  Lines(out, r.fund.lblCikl, r.fund.lbfundcycle);
-  Lines(out, r.fund.lblKocikl, r.fund.lbfundKocycle);
+  Section(out, TTabId::kFundamental);
+  Lines(out, r.fund->cyclomaticCaption, r.fund->cycles);
+  Lines(out, r.fund->cocyclomaticCaption, r.fund->cuts);
 
-  Section(out, "Планарность");
-  Lines(out, "Клики", r.planar.lbKliki);
-  out << r.planar.lblPlanar << "\n";
+  Section(out, TTabId::kPlanarity);
+  Lines(out, captions::kCliques, r.planar->cliques);
+  out << r.planar->verdict << "\n";
 
-  Section(out, "Незав. Домин. мн");
-  Lines(out, "Максимальные независимые множества", r.sets.LbNazav);
-  Lines(out, "Наибольшее из максимальных...", r.sets.LbNezavMax);
-  Lines(out, "Доминирующие множества", r.sets.lbDomin);
-  Lines(out, "Наименьшие доминирующие множества", r.sets.LBDominMin);
+  Section(out, TTabId::kSets);
+  Lines(out, captions::kIndependentSets, r.sets->independentSets);
+  Lines(out, captions::kLargestIndependentSets, r.sets->largestIndependentSets);
+  Lines(out, captions::kDominatingSets, r.sets->dominatingSets);
+  Lines(out, captions::kSmallestDominatingSets, r.sets->smallestDominatingSets);
 
   if (r.coloring) {
     Section(out, "Раскраска");
-    out << r.coloring->label << "\n";
+    out << r.coloring->caption << "\n";
     for (const auto& cls : r.coloring->classes) {
       out << " ";
       for (int v : cls) out << " v" << v;
@@ -299,23 +280,23 @@ void PrintReportText(const TFullReport& r, std::ostream& stream) {
     }
   }
   if (r.ostovs) {
-    Section(out, "Найти остовы");
-    out << r.ostovs->LblOstovCount << "\n";
-    Lines(out, "Остовы", r.ostovs->LbOstov);
+    Section(out, captions::kFindSpanningTrees);
+    out << r.ostovs->countCaption << "\n";
+    Lines(out, captions::kSpanningTrees, r.ostovs->trees);
   }
   if (r.routes) {
-    Section(out, "Найти маршруты");
-    out << r.routes->lblRoutecount << "\n" << r.routes->lblRouteInfo << "\n";
-    Lines(out, "Маршруты", r.routes->LBRoute);
+    Section(out, captions::kFindRoutes);
+    out << r.routes->foundCaption << "\n" << r.routes->listedCaption << "\n";
+    Lines(out, captions::kRoutes, r.routes->routes);
   }
   if (r.minpath) {
-    Section(out, "Минимальный путь");
+    Section(out, captions::kMinPath);
     Lines(out, "Результат", *r.minpath);
   }
   if (r.maxflow) {
-    Section(out, "Сеть");
-    if (r.maxflow->label) out << *r.maxflow->label << "\n";
-    Lines(out, "Минимальный разрез", r.maxflow->LBMinRazrez);
+    Section(out, TTabId::kNetwork);
+    if (r.maxflow->flowCaption) out << *r.maxflow->flowCaption << "\n";
+    Lines(out, captions::kMinCut, r.maxflow->cut);
     out << "Потоки:";
     for (std::size_t j = 0; j < r.flows.size(); ++j) out << " e" << j + 1 << "=" << r.flows[j];
     out << "\n";

@@ -1,6 +1,7 @@
 #pragma once
-// Every Russian text the core produces, in one place. The window's own captions stay in
-// its code. Each algorithm family keeps its texts in its own section below.
+// Every Russian text the core produces, and every caption the window and the command-line
+// tool both show, in one place. Texts only the window shows stay in its pages. Each topic
+// keeps its texts in its own section below.
 
 namespace uz::captions {
 
@@ -161,5 +162,36 @@ inline constexpr const char* kImportNotGraphml = "В файле нет граф�
 inline constexpr const char* kImportUnknownNode = "Ребро ссылается на неизвестную вершину";
 inline constexpr const char* kImportLine = ", строка ";
 inline constexpr const char* kImportOffset = ", позиция ";
+// --- Tabs and the captions of their results (the window's pages, the report's sections) ---
+inline constexpr const char* kTabMatrices = "Матрицы";
+inline constexpr const char* kTabRoutes = "Маршруты";
+inline constexpr const char* kTabPlanarity = "Планарность";
+inline constexpr const char* kTabSpanningTrees = "Остовы";
+inline constexpr const char* kTabConnectivity = "Связность";
+inline constexpr const char* kTabFundamental = "Фунд. множества";
+inline constexpr const char* kTabTemplates = "Шаблоны";
+inline constexpr const char* kTabSettings = "Настройки";
+inline constexpr const char* kTabPrint = "Печать";
+inline constexpr const char* kTabNetwork = "Сеть";
+inline constexpr const char* kTabParameters = "Параметры";
+inline constexpr const char* kTabSets = "Незав. Домин. мн";
+inline constexpr const char* kAdjacencyMatrix = "Матрица смежности";
+inline constexpr const char* kIncidenceMatrix = "Матрица инциденции";
+inline constexpr const char* kRoutes = "Маршруты";
+inline constexpr const char* kMinPath = "Минимальный путь";
+inline constexpr const char* kCliques = "Клики";
+inline constexpr const char* kSpanningTrees = "Остовы";
+inline constexpr const char* kComponents = "Компоненты связности";
+inline constexpr const char* kBlocks = "Компоненты двусвязности";
+inline constexpr const char* kFundCycles = "Фундаментальные циклы";
+inline constexpr const char* kFundCuts = "Фундаментальные разрезы";
+inline constexpr const char* kIndependentSets = "Максимальные независимые множества";
+inline constexpr const char* kLargestIndependentSets = "Наибольшее из максимальных...";
+inline constexpr const char* kDominatingSets = "Доминирующие множества";
+inline constexpr const char* kSmallestDominatingSets = "Наименьшие доминирующие множества";
+inline constexpr const char* kMinCut = "Минимальный разрез";
+// The buttons of the long searches, which name their results' sections in the text report.
+inline constexpr const char* kFindRoutes = "Найти маршруты";
+inline constexpr const char* kFindSpanningTrees = "Найти остовы";
 
 }  // namespace uz::captions

@@ -241,6 +241,13 @@ PrimTree MinOstovPrim(int n, std::span<const std::pair<int, int>> ends,
 
 PGraph SearchMinOstov(TGraph& g, const TGraph& numbering) {
   g.minOstov.reset();
+  PGraph t = MinimalSpanningTree(g, numbering);
+  // A tree that reaches every vertex has a caption (at least "Остов"); a partial one may not.
+  if (t->VCount() == g.VCount() && g.VCount() > 0) g.minOstov = t;
+  return t;
+}
+
+PGraph MinimalSpanningTree(const TGraph& g, const TGraph& numbering) {
   auto t = std::make_shared<TGraph>(*g.col);
   const int n = g.VCount();
   if (n == 0) return t;
@@ -263,10 +270,7 @@ PGraph SearchMinOstov(TGraph& g, const TGraph& numbering) {
     t->comment += " e" + std::to_string(it != shownNumber.end() ? it->second : k + 1);
   }
   t->service = Wrap32(tree.weight);
-  if (tree.spanning) {
-    if (t->comment.empty()) t->comment = captions::kOstov;
-    g.minOstov = t;
-  }
+  if (tree.spanning && t->comment.empty()) t->comment = captions::kOstov;
   return t;
 }
 

@@ -58,6 +58,9 @@ PrimTree MinOstovPrim(int n, std::span<const std::pair<int, int>> ends,
 /// number in g), so that the tree of a component reads as the working graph numbers it.
 /// O((n + m) log m), plus O(m) for the numbering.
 PGraph SearchMinOstov(TGraph& g, const TGraph& numbering);
+/// The tree `SearchMinOstov` returns, without touching g's `minOstov`. Same order, caption and
+/// cost.
+PGraph MinimalSpanningTree(const TGraph& g, const TGraph& numbering);
 /// `SearchMinOstov` with the caption numbered as in g itself.
 PGraph SearchMinOstov(TGraph& g);
 

@@ -126,9 +126,13 @@ std::string WeightSuffix(std::int64_t weight) {
 
 }  // namespace
 
-TActionReport ComputeAction(const TGraph& g, const SearchControl& control) {
-  TActionReport r;
-  r.analysed = std::make_shared<TAnalysed>(g);
+PAnalysed Analyse(const TGraph& g) {
+  return std::make_shared<TAnalysed>(g);
+}
+
+void ComputeAction(const PAnalysed& analysed, const SearchControl& control, TActionReport& r) {
+  const TGraph& g = analysed->graph();
+  r.analysed = analysed;
   const int n = g.VCount();
   r.enabled.planarTab = r.enabled.ostovTab = !g.Orgraph;
   r.enabled.webTab = g.Web;
@@ -136,10 +140,11 @@ TActionReport ComputeAction(const TGraph& g, const SearchControl& control) {
   r.enabled.independent = r.enabled.coloring = !g.Orgraph;
   r.enabled.reverseEdges = g.Orgraph;
 
-  r.lblClicka = n > 0 && g.klika() ? captions::kKlika + std::to_string(n) : captions::kNotKlika;
-  r.lblOdnorod = n > 0 && g.Odnorod()
-                     ? std::to_string(g.DegV(g.V[1], g.Orgraph ? 1 : 0)) + captions::kOdnorod
-                     : captions::kNotOdnorod;
+  r.completeCaption =
+      n > 0 && g.klika() ? captions::kKlika + std::to_string(n) : captions::kNotKlika;
+  r.regularCaption = n > 0 && g.Odnorod()
+                         ? std::to_string(g.DegV(g.V[1], g.Orgraph ? 1 : 0)) + captions::kOdnorod
+                         : captions::kNotOdnorod;
 
   SearchComponents(g, control, r.componentGraphs);
   r.componentCount = static_cast<int>(r.componentGraphs.size()) - 1;
@@ -149,29 +154,35 @@ TActionReport ComputeAction(const TGraph& g, const SearchControl& control) {
     r.componentCount = static_cast<int>(strong.size()) - 1;
     r.componentGraphs.insert(r.componentGraphs.end(), strong.begin() + 1, strong.end());
   }
-  r.lbSvaznost = ListOfGraphs(r.analysed, r.componentGraphs);
-  r.lblSvyazCount = captions::kComponentCount + std::to_string(r.componentCount);
+  r.components = ListOfGraphs(analysed, r.componentGraphs);
+  r.componentCountCaption = captions::kComponentCount + std::to_string(r.componentCount);
 
-  r.lbDvusvyaz = TEntryList(r.analysed);
+  r.blocks = TEntryList(analysed);
   if (r.componentCount == 1) {
-    r.lblSvyaz1 = captions::kConnected;
-    if (r.lbSvaznost.size() == 1) {
+    r.connectedCaption = captions::kConnected;
+    if (r.components.size() == 1) {
       TArrG blocks;
       SearchDvusvyaz(g, control, blocks);
-      r.lbDvusvyaz = ListOfGraphs(r.analysed, blocks);
+      r.blocks = ListOfGraphs(analysed, blocks);
     }
   }
-  r.lblMinOstov = g.Vzves ? captions::kMinOstovCaption : captions::kRandomOstovCaption;
-  r.edtKolV = n;
-  r.edtkole = g.ECount();
+  r.minTreesCaption = g.Vzves ? captions::kMinOstovCaption : captions::kRandomOstovCaption;
+  r.vertexCount = n;
+  r.edgeCount = g.ECount();
+}
+
+TActionReport ComputeAction(const PAnalysed& analysed, const SearchControl& control) {
+  TActionReport r;
+  ComputeAction(analysed, control, r);
   return r;
 }
 
-TEntryList ComputeMinOstovTab(const TGraph& g, TActionReport& action) {
+TEntryList ComputeMinTrees(const TActionReport& action) {
+  const TGraph& g = action.analysed->graph();
   TEntryList list(action.analysed);
   for (std::size_t k = 1; k < action.componentGraphs.size(); ++k) {
-    TGraph& component = *action.componentGraphs[k];
-    const PGraph tree = SearchMinOstov(component, g);
+    // The tree of each component, left out of the component, so the action stays as found.
+    const PGraph tree = MinimalSpanningTree(*action.componentGraphs[k], g);
     if (!tree) continue;
     std::string text = tree->comment;
     if (g.Vzves) text += WeightSuffix(tree->service);
@@ -180,18 +191,19 @@ TEntryList ComputeMinOstovTab(const TGraph& g, TActionReport& action) {
   return list;
 }
 
-TFundTab ComputeFundTab(const TGraph& g, const SearchControl& control) {
-  const auto analysed = std::make_shared<TAnalysed>(g);
+TFundTab ComputeFundTab(const PAnalysed& analysed, const SearchControl& control) {
+  const TGraph& g = analysed->graph();
   TFundTab tab;
   TArrG cycles, cuts;
-  tab.lblCikl = captions::kCyclomatic + std::to_string(SearchFundCycles(g, control, cycles));
-  tab.lblKocikl = captions::kCocyclomatic + std::to_string(SearchFundRazrez(g, control, cuts));
-  tab.lbfundcycle = TEntryList(analysed);
+  tab.cyclomaticCaption =
+      captions::kCyclomatic + std::to_string(SearchFundCycles(g, control, cycles));
+  tab.cocyclomaticCaption =
+      captions::kCocyclomatic + std::to_string(SearchFundRazrez(g, control, cuts));
+  tab.cycles = TEntryList(analysed);
   for (std::size_t k = 1; k < cycles.size(); ++k)
-    tab.lbfundcycle.AddGraph(cycles[k], captions::kFundCycle);
-  tab.lbfundKocycle = TEntryList(analysed);
-  for (std::size_t k = 1; k < cuts.size(); ++k)
-    tab.lbfundKocycle.AddGraph(cuts[k], captions::kFundRazrez);
+    tab.cycles.AddGraph(cycles[k], captions::kFundCycle);
+  tab.cuts = TEntryList(analysed);
+  for (std::size_t k = 1; k < cuts.size(); ++k) tab.cuts.AddGraph(cuts[k], captions::kFundRazrez);
   return tab;
 }
 
@@ -213,9 +225,9 @@ TMatrixTab ComputeMatrixTab(const TGraph& g) {
   const TMatrixC a = g.GetMatrixSm();
   const TMatrixC b = g.GetMatrixInc();
   TMatrixTab tab;
-  tab.SGSm = MakeGrid(n + 1, n + 2);
-  tab.SGSm.cells[0][n + 1] = captions::kDeg;
-  if (n > 0) tab.SGSm.fixedRows = tab.SGSm.fixedCols = 1;
+  tab.adjacency = MakeGrid(n + 1, n + 2);
+  tab.adjacency.cells[0][n + 1] = captions::kDeg;
+  if (n > 0) tab.adjacency.fixedRows = tab.adjacency.fixedCols = 1;
   // Degrees counted in both directions, in one pass over the edges.
   std::vector<int> deg(static_cast<std::size_t>(n) + 1);
   for (int j = 1; j <= m; ++j)
@@ -223,50 +235,50 @@ TMatrixTab ComputeMatrixTab(const TGraph& g) {
       if (b(v, j) != 0) ++deg[v];
   for (int i = 1; i <= n; ++i) {
     const std::string name = "v" + std::to_string(i);
-    tab.SGSm.cells[i][0] = name;
-    tab.SGSm.cells[0][i] = name;
-    tab.SGSm.cells[i][n + 1] = std::to_string(deg[i]);
-    for (int j = 1; j <= n; ++j) tab.SGSm.cells[i][j] = std::to_string(a(i, j));
+    tab.adjacency.cells[i][0] = name;
+    tab.adjacency.cells[0][i] = name;
+    tab.adjacency.cells[i][n + 1] = std::to_string(deg[i]);
+    for (int j = 1; j <= n; ++j) tab.adjacency.cells[i][j] = std::to_string(a(i, j));
   }
-  tab.SgIn = MakeGrid(n + 1, m + 1);
-  tab.SgIn.fixedRows = n + 1 > 1 ? 1 : 0;
-  tab.SgIn.fixedCols = m + 1 > 1 ? 1 : 0;
-  for (int i = 1; i <= n; ++i) tab.SgIn.cells[i][0] = "v" + std::to_string(i);
-  for (int j = 1; j <= m; ++j) tab.SgIn.cells[0][j] = "e" + std::to_string(j);
+  tab.incidence = MakeGrid(n + 1, m + 1);
+  tab.incidence.fixedRows = n + 1 > 1 ? 1 : 0;
+  tab.incidence.fixedCols = m + 1 > 1 ? 1 : 0;
+  for (int i = 1; i <= n; ++i) tab.incidence.cells[i][0] = "v" + std::to_string(i);
+  for (int j = 1; j <= m; ++j) tab.incidence.cells[0][j] = "e" + std::to_string(j);
   for (int i = 1; i <= n; ++i)
-    for (int j = 1; j <= m; ++j) tab.SgIn.cells[i][j] = std::to_string(b(i, j));
+    for (int j = 1; j <= m; ++j) tab.incidence.cells[i][j] = std::to_string(b(i, j));
   return tab;
 }
 
-TPlanarTab ComputePlanarTab(const TGraph& g, const SearchControl& control) {
+TPlanarTab ComputePlanarTab(const PAnalysed& analysed, const SearchControl& control) {
   auto store = std::make_shared<TResultStore>();
-  SearchKliki(g, control, *store);
+  SearchKliki(analysed->graph(), control, *store);
   TPlanarTab tab;
-  tab.lblPlanar = PlanarVerdict(*store);
-  tab.lbKliki = TEntryList(std::make_shared<TAnalysed>(g));
-  tab.lbKliki.SetStore(std::move(store));
+  tab.verdict = PlanarVerdict(*store);
+  tab.cliques = TEntryList(analysed);
+  tab.cliques.SetStore(std::move(store));
   return tab;
 }
 
-TSetsTab ComputeSetsTab(const TGraph& g, const SearchControl& control) {
-  const auto analysed = std::make_shared<TAnalysed>(g);
+TSetsTab ComputeSetsTab(const PAnalysed& analysed, const SearchControl& control) {
+  const TGraph& g = analysed->graph();
   TSetsTab tab{TEntryList(analysed), TEntryList(analysed), TEntryList(analysed),
                TEntryList(analysed)};
   if (!g.Orgraph) {
     auto nezav = std::make_shared<TResultStore>();
     SearchNezav(g, control, *nezav);
     auto largest = LargestSets(*nezav);
-    tab.LbNezavMax.SetStore(nezav, std::move(largest), true);
-    tab.LbNazav.SetStore(std::move(nezav));
+    tab.largestIndependentSets.SetStore(nezav, std::move(largest), true);
+    tab.independentSets.SetStore(std::move(nezav));
   }
   auto domin = std::make_shared<TResultStore>();
   SearchDomin(g, control, *domin);
   // The smallest of the found sets: each is a proper subset, so smaller than the whole
   // vertex set the choice starts from.
   auto smallest = SmallestSets(*domin);
-  tab.LBDominMin.SetStore(domin, std::move(smallest), true);
+  tab.smallestDominatingSets.SetStore(domin, std::move(smallest), true);
   auto sorted = SortedByText(*domin);
-  tab.lbDomin.SetStore(std::move(domin), std::move(sorted), true);
+  tab.dominatingSets.SetStore(std::move(domin), std::move(sorted), true);
   return tab;
 }
 
@@ -284,14 +296,14 @@ std::vector<TVertexChoice> VertexChoices(const TGraph& g, bool sortedByText) {
 
 TColoringReport RunColoring(TGraph& g, std::uint64_t seed, const SearchControl& control) {
   TColoringReport r;
-  r.label = captions::kChromaticNumberEmpty;
+  r.caption = captions::kChromaticNumberEmpty;
   std::int32_t colours = 0;
   r.result = Coloring(g, seed, control, colours, &r.classes);
   if (r.result != kColoringDone) {
     r.classes.clear();
     return r;
   }
-  r.label = captions::kChromaticNumber + std::to_string(colours);
+  r.caption = captions::kChromaticNumber + std::to_string(colours);
   return r;
 }
 
@@ -299,10 +311,10 @@ TOstovSearchReport RunOstovSearch(const TGraph& g, const SearchControl& control)
   auto store = std::make_shared<TResultStore>();
   SearchOstovs(g, control, *store);
   TOstovSearchReport r;
-  r.LblOstovCount = captions::kOstovCount + std::to_string(store->size());
-  r.LbOstov = TEntryList(std::make_shared<TAnalysed>(g));
-  if (g.Vzves) r.LbOstov.storeSuffix = [](std::int32_t w) { return WeightSuffix(w); };
-  r.LbOstov.SetStore(std::move(store));
+  r.countCaption = captions::kOstovCount + std::to_string(store->size());
+  r.trees = TEntryList(Analyse(g));
+  if (g.Vzves) r.trees.storeSuffix = [](std::int32_t w) { return WeightSuffix(w); };
+  r.trees.SetStore(std::move(store));
   return r;
 }
 
@@ -310,16 +322,16 @@ TRouteSearchReport RunRouteSearch(const TGraph& g, int L, const SearchControl& c
   auto store = std::make_shared<TResultStore>();
   SearchRoutes(g, L, control, *store);
   TRouteSearchReport r;
-  r.lblRoutecount = captions::kRoutesFound + std::to_string(store->size()) + captions::kRoutesWord;
-  r.lblRouteInfo = captions::kRoutesListed + std::to_string(store->size());
-  r.LBRoute = TEntryList(std::make_shared<TAnalysed>(g));
-  r.LBRoute.storeGraph = MaterializeRoute;
-  r.LBRoute.SetStore(std::move(store));
+  r.foundCaption = captions::kRoutesFound + std::to_string(store->size()) + captions::kRoutesWord;
+  r.listedCaption = captions::kRoutesListed + std::to_string(store->size());
+  r.routes = TEntryList(Analyse(g));
+  r.routes.storeGraph = MaterializeRoute;
+  r.routes.SetStore(std::move(store));
   return r;
 }
 
 TEntryList RunMinPath(const TGraph& g, int s, int t) {
-  TEntryList list(std::make_shared<TAnalysed>(g));
+  TEntryList list(Analyse(g));
   const TV start = s >= 1 && s <= g.VCount() ? g.V[s] : nullptr;
   const TV end = t >= 1 && t <= g.VCount() ? g.V[t] : nullptr;
   for (auto& line : BtnMinPathClick(g, start, end)) {
@@ -333,16 +345,97 @@ TEntryList RunMinPath(const TGraph& g, int s, int t) {
 
 TMaxFlowReport RunMaxFlow(TGraph& g, int s, int t) {
   TMaxFlowReport r;
-  r.LBMinRazrez = TEntryList(std::make_shared<TAnalysed>(g));
+  r.cut = TEntryList(Analyse(g));
   const TV source = s >= 1 && s <= g.VCount() ? g.V[s] : nullptr;
   const TV sink = t >= 1 && t <= g.VCount() ? g.V[t] : nullptr;
   WebClickResult click = BtnWebClick(g, source, sink);
   if (!click.run) return r;
-  r.label = click.label;
+  r.flowCaption = click.label;
   if (click.cut)
-    r.LBMinRazrez.AddGraph(click.cut, click.line);
+    r.cut.AddGraph(click.cut, click.line);
   else
-    r.LBMinRazrez.AddMessage(click.line);
+    r.cut.AddMessage(click.line);
+  return r;
+}
+
+// --- The table of tabs ---
+
+namespace {
+
+template <typename Part>
+std::shared_ptr<const Part> Shared(Part part) {
+  return std::make_shared<const Part>(std::move(part));
+}
+
+void ComputeMatrices(TFullReport& r, const SearchControl&) {
+  r.matrices = Shared(ComputeMatrixTab(r.analysed->graph()));
+}
+void ComputePlanarity(TFullReport& r, const SearchControl& control) {
+  r.planar = Shared(ComputePlanarTab(r.analysed, control));
+}
+void ComputeSpanningTrees(TFullReport& r, const SearchControl&) {
+  r.minTrees = Shared(ComputeMinTrees(*r.action));
+}
+void ComputeFundamental(TFullReport& r, const SearchControl& control) {
+  r.fund = Shared(ComputeFundTab(r.analysed, control));
+}
+void ComputeSets(TFullReport& r, const SearchControl& control) {
+  r.sets = Shared(ComputeSetsTab(r.analysed, control));
+}
+
+}  // namespace
+
+const std::vector<TTab>& Tabs() {
+  // In the order of `TTabId`, which is the window's order.
+  static const std::vector<TTab> tabs = {
+      {TTabId::kMatrices, captions::kTabMatrices, nullptr, ComputeMatrices},
+      {TTabId::kRoutes, captions::kTabRoutes, nullptr, nullptr},
+      {TTabId::kPlanarity, captions::kTabPlanarity, nullptr, ComputePlanarity},
+      {TTabId::kSpanningTrees, captions::kTabSpanningTrees, "spanning_forest",
+       ComputeSpanningTrees},
+      {TTabId::kConnectivity, captions::kTabConnectivity, nullptr, nullptr},
+      {TTabId::kFundamental, captions::kTabFundamental, "fundamental", ComputeFundamental},
+      {TTabId::kTemplates, captions::kTabTemplates, nullptr, nullptr},
+      {TTabId::kSettings, captions::kTabSettings, nullptr, nullptr},
+      {TTabId::kPrint, captions::kTabPrint, nullptr, nullptr},
+      {TTabId::kNetwork, captions::kTabNetwork, nullptr, nullptr},
+      {TTabId::kParameters, captions::kTabParameters, nullptr, nullptr},
+      {TTabId::kSets, captions::kTabSets, nullptr, ComputeSets},
+  };
+  return tabs;
+}
+
+const TTab& Tab(TTabId id) {
+  return Tabs()[static_cast<std::size_t>(id)];
+}
+
+TFullReport StartReport(const TGraph& g, const SearchControl& control) {
+  TFullReport r;
+  r.graph = {g.VCount(), g.ECount(), g.Orgraph, g.Vzves, g.Web, g.comment};
+  r.analysed = Analyse(g);
+  // Filled in place: the report is made once per edit, and its lists are not moved.
+  auto action = std::make_shared<TActionReport>();
+  ComputeAction(r.analysed, control, *action);
+  r.action = std::move(action);
+  return r;
+}
+
+void ComputeTab(TTabId id, TFullReport& report, const SearchControl& control) {
+  if (const auto compute = Tab(id).compute) compute(report, control);
+}
+
+TFullReport BuildReport(TGraph& g, const TRequests& requests) {
+  const SearchControl control;
+  TFullReport r = StartReport(g, control);
+  for (const TTab& tab : Tabs()) ComputeTab(tab.id, r, control);
+  if (requests.coloring) r.coloring = RunColoring(g, requests.seed, control);
+  if (requests.ostovs) r.ostovs = RunOstovSearch(g, control);
+  if (requests.routes) r.routes = RunRouteSearch(g, *requests.routes, control);
+  if (requests.minpath)
+    r.minpath = RunMinPath(g, requests.minpath->first, requests.minpath->second);
+  if (requests.maxflow)
+    r.maxflow = RunMaxFlow(g, requests.maxflow->first, requests.maxflow->second);
+  for (int j = 1; j <= g.ECount(); ++j) r.flows.push_back(g.E[j]->potok);
   return r;
 }
 

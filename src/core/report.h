@@ -1,6 +1,8 @@
 #pragma once
 // The analysis refresh as data: what the status panel, every result tab and the on-demand
-// buttons show for a graph. The window displays it; the command-line tool prints it.
+// buttons show for a graph, with the table of tabs (`Tabs`) that the window's pages, the
+// command-line tool's text and JSON and the tests read. The window displays it; the
+// command-line tool prints it.
 
 #include <cstdint>
 #include <functional>
@@ -8,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/graph.h"
@@ -97,42 +100,51 @@ struct TEnabledParts {
   bool reverseEdges = false;  ///< "Создать обратные ребра": directed
 };
 
-/// What `action` computes before the tab refresh.
+/// The snapshot every computation of one refresh reads: a copy of the graph that holds its
+/// handles, so the results stay valid whatever happens to the graph later.
+using PAnalysed = std::shared_ptr<const TAnalysed>;
+/// The snapshot of g. O(n + m).
+PAnalysed Analyse(const TGraph& g);
+
+/// What the refresh computes before the tabs: the status panel, the counts and the component
+/// lists.
 struct TActionReport {
-  std::shared_ptr<const TAnalysed> analysed;
+  PAnalysed analysed;
   TEnabledParts enabled;
-  std::string lblClicka;   ///< "Клика <n>" / "Не Клика"
-  std::string lblOdnorod;  ///< "<d> однородный" / "Не однородный"
-  std::string lblSvyaz1;   ///< "Граф связен" / ""
-  std::string lblSvyazCount;  ///< "Количество компонент связности <c>" (also lblsvyazcount2)
-  std::string lblMinOstov;  ///< "Минимальный Остов" / "Cлучайный Остов"
-  int componentCount = 0;   ///< c: strong components when directed, components otherwise
-  TArrG componentGraphs;    ///< the graphs of lbSvaznost (slot 0 empty)
-  TEntryList lbSvaznost;    ///< components, then strongly connected components
-  TEntryList lbDvusvyaz;    ///< biconnected components (connected undirected graph only)
-  int edtKolV = 0;          ///< n
-  int edtkole = 0;          ///< m
+  std::string completeCaption;   ///< "Клика <n>" / "Не Клика"
+  std::string regularCaption;    ///< "<d> однородный" / "Не однородный"
+  std::string connectedCaption;  ///< "Граф связен" / ""
+  std::string componentCountCaption;  ///< "Количество компонент связности <c>"
+  std::string minTreesCaption;  ///< "Минимальный Остов" / "Cлучайный Остов"
+  int componentCount = 0;       ///< c: strong components when directed, components otherwise
+  TArrG componentGraphs;        ///< the graphs of `components` (slot 0 empty)
+  TEntryList components;        ///< components, then strongly connected components
+  TEntryList blocks;            ///< biconnected components (connected undirected graph only)
+  int vertexCount = 0;          ///< n
+  int edgeCount = 0;            ///< m
 };
 
-/// The refresh `action` for graph g: enabled parts, status labels, component and block
-/// lists. Pumps messages (through the searches). O(components + blocks).
-TActionReport ComputeAction(const TGraph& g, const SearchControl& control);
+/// The refresh's first step for the snapshot: enabled parts, status captions, component and
+/// block lists. Pumps messages (through the searches). O(components + blocks).
+TActionReport ComputeAction(const PAnalysed& analysed, const SearchControl& control);
+/// `ComputeAction` into `out`, an empty report.
+void ComputeAction(const PAnalysed& analysed, const SearchControl& control, TActionReport& out);
 
-/// "Остовы": for each entry of `action.lbSvaznost` in order, the minimal spanning tree of its
-/// component (left in the component's `minOstov`); text the tree's caption, followed by
-/// " Вес " and its weight when g is weighted.
-TEntryList ComputeMinOstovTab(const TGraph& g, TActionReport& action);
+/// "Остовы": for each entry of `action.components` in order, the minimal spanning tree of its
+/// component; text the tree's caption, followed by " Вес " and its weight when the graph is
+/// weighted. The components are left as they are.
+TEntryList ComputeMinTrees(const TActionReport& action);
 
 /// "Фунд. множества".
 struct TFundTab {
-  std::string lblCikl;    ///< "Цикломатическое число <k>"
-  std::string lblKocikl;  ///< "Коцикломатическое число <k>"
-  TEntryList lbfundcycle;
-  TEntryList lbfundKocycle;
+  std::string cyclomaticCaption;    ///< "Цикломатическое число <k>"
+  std::string cocyclomaticCaption;  ///< "Коцикломатическое число <k>"
+  TEntryList cycles;
+  TEntryList cuts;
 };
-/// "Фунд. множества" for g: the counts' labels and the cycle and cut lists (every line with the
-/// fixed text of its kind). O(n·m).
-TFundTab ComputeFundTab(const TGraph& g, const SearchControl& control);
+/// "Фунд. множества" for the snapshot: the counts' captions and the cycle and cut lists (every
+/// line with the fixed text of its kind). O(n·m).
+TFundTab ComputeFundTab(const PAnalysed& analysed, const SearchControl& control);
 
 /// A string grid: cells[row][column], "" for an empty cell.
 struct TGrid {
@@ -143,33 +155,33 @@ struct TGrid {
   std::vector<std::vector<std::string>> cells;
 };
 /// "Матрицы": the adjacency grid with degrees (n + 1 rows, n + 2 columns) and the incidence
-/// grid (n + 1 rows, m + 1 columns). O(n² + n·m).
+/// grid (n + 1 rows, m + 1 columns).
 struct TMatrixTab {
-  TGrid SGSm;
-  TGrid SgIn;
+  TGrid adjacency;
+  TGrid incidence;
 };
 /// "Матрицы" for g. O(n² + n·m).
 TMatrixTab ComputeMatrixTab(const TGraph& g);
 
 /// "Планарность": cliques and the verdict.
 struct TPlanarTab {
-  TEntryList lbKliki;
-  std::string lblPlanar;
+  TEntryList cliques;
+  std::string verdict;
 };
-/// "Планарность" for g: the listed cliques and the verdict. Time of `SearchKliki`.
-TPlanarTab ComputePlanarTab(const TGraph& g, const SearchControl& control);
+/// "Планарность" for the snapshot: the listed cliques and the verdict. Time of `SearchKliki`.
+TPlanarTab ComputePlanarTab(const PAnalysed& analysed, const SearchControl& control);
 
 /// "Незав. Домин. мн": the maximal independent sets (undirected graphs only) with the largest
 /// of them, the dominating sets sorted by text with the smallest in order of discovery.
 struct TSetsTab {
-  TEntryList LbNazav;
-  TEntryList LbNezavMax;
-  TEntryList lbDomin;
-  TEntryList LBDominMin;
+  TEntryList independentSets;
+  TEntryList largestIndependentSets;
+  TEntryList dominatingSets;
+  TEntryList smallestDominatingSets;
 };
-/// "Незав. Домин. мн" for g (no independent sets when g is directed). Time of the two
-/// searches plus O(r log r) for the sorted list of r dominating sets.
-TSetsTab ComputeSetsTab(const TGraph& g, const SearchControl& control);
+/// "Незав. Домин. мн" for the snapshot (no independent sets when it is directed). Time of the
+/// two searches plus O(r log r) for the sorted list of r dominating sets.
+TSetsTab ComputeSetsTab(const PAnalysed& analysed, const SearchControl& control);
 
 /// One entry of a vertex choice: "v<i>" and the vertex number i.
 struct TVertexChoice {
@@ -182,45 +194,129 @@ std::vector<TVertexChoice> VertexChoices(const TGraph& g, bool sortedByText);
 
 // --- The on-demand buttons ---
 
-/// "Раскрасить граф" on g (which it colours): the label and the colour classes in the order
-/// they were coloured, each in increasing vertex number. Directed graphs: label
+/// "Раскрасить граф" on g (which it colours): the caption and the colour classes in the order
+/// they were coloured, each in increasing vertex number. Directed graphs: caption
 /// "Полученное хроматическое число:" unchanged and no classes.
 struct TColoringReport {
-  std::string label;
+  std::string caption;
   std::vector<std::vector<int>> classes;
   std::int8_t result = 0;
 };
 /// Colours g's vertices (see `Coloring`) with the generator seeded by `seed`.
 TColoringReport RunColoring(TGraph& g, std::uint64_t seed, const SearchControl& control);
 
-/// "Найти остовы" run to its end: `LblOstovCount` and the entries of `LbOstov`.
+/// "Найти остовы" run to its end.
 struct TOstovSearchReport {
-  std::string LblOstovCount;  ///< "Количество остовов <found>"
-  TEntryList LbOstov;
+  std::string countCaption;  ///< "Количество остовов <found>"
+  TEntryList trees;
 };
 /// Every spanning tree of g (see `SearchOstovs`); the list's `end` tells a cut list.
 TOstovSearchReport RunOstovSearch(const TGraph& g, const SearchControl& control);
 
-/// "Найти маршруты" with length L run to its end: the two labels and `LBRoute`.
+/// "Найти маршруты" with length L run to its end.
 struct TRouteSearchReport {
-  std::string lblRoutecount;  ///< "Найдено <found> маршрутов"
-  std::string lblRouteInfo;   ///< "Выведено <listed>"
-  TEntryList LBRoute;
+  std::string foundCaption;   ///< "Найдено <found> маршрутов"
+  std::string listedCaption;  ///< "Выведено <listed>"
+  TEntryList routes;
 };
 /// Every route of L edges of g (see `SearchRoutes`); the list's `end` tells a cut list.
 TRouteSearchReport RunRouteSearch(const TGraph& g, int L, const SearchControl& control);
 
-/// "Найти минимальный путь" from vertex s to vertex t (numbers from 1): `LbMinPath`.
+/// "Найти минимальный путь" from vertex s to vertex t (numbers from 1): the path's lines.
 TEntryList RunMinPath(const TGraph& g, int s, int t);
 
 /// "Найти максимальный поток и минимальный разрез" (writes the flows into g's edges): the
-/// flow label when the search succeeded, and `LBMinRazrez`.
+/// flow caption when the search succeeded, and the cut's lines.
 struct TMaxFlowReport {
-  std::optional<std::string> label;
-  TEntryList LBMinRazrez;
+  std::optional<std::string> flowCaption;
+  TEntryList cut;
 };
 /// The flow button with source s and sink t (numbers from 1; outside 1..n: not chosen, nothing
 /// happens). Time of `SearchMaxStreamAndRazrez`.
 TMaxFlowReport RunMaxFlow(TGraph& g, int s, int t);
+
+// --- The whole report: every tab, described once ---
+
+/// The tabs of the window, in their order.
+enum class TTabId {
+  kMatrices,
+  kRoutes,
+  kPlanarity,
+  kSpanningTrees,
+  kConnectivity,
+  kFundamental,
+  kTemplates,
+  kSettings,
+  kPrint,
+  kNetwork,
+  kParameters,
+  kSets,
+};
+
+/// The graph a report was made for.
+struct TGraphSummary {
+  int vertexCount = 0;
+  int edgeCount = 0;
+  bool directed = false;
+  bool weighted = false;
+  bool network = false;
+  std::string comment;
+};
+
+/// Which on-demand analyses to run after the tabs, in the order listed here.
+struct TRequests {
+  bool coloring = false;
+  bool ostovs = false;
+  std::optional<int> routes;                   ///< the length L
+  std::optional<std::pair<int, int>> minpath;  ///< start, end vertex numbers
+  std::optional<std::pair<int, int>> maxflow;  ///< source, sink vertex numbers
+  std::uint64_t seed = 0;                      ///< colouring generator seed
+};
+
+/// Everything the tabs show for one snapshot of a graph, and the requested buttons. Each
+/// tab's part is null until its computation has run; the parts are shared, so a list shown
+/// from one keeps it alive while the next refresh makes new ones.
+struct TFullReport {
+  TGraphSummary graph;
+  PAnalysed analysed;
+  std::shared_ptr<const TActionReport> action;
+  std::shared_ptr<const TMatrixTab> matrices;
+  std::shared_ptr<const TPlanarTab> planar;
+  std::shared_ptr<const TEntryList> minTrees;
+  std::shared_ptr<const TFundTab> fund;
+  std::shared_ptr<const TSetsTab> sets;
+  std::optional<TColoringReport> coloring;
+  std::optional<TOstovSearchReport> ostovs;
+  std::optional<TRouteSearchReport> routes;
+  std::optional<TEntryList> minpath;
+  std::optional<TMaxFlowReport> maxflow;
+  std::vector<std::int32_t> flows;  ///< `potok` of edges 1..m after all analyses
+};
+
+/// One tab: what the window's page, the command-line tool's text and JSON and the tests know
+/// of it.
+struct TTab {
+  TTabId id;
+  const char* caption;  ///< the tab's caption, also the heading of its section in the text
+  /// The JSON object the tab's results are grouped in; null when each of its results is a
+  /// member of the report itself.
+  const char* jsonKey;
+  /// Fills the tab's part of the report from its snapshot and action; null for a tab that
+  /// computes nothing when it is refreshed.
+  void (*compute)(TFullReport& report, const SearchControl& control);
+};
+
+/// Every tab, in the window's order (indexed by `TTabId`).
+const std::vector<TTab>& Tabs();
+/// The tab `id`. O(1).
+const TTab& Tab(TTabId id);
+
+/// The snapshot of g, its summary and the action; no tab's part yet.
+TFullReport StartReport(const TGraph& g, const SearchControl& control);
+/// Runs tab `id`'s computation into `report` (nothing for a tab without one).
+void ComputeTab(TTabId id, TFullReport& report, const SearchControl& control);
+/// The report of every tab and the requested buttons on g (the colouring and the flow change
+/// g's vertices and edges as the buttons do).
+TFullReport BuildReport(TGraph& g, const TRequests& requests);
 
 }  // namespace uz

@@ -42,7 +42,7 @@ class EditorScenario : public WindowTest, public ::testing::WithParamInterface<S
         in >> name;
         host.menuChoices.push_back(name == "-" ? QString() : QString::fromStdString(name));
       } else if (op == "d") {
-        form->ChkOrgraph->setChecked(true);
+        form->Page<ParametersPage>().ChkOrgraph->setChecked(true);
       } else {
         FAIL() << "bad script word " << op;
       }
@@ -241,7 +241,7 @@ TEST_F(EdgeMenuTest, WeightIsAskedAndNonNumbersGiveZero) {
 
 TEST_F(EdgeMenuTest, CapacityBelowFlowAsksAgainPrefilled) {
   TRC& e = MakeEdge();
-  form->chkSet->setChecked(true);
+  form->Page<ParametersPage>().chkSet->setChecked(true);
   e.ves = 10;
   e.potok = 4;
   host.inputAnswers = {QStringLiteral("3"), QStringLiteral("\x1b"), QStringLiteral("5")};
@@ -257,7 +257,7 @@ TEST_F(EdgeMenuTest, CapacityBelowFlowAsksAgainPrefilled) {
 
 TEST_F(EdgeMenuTest, FlowAboveCapacityAsksAgainAndBadTextEndsWithError) {
   TRC& e = MakeEdge();
-  form->chkSet->setChecked(true);
+  form->Page<ParametersPage>().chkSet->setChecked(true);
   e.ves = 5;
   host.inputAnswers = {QStringLiteral("7"), QStringLiteral("2")};
   Pick("mnuPotok");
@@ -276,25 +276,25 @@ TEST_F(EdgeMenuTest, FlowAboveCapacityAsksAgainAndBadTextEndsWithError) {
 TEST_F(EdgeMenuTest, NetworkSwitchShowsBoxesTickedButKeepsFlags) {
   MakeEdge();
   form->MainGraph->V[1]->color = 0x123456;
-  form->chkSet->setChecked(true);
+  form->Page<ParametersPage>().chkSet->setChecked(true);
   TGraph& g = *form->MainGraph;
   EXPECT_TRUE(g.Web);
   EXPECT_FALSE(g.Orgraph);
   EXPECT_FALSE(g.Vzves);
-  EXPECT_TRUE(form->ChkVzves->isChecked());
-  EXPECT_TRUE(form->ChkOrgraph->isChecked());
-  EXPECT_FALSE(form->ChkVzves->isEnabled());
-  EXPECT_FALSE(form->ChkOrgraph->isEnabled());
+  EXPECT_TRUE(form->Page<ParametersPage>().ChkVzves->isChecked());
+  EXPECT_TRUE(form->Page<ParametersPage>().ChkOrgraph->isChecked());
+  EXPECT_FALSE(form->Page<ParametersPage>().ChkVzves->isEnabled());
+  EXPECT_FALSE(form->Page<ParametersPage>().ChkOrgraph->isEnabled());
   EXPECT_EQ(form->MnuVesE->text(), "Пропускная способность");
   EXPECT_TRUE(form->mnuPotok->isEnabled());
   EXPECT_EQ(g.V[1]->color, kWhite);
-  EXPECT_TRUE(form->btnColoring->isEnabled());
+  EXPECT_TRUE(form->Page<ParametersPage>().btnColoring->isEnabled());
   EXPECT_EQ(g.ECount(), 1) << "the undirected graph was not checked";
 
-  form->chkSet->setChecked(false);
-  EXPECT_FALSE(form->ChkVzves->isChecked());
-  EXPECT_FALSE(form->ChkOrgraph->isChecked());
-  EXPECT_TRUE(form->ChkOrgraph->isEnabled());
+  form->Page<ParametersPage>().chkSet->setChecked(false);
+  EXPECT_FALSE(form->Page<ParametersPage>().ChkVzves->isChecked());
+  EXPECT_FALSE(form->Page<ParametersPage>().ChkOrgraph->isChecked());
+  EXPECT_TRUE(form->Page<ParametersPage>().ChkOrgraph->isEnabled());
   EXPECT_EQ(form->MnuVesE->text(), "Вес");
   EXPECT_FALSE(form->MnuVesE->isEnabled()) << "neither weighted nor a network";
   EXPECT_FALSE(form->mnuPotok->isEnabled());
@@ -302,40 +302,40 @@ TEST_F(EdgeMenuTest, NetworkSwitchShowsBoxesTickedButKeepsFlags) {
 
 TEST_F(WindowTest, DirectedSwitchOffMergesOppositeEdgesAndWhitensColours) {
   Start();
-  form->ChkOrgraph->setChecked(true);
-  EXPECT_TRUE(form->btnCreatereb->isEnabled());
+  form->Page<ParametersPage>().ChkOrgraph->setChecked(true);
+  EXPECT_TRUE(form->Page<ParametersPage>().btnCreatereb->isEnabled());
   MakeVertex(50, 50);
   MakeVertex(150, 50);
   RightDrag(50, 50, 150, 50);
   RightDrag(150, 50, 50, 50);
   ASSERT_EQ(Edges(), "1>2 2>1");
   form->MainGraph->V[1]->color = 0x00AA00;
-  form->ChkOrgraph->setChecked(false);
+  form->Page<ParametersPage>().ChkOrgraph->setChecked(false);
   EXPECT_EQ(Edges(), "1>2");
   EXPECT_EQ(form->MainGraph->V[1]->color, kWhite);
-  EXPECT_FALSE(form->btnCreatereb->isEnabled());
+  EXPECT_FALSE(form->Page<ParametersPage>().btnCreatereb->isEnabled());
 }
 
 TEST_F(WindowTest, ColoursKeptWhenMadeDirected) {
   Start();
   MakeVertex(50, 50);
   form->MainGraph->V[1]->color = 0x00AA00;
-  form->ChkOrgraph->setChecked(true);
+  form->Page<ParametersPage>().ChkOrgraph->setChecked(true);
   EXPECT_EQ(form->MainGraph->V[1]->color, 0x00AA00);
 }
 
 TEST_F(WindowTest, ReverseEdgesAppendOppositesOnce) {
   Start();
-  form->ChkOrgraph->setChecked(true);
+  form->Page<ParametersPage>().ChkOrgraph->setChecked(true);
   MakeVertex(50, 50);
   MakeVertex(150, 50);
   MakeVertex(150, 150);
   RightDrag(50, 50, 150, 50);
   RightDrag(150, 50, 150, 150);
-  QTest::mouseClick(form->btnCreatereb, Qt::LeftButton);
+  QTest::mouseClick(form->Page<ParametersPage>().btnCreatereb, Qt::LeftButton);
   EXPECT_EQ(Edges(), "1>2 2>3 2>1 3>2");
-  EXPECT_EQ(form->edtkole->text(), "4");
-  QTest::mouseClick(form->btnCreatereb, Qt::LeftButton);
+  EXPECT_EQ(form->Page<ParametersPage>().edtkole->text(), "4");
+  QTest::mouseClick(form->Page<ParametersPage>().btnCreatereb, Qt::LeftButton);
   EXPECT_EQ(Edges(), "1>2 2>3 2>1 3>2");
 }
 
@@ -344,13 +344,13 @@ TEST_F(WindowTest, WeightedSwitchSetsFlagAndClearsSpanningTrees) {
   MakeVertex(50, 50);
   MakeVertex(150, 50);
   RightDrag(50, 50, 150, 50);
-  form->btnSearchOstovClick();
-  ASSERT_EQ(form->LbOstov->count(), 1);
-  EXPECT_EQ(form->LbOstov->Text(0), " e1");
-  form->ChkVzves->setChecked(true);
+  form->Page<SpanningTreesPage>().btnSearchOstovClick();
+  ASSERT_EQ(form->Page<SpanningTreesPage>().LbOstov->count(), 1);
+  EXPECT_EQ(form->Page<SpanningTreesPage>().LbOstov->Text(0), " e1");
+  form->Page<ParametersPage>().ChkVzves->setChecked(true);
   EXPECT_TRUE(form->MainGraph->Vzves);
-  EXPECT_EQ(form->LbOstov->count(), 0);
-  EXPECT_EQ(form->lblMinOstov->text(), "Минимальный Остов");
+  EXPECT_EQ(form->Page<SpanningTreesPage>().LbOstov->count(), 0);
+  EXPECT_EQ(form->Page<SpanningTreesPage>().lblMinOstov->text(), "Минимальный Остов");
 }
 
 }  // namespace

@@ -78,8 +78,7 @@ class ResultsTest : public WindowTest {
       ASSERT_TRUE(r) << edge;
       r->ves = w;
     }
-    form->action();
-    form->Redraw();
+    form->GraphChanged();
   }
   void Open(QWidget* page) {
     PageControl& pages = *form->spSkinPageControl1;
@@ -117,60 +116,65 @@ TEST_P(RefreshMatchesReport, EveryPageShowsTheReportsTexts) {
   Build(c.graph, c.orgraph, c.vzves, c.web);
   const TGraph& g = *f.MainGraph;
   const SearchControl control;
-  TActionReport action = ComputeAction(g, control);
-  EXPECT_EQ(f.lblClicka->text().toStdString(), action.lblClicka);
-  EXPECT_EQ(f.lblOdnorod->text().toStdString(), action.lblOdnorod);
-  EXPECT_EQ(f.lblSvyaz1->text().toStdString(), action.lblSvyaz1);
-  EXPECT_EQ(f.lblsvyazcount2->text().toStdString(), action.lblSvyazCount);
-  EXPECT_EQ(f.lblSvyazCount->text().toStdString(), action.lblSvyazCount);
-  EXPECT_EQ(f.lblMinOstov->text().toStdString(), action.lblMinOstov);
-  EXPECT_EQ(Texts(f.lbSvaznost), Texts(action.lbSvaznost));
-  EXPECT_EQ(Texts(f.lbDvusvyaz), Texts(action.lbDvusvyaz));
-  EXPECT_EQ(f.edtKolV->text().toInt(), action.edtKolV);
-  EXPECT_EQ(f.edtkole->text().toInt(), action.edtkole);
+  TActionReport action = ComputeAction(Analyse(g), control);
+  EXPECT_EQ(f.spSkinPanel1->lblClicka->text().toStdString(), action.completeCaption);
+  EXPECT_EQ(f.spSkinPanel1->lblOdnorod->text().toStdString(), action.regularCaption);
+  EXPECT_EQ(f.spSkinPanel1->lblSvyaz1->text().toStdString(), action.connectedCaption);
+  EXPECT_EQ(f.spSkinPanel1->lblsvyazcount2->text().toStdString(), action.componentCountCaption);
+  EXPECT_EQ(f.Page<ConnectivityPage>().lblSvyazCount->text().toStdString(),
+            action.componentCountCaption);
+  EXPECT_EQ(f.Page<SpanningTreesPage>().lblMinOstov->text().toStdString(), action.minTreesCaption);
+  EXPECT_EQ(Texts(f.Page<ConnectivityPage>().lbSvaznost), Texts(action.components));
+  EXPECT_EQ(Texts(f.Page<ConnectivityPage>().lbDvusvyaz), Texts(action.blocks));
+  EXPECT_EQ(f.Page<ParametersPage>().edtKolV->text().toInt(), action.vertexCount);
+  EXPECT_EQ(f.Page<ParametersPage>().edtkole->text().toInt(), action.edgeCount);
 
   if (!g.Orgraph) {
-    Open(f.spSkinTabSheet5);
-    EXPECT_EQ(Texts(f.LBMinOstov), Texts(ComputeMinOstovTab(g, action)));
-    Open(f.spSkinTabSheet3);
-    const TPlanarTab planar = ComputePlanarTab(g, control);
-    EXPECT_EQ(Texts(f.lbKliki), Texts(planar.lbKliki));
-    EXPECT_EQ(f.lblPlanar->text().toStdString(), planar.lblPlanar);
+    Open(&f.Page<SpanningTreesPage>());
+    EXPECT_EQ(Texts(f.Page<SpanningTreesPage>().LBMinOstov), Texts(ComputeMinTrees(action)));
+    Open(&f.Page<PlanarityPage>());
+    const TPlanarTab planar = ComputePlanarTab(Analyse(g), control);
+    EXPECT_EQ(Texts(f.Page<PlanarityPage>().lbKliki), Texts(planar.cliques));
+    EXPECT_EQ(f.Page<PlanarityPage>().lblPlanar->text().toStdString(), planar.verdict);
   }
-  Open(f.spSkinTabSheet7);
-  const TFundTab fund = ComputeFundTab(g, control);
-  EXPECT_EQ(Texts(f.lbfundcycle), Texts(fund.lbfundcycle));
-  EXPECT_EQ(Texts(f.lbfundKocycle), Texts(fund.lbfundKocycle));
-  EXPECT_EQ(f.lblCikl->text().toStdString(), fund.lblCikl);
-  EXPECT_EQ(f.lblKocikl->text().toStdString(), fund.lblKocikl);
+  Open(&f.Page<FundamentalPage>());
+  const TFundTab fund = ComputeFundTab(Analyse(g), control);
+  EXPECT_EQ(Texts(f.Page<FundamentalPage>().lbfundcycle), Texts(fund.cycles));
+  EXPECT_EQ(Texts(f.Page<FundamentalPage>().lbfundKocycle), Texts(fund.cuts));
+  EXPECT_EQ(f.Page<FundamentalPage>().lblCikl->text().toStdString(), fund.cyclomaticCaption);
+  EXPECT_EQ(f.Page<FundamentalPage>().lblKocikl->text().toStdString(), fund.cocyclomaticCaption);
 
-  Open(f.spSkinTabSheet11);
-  const TSetsTab sets = ComputeSetsTab(g, control);
-  EXPECT_EQ(Texts(f.LbNazav), Texts(sets.LbNazav));
-  EXPECT_EQ(Texts(f.LbNezavMax), Texts(sets.LbNezavMax));
-  EXPECT_EQ(Texts(f.lbDomin), Texts(sets.lbDomin));
-  EXPECT_EQ(Texts(f.LBDominMin), Texts(sets.LBDominMin));
+  Open(&f.Page<SetsPage>());
+  const TSetsTab sets = ComputeSetsTab(Analyse(g), control);
+  EXPECT_EQ(Texts(f.Page<SetsPage>().LbNazav), Texts(sets.independentSets));
+  EXPECT_EQ(Texts(f.Page<SetsPage>().LbNezavMax), Texts(sets.largestIndependentSets));
+  EXPECT_EQ(Texts(f.Page<SetsPage>().lbDomin), Texts(sets.dominatingSets));
+  EXPECT_EQ(Texts(f.Page<SetsPage>().LBDominMin), Texts(sets.smallestDominatingSets));
 
-  Open(f.spSkinTabSheet2);
+  Open(&f.Page<MatricesPage>());
   const TMatrixTab grids = ComputeMatrixTab(g);
-  EXPECT_EQ(Cells(f.SGSm), grids.SGSm.cells);
-  EXPECT_EQ(f.SGSm->FixedRows(), grids.SGSm.fixedRows);
-  EXPECT_EQ(f.SGSm->FixedCols(), grids.SGSm.fixedCols);
-  EXPECT_EQ(Cells(f.SgIn), grids.SgIn.cells);
-  EXPECT_EQ(f.SgIn->FixedRows(), grids.SgIn.fixedRows);
-  EXPECT_EQ(f.SgIn->FixedCols(), grids.SgIn.fixedCols);
+  EXPECT_EQ(Cells(f.Page<MatricesPage>().SGSm), grids.adjacency.cells);
+  EXPECT_EQ(f.Page<MatricesPage>().SGSm->FixedRows(), grids.adjacency.fixedRows);
+  EXPECT_EQ(f.Page<MatricesPage>().SGSm->FixedCols(), grids.adjacency.fixedCols);
+  EXPECT_EQ(Cells(f.Page<MatricesPage>().SgIn), grids.incidence.cells);
+  EXPECT_EQ(f.Page<MatricesPage>().SgIn->FixedRows(), grids.incidence.fixedRows);
+  EXPECT_EQ(f.Page<MatricesPage>().SgIn->FixedCols(), grids.incidence.fixedCols);
   // The model shows the non-fixed cells; the fixed ones are its headers.
-  EXPECT_EQ(f.SGSm->model()->rowCount(), grids.SGSm.rows - grids.SGSm.fixedRows);
+  EXPECT_EQ(f.Page<MatricesPage>().SGSm->model()->rowCount(),
+            grids.adjacency.rows - grids.adjacency.fixedRows);
 
-  Open(f.Tab1);
-  EXPECT_EQ(f.LBRoute->count(), 0);
-  ASSERT_EQ(f.cmbendv->count(), g.VCount());
+  Open(&f.Page<RoutesPage>());
+  EXPECT_EQ(f.Page<RoutesPage>().LBRoute->count(), 0);
+  ASSERT_EQ(f.Page<RoutesPage>().cmbendv->count(), g.VCount());
   const auto starts = VertexChoices(g, true);
-  for (int i = 0; i < f.cmbstartv->count(); ++i) {
-    EXPECT_EQ(f.cmbstartv->itemText(i).toStdString(), starts[static_cast<std::size_t>(i)].text);
-    EXPECT_EQ(f.cmbstartv->itemData(i).toInt(), starts[static_cast<std::size_t>(i)].vertex);
+  for (int i = 0; i < f.Page<RoutesPage>().cmbstartv->count(); ++i) {
+    EXPECT_EQ(f.Page<RoutesPage>().cmbstartv->itemText(i).toStdString(),
+              starts[static_cast<std::size_t>(i)].text);
+    EXPECT_EQ(f.Page<RoutesPage>().cmbstartv->itemData(i).toInt(),
+              starts[static_cast<std::size_t>(i)].vertex);
   }
-  EXPECT_EQ(f.cmbstartv->currentIndex(), -1) << "no vertex chosen after a refill";
+  EXPECT_EQ(f.Page<RoutesPage>().cmbstartv->currentIndex(), -1)
+      << "no vertex chosen after a refill";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -185,45 +189,47 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ResultsTest, EmptyGraphGridsHaveOneRowAndNoFixedCells) {
   TForm1& f = Start();
-  Open(f.spSkinTabSheet2);
-  EXPECT_EQ(f.SGSm->RowCount(), 1);
-  EXPECT_EQ(f.SGSm->ColCount(), 2);
-  EXPECT_EQ(f.SGSm->Cell(1, 0), "deg");
-  EXPECT_EQ(f.SGSm->FixedRows(), 0);
-  EXPECT_EQ(f.SgIn->RowCount(), 1);
-  EXPECT_EQ(f.SgIn->ColCount(), 1);
-  Open(f.spSkinTabSheet3);
-  EXPECT_EQ(f.lblPlanar->text(), "Граф может быть планарен");
+  Open(&f.Page<MatricesPage>());
+  EXPECT_EQ(f.Page<MatricesPage>().SGSm->RowCount(), 1);
+  EXPECT_EQ(f.Page<MatricesPage>().SGSm->ColCount(), 2);
+  EXPECT_EQ(f.Page<MatricesPage>().SGSm->Cell(1, 0), "deg");
+  EXPECT_EQ(f.Page<MatricesPage>().SGSm->FixedRows(), 0);
+  EXPECT_EQ(f.Page<MatricesPage>().SgIn->RowCount(), 1);
+  EXPECT_EQ(f.Page<MatricesPage>().SgIn->ColCount(), 1);
+  Open(&f.Page<PlanarityPage>());
+  EXPECT_EQ(f.Page<PlanarityPage>().lblPlanar->text(), "Граф может быть планарен");
 }
 
 TEST_F(ResultsTest, SetListsCutAtTheLimitSaySoInTheirCaptions) {
   TForm1& f = Start();
   Build("5: 1-2 1-3 1-4 1-5 2-3 2-4 2-5 3-4 3-5 4-5");
-  Open(f.spSkinTabSheet11);
-  EXPECT_EQ(f.lblDomin->text(), "Доминирующие множества");
-  EXPECT_EQ(f.lbDomin->count(), 30);
+  Open(&f.Page<SetsPage>());
+  EXPECT_EQ(f.Page<SetsPage>().lblDomin->text(), "Доминирующие множества");
+  EXPECT_EQ(f.Page<SetsPage>().lbDomin->count(), 30);
   f.control.resultLimit = 5;
   f.action();
-  EXPECT_EQ(f.lbDomin->count(), 5);
-  EXPECT_EQ(f.lblDomin->text(), "Доминирующие множества (предел)");
-  EXPECT_EQ(f.lblNezav->text(), "Максимальные независимые множества") << "K5 has 5 sets";
+  EXPECT_EQ(f.Page<SetsPage>().lbDomin->count(), 5);
+  EXPECT_EQ(f.Page<SetsPage>().lblDomin->text(), "Доминирующие множества (предел)");
+  EXPECT_EQ(f.Page<SetsPage>().lblNezav->text(), "Максимальные независимые множества")
+      << "K5 has 5 sets";
   f.control.resultLimit = 2;
   f.action();
-  EXPECT_EQ(f.lblNezav->text(), "Максимальные независимые множества (предел)");
+  EXPECT_EQ(f.Page<SetsPage>().lblNezav->text(), "Максимальные независимые множества (предел)");
 }
 
 TEST_F(ResultsTest, HoverHighlightsTheEntryAndLeavingOrBelowDrawsPlain) {
   TForm1& f = Start();
   Build("3: 1-2 2-3");
-  Open(f.spSkinTabSheet6);
-  ASSERT_EQ(f.lbSvaznost->count(), 1);
+  Open(&f.Page<ConnectivityPage>());
+  ASSERT_EQ(f.Page<ConnectivityPage>().lbSvaznost->count(), 1);
   const int plain = HighlightPixels();
-  Hover(f.lbSvaznost, RowPoint(f.lbSvaznost, 0));
+  Hover(f.Page<ConnectivityPage>().lbSvaznost, RowPoint(f.Page<ConnectivityPage>().lbSvaznost, 0));
   const int lit = HighlightPixels();
   EXPECT_GT(lit, plain + 100) << "two edges 2 pixels wide and three outlines";
-  Hover(f.lbSvaznost, QPoint(20, f.lbSvaznost->viewport()->height() - 5));
+  Hover(f.Page<ConnectivityPage>().lbSvaznost,
+        QPoint(20, f.Page<ConnectivityPage>().lbSvaznost->viewport()->height() - 5));
   EXPECT_EQ(HighlightPixels(), plain) << "below the last entry";
-  Hover(f.lbDvusvyaz, RowPoint(f.lbDvusvyaz, 0));
+  Hover(f.Page<ConnectivityPage>().lbDvusvyaz, RowPoint(f.Page<ConnectivityPage>().lbDvusvyaz, 0));
   const int block = HighlightPixels();
   EXPECT_GT(block, plain);
   EXPECT_LT(block, lit) << "one block holds one edge";
@@ -234,36 +240,37 @@ TEST_F(ResultsTest, HoverHighlightsTheEntryAndLeavingOrBelowDrawsPlain) {
 TEST_F(ResultsTest, KeyInComponentListHighlightsTheEntrySelectedBefore) {
   TForm1& f = Start();
   Build("4: 1-2 3-4");
-  Open(f.spSkinTabSheet6);
-  ASSERT_EQ(f.lbSvaznost->count(), 2);
+  Open(&f.Page<ConnectivityPage>());
+  ASSERT_EQ(f.Page<ConnectivityPage>().lbSvaznost->count(), 2);
   const int plain = HighlightPixels();
-  f.lbSvaznost->setFocus();
-  QTest::keyClick(f.lbSvaznost, Qt::Key_Down);
+  f.Page<ConnectivityPage>().lbSvaznost->setFocus();
+  QTest::keyClick(f.Page<ConnectivityPage>().lbSvaznost, Qt::Key_Down);
   EXPECT_EQ(HighlightPixels(), plain) << "nothing was selected when the key went down";
-  f.lbSvaznost->setCurrentIndex(f.lbSvaznost->model()->index(1, 0));
-  QTest::keyClick(f.lbSvaznost, Qt::Key_Up);
+  f.Page<ConnectivityPage>().lbSvaznost->setCurrentIndex(
+      f.Page<ConnectivityPage>().lbSvaznost->model()->index(1, 0));
+  QTest::keyClick(f.Page<ConnectivityPage>().lbSvaznost, Qt::Key_Up);
   EXPECT_GT(HighlightPixels(), plain);
-  EXPECT_EQ(f.lbSvaznost->CurrentRow(), 0);
+  EXPECT_EQ(f.Page<ConnectivityPage>().lbSvaznost->CurrentRow(), 0);
 }
 
 TEST_F(ResultsTest, EditEmptiesSpanningTreesAndCutSoStaleEntriesAreNeverShown) {
   TForm1& f = Start();
   Build("3: 1-2 2-3 1-3");
-  f.btnSearchOstovClick();
-  ASSERT_EQ(f.LbOstov->count(), 3);
-  EXPECT_EQ(f.LblOstovCount->text(), "Количество остовов 3");
+  f.Page<SpanningTreesPage>().btnSearchOstovClick();
+  ASSERT_EQ(f.Page<SpanningTreesPage>().LbOstov->count(), 3);
+  EXPECT_EQ(f.Page<SpanningTreesPage>().LblOstovCount->text(), "Количество остовов 3");
   // Keep a tree graph past the edit, as a hover in flight would.
-  const PGraph kept = f.LbOstov->GraphAt(0);
+  const PGraph kept = f.Page<SpanningTreesPage>().LbOstov->GraphAt(0);
   // Delete vertex 1 through its menu.
   host.menuChoices.push_back(QStringLiteral("mnuDeV"));
   const TVC& v1 = *f.MainGraph->V[1];
   RightClick(v1.x, v1.y);
   ASSERT_EQ(f.MainGraph->VCount(), 2);
-  EXPECT_EQ(f.LbOstov->count(), 0);
-  EXPECT_EQ(f.LblOstovCount->text(), "Количество остовов");
-  Open(f.spSkinTabSheet5);
+  EXPECT_EQ(f.Page<SpanningTreesPage>().LbOstov->count(), 0);
+  EXPECT_EQ(f.Page<SpanningTreesPage>().LblOstovCount->text(), "Количество остовов");
+  Open(&f.Page<SpanningTreesPage>());
   const int plain = HighlightPixels();
-  Hover(f.LbOstov, QPoint(10, 5));
+  Hover(f.Page<SpanningTreesPage>().LbOstov, QPoint(10, 5));
   EXPECT_EQ(HighlightPixels(), plain);
   // The kept tree still holds its vertices; drawing it against the new graph is safe.
   ASSERT_TRUE(kept);
@@ -274,20 +281,21 @@ TEST_F(ResultsTest, EditEmptiesSpanningTreesAndCutSoStaleEntriesAreNeverShown) {
 TEST_F(ResultsTest, RightClickOnSpanningTreeSelectsItAndOpensItsMenu) {
   TForm1& f = Start();
   Build("3: 1-2 2-3 1-3");
-  Open(f.spSkinTabSheet5);
-  f.btnSearchOstovClick();
-  ASSERT_EQ(f.LbOstov->count(), 3);
+  Open(&f.Page<SpanningTreesPage>());
+  f.Page<SpanningTreesPage>().btnSearchOstovClick();
+  ASSERT_EQ(f.Page<SpanningTreesPage>().LbOstov->count(), 3);
   host.menuChoices.push_back(QString());
-  QTest::mouseClick(f.LbOstov->viewport(), Qt::RightButton, {}, RowPoint(f.LbOstov, 1));
+  QTest::mouseClick(f.Page<SpanningTreesPage>().LbOstov->viewport(), Qt::RightButton, {},
+                    RowPoint(f.Page<SpanningTreesPage>().LbOstov, 1));
   ASSERT_EQ(host.popups.size(), 1u);
   EXPECT_EQ(host.popups[0].menu, "popupOstov");
   EXPECT_EQ(host.popups[0].entries["mnuSaveOstov"].text, "Сохранить остов");
   EXPECT_EQ(host.popups[0].entries["mnuSaveImgOstov"].text, "Сохранить изображение");
-  EXPECT_EQ(f.LbOstov->CurrentRow(), 1);
-  QTest::mouseClick(f.LbOstov->viewport(), Qt::RightButton, {},
-                    QPoint(10, f.LbOstov->viewport()->height() - 3));
+  EXPECT_EQ(f.Page<SpanningTreesPage>().LbOstov->CurrentRow(), 1);
+  QTest::mouseClick(f.Page<SpanningTreesPage>().LbOstov->viewport(), Qt::RightButton, {},
+                    QPoint(10, f.Page<SpanningTreesPage>().LbOstov->viewport()->height() - 3));
   EXPECT_EQ(host.popups.size(), 1u) << "no menu below the entries";
-  EXPECT_EQ(f.LbOstov->CurrentRow(), -1);
+  EXPECT_EQ(f.Page<SpanningTreesPage>().LbOstov->CurrentRow(), -1);
 }
 
 // --- The buttons that finish at once ---
@@ -295,62 +303,63 @@ TEST_F(ResultsTest, RightClickOnSpanningTreeSelectsItAndOpensItsMenu) {
 TEST_F(ResultsTest, MinPathButtonShowsTheReportsLineForTheChosenVertices) {
   TForm1& f = Start();
   Build("3: 1-2:5 1-3:2 3-2:1", true, true);
-  Open(f.Tab1);
-  EXPECT_TRUE(f.BtnMinPath->isEnabled());
-  QTest::mouseClick(f.BtnMinPath, Qt::LeftButton);
-  EXPECT_EQ(f.LbMinPath->count(), 0) << "no vertex chosen";
-  Choose(f.cmbstartv, "v1");
-  Choose(f.cmbendv, "v2");
-  QTest::mouseClick(f.BtnMinPath, Qt::LeftButton);
-  ASSERT_EQ(Texts(f.LbMinPath), std::vector<std::string>{"Мин путь длины 3"});
-  const PGraph path = f.LbMinPath->GraphAt(0);
+  Open(&f.Page<RoutesPage>());
+  EXPECT_TRUE(f.Page<RoutesPage>().BtnMinPath->isEnabled());
+  QTest::mouseClick(f.Page<RoutesPage>().BtnMinPath, Qt::LeftButton);
+  EXPECT_EQ(f.Page<RoutesPage>().LbMinPath->count(), 0) << "no vertex chosen";
+  Choose(f.Page<RoutesPage>().cmbstartv, "v1");
+  Choose(f.Page<RoutesPage>().cmbendv, "v2");
+  QTest::mouseClick(f.Page<RoutesPage>().BtnMinPath, Qt::LeftButton);
+  ASSERT_EQ(Texts(f.Page<RoutesPage>().LbMinPath), std::vector<std::string>{"Мин путь длины 3"});
+  const PGraph path = f.Page<RoutesPage>().LbMinPath->GraphAt(0);
   ASSERT_TRUE(path);
   ASSERT_EQ(path->VCount(), 3);
   EXPECT_EQ(path->V[1], f.MainGraph->V[2]) << "shares the working graph's vertices";
   const int plain = HighlightPixels();
-  Hover(f.LbMinPath, RowPoint(f.LbMinPath, 0));
+  Hover(f.Page<RoutesPage>().LbMinPath, RowPoint(f.Page<RoutesPage>().LbMinPath, 0));
   EXPECT_GT(HighlightPixels(), plain);
-  Choose(f.cmbstartv, "v2");
-  Choose(f.cmbendv, "v1");
-  QTest::mouseClick(f.BtnMinPath, Qt::LeftButton);
-  EXPECT_EQ(Texts(f.LbMinPath), std::vector<std::string>{"Отсутствует путь"});
-  Hover(f.LbMinPath, RowPoint(f.LbMinPath, 0) + QPoint(7, 0));
+  Choose(f.Page<RoutesPage>().cmbstartv, "v2");
+  Choose(f.Page<RoutesPage>().cmbendv, "v1");
+  QTest::mouseClick(f.Page<RoutesPage>().BtnMinPath, Qt::LeftButton);
+  EXPECT_EQ(Texts(f.Page<RoutesPage>().LbMinPath), std::vector<std::string>{"Отсутствует путь"});
+  Hover(f.Page<RoutesPage>().LbMinPath, RowPoint(f.Page<RoutesPage>().LbMinPath, 0) + QPoint(7, 0));
   EXPECT_EQ(HighlightPixels(), plain) << "a message line has no graph";
 }
 
 TEST_F(ResultsTest, FlowButtonShowsFlowAndCutAndAppendsRefusals) {
   TForm1& f = Start();
   Build("3: 1-2:3 2-3:2", true, true, true);
-  Open(f.spSkinTabSheet9);
-  EXPECT_EQ(f.spSkinLabel34->text(), "Максимальный  поток:");
-  QTest::mouseClick(f.BtnWeb, Qt::LeftButton);
-  EXPECT_EQ(f.LBMinRazrez->count(), 0) << "no vertex chosen";
-  Choose(f.cmbIst, "v1");
-  Choose(f.cmbStok, "v3");
-  QTest::mouseClick(f.BtnWeb, Qt::LeftButton);
-  EXPECT_EQ(f.spSkinLabel34->text(), "Макс поток: 2");
-  EXPECT_EQ(Texts(f.LBMinRazrez),
+  Open(&f.Page<NetworkPage>());
+  EXPECT_EQ(f.Page<NetworkPage>().spSkinLabel34->text(), "Максимальный  поток:");
+  QTest::mouseClick(f.Page<NetworkPage>().BtnWeb, Qt::LeftButton);
+  EXPECT_EQ(f.Page<NetworkPage>().LBMinRazrez->count(), 0) << "no vertex chosen";
+  Choose(f.Page<NetworkPage>().cmbIst, "v1");
+  Choose(f.Page<NetworkPage>().cmbStok, "v3");
+  QTest::mouseClick(f.Page<NetworkPage>().BtnWeb, Qt::LeftButton);
+  EXPECT_EQ(f.Page<NetworkPage>().spSkinLabel34->text(), "Макс поток: 2");
+  EXPECT_EQ(Texts(f.Page<NetworkPage>().LBMinRazrez),
             std::vector<std::string>{"Мин разрез с пропускной способностью2"});
   EXPECT_EQ(f.MainGraph->E[1]->potok, 2);
   EXPECT_EQ(f.MainGraph->E[2]->potok, 2);
-  Choose(f.cmbIst, "v3");
-  Choose(f.cmbStok, "v1");
-  QTest::mouseClick(f.BtnWeb, Qt::LeftButton);
-  EXPECT_EQ(Texts(f.LBMinRazrez),
+  Choose(f.Page<NetworkPage>().cmbIst, "v3");
+  Choose(f.Page<NetworkPage>().cmbStok, "v1");
+  QTest::mouseClick(f.Page<NetworkPage>().BtnWeb, Qt::LeftButton);
+  EXPECT_EQ(Texts(f.Page<NetworkPage>().LBMinRazrez),
             (std::vector<std::string>{"Мин разрез с пропускной способностью2",
                                       "Отсутствует маршрут из источника в сток"}));
-  EXPECT_EQ(f.spSkinLabel34->text(), "Макс поток: 2") << "a refusal keeps the label";
+  EXPECT_EQ(f.Page<NetworkPage>().spSkinLabel34->text(), "Макс поток: 2")
+      << "a refusal keeps the label";
   const int plain = HighlightPixels();
-  Hover(f.LBMinRazrez, RowPoint(f.LBMinRazrez, 0));
+  Hover(f.Page<NetworkPage>().LBMinRazrez, RowPoint(f.Page<NetworkPage>().LBMinRazrez, 0));
   EXPECT_GT(HighlightPixels(), plain) << "the cut edge e2 lights up";
 }
 
 TEST_F(ResultsTest, ColoringButtonWritesTheLabelAndFillsTheVertices) {
   TForm1& f = Start();
   Build("5: 1-2 2-3 3-4 4-5 5-1");
-  Open(f.spSkinTabSheet10);
-  QTest::mouseClick(f.btnColoring, Qt::LeftButton);
-  EXPECT_EQ(f.lblChromatic->text(), "Полученное хроматическое число: 3");
+  Open(&f.Page<ParametersPage>());
+  QTest::mouseClick(f.Page<ParametersPage>().btnColoring, Qt::LeftButton);
+  EXPECT_EQ(f.Page<ParametersPage>().lblChromatic->text(), "Полученное хроматическое число: 3");
   const TGraph& g = *f.MainGraph;
   EXPECT_EQ(g.V[1]->color, g.V[3]->color);
   EXPECT_NE(g.V[1]->color, g.V[2]->color);
@@ -365,77 +374,79 @@ TEST_F(ResultsTest, ColoringButtonWritesTheLabelAndFillsTheVertices) {
 TEST_F(ResultsTest, RouteSearchListsTheReportsRoutesAndHoldsTheGraphMeanwhile) {
   TForm1& f = Start();
   Build("4: 1-2 1-3 1-4 2-3 2-4 3-4");
-  Open(f.Tab1);
-  f.EdtKolMar->setValue(3);
+  Open(&f.Page<RoutesPage>());
+  f.Page<RoutesPage>().EdtKolMar->setValue(3);
   bool sawHold = false;
   QTimer probe;
   probe.setInterval(0);
   QObject::connect(&probe, &QTimer::timeout, [&] {
-    if (f.SearchRouteRun || f.ShowRouteRun) {
-      sawHold = !f.imgGraph->isEnabled() && !f.btnclika3->isEnabled() &&
-                !f.lbtmpOpenGraph->isEnabled() && !f.MnuCreateV->isEnabled() &&
-                f.BtnStartSearchRoute->isEnabled() && f.BtnStartSearchRoute->text() == "Остановить";
+    if (f.Page<RoutesPage>().SearchRouteRun || f.Page<RoutesPage>().ShowRouteRun) {
+      sawHold = !f.imgGraph->isEnabled() && !f.Page<TemplatesPage>().btnclika3->isEnabled() &&
+                !f.Page<TemplatesPage>().lbtmpOpenGraph->isEnabled() &&
+                !f.MnuCreateV->isEnabled() &&
+                f.Page<RoutesPage>().BtnStartSearchRoute->isEnabled() &&
+                f.Page<RoutesPage>().BtnStartSearchRoute->text() == "Остановить";
       probe.stop();
     }
   });
   probe.start();
-  QTest::mouseClick(f.BtnStartSearchRoute, Qt::LeftButton);
+  QTest::mouseClick(f.Page<RoutesPage>().BtnStartSearchRoute, Qt::LeftButton);
   EXPECT_TRUE(sawHold);
   const TRouteSearchReport want = RunRouteSearch(*f.MainGraph, 3, SearchControl{});
-  EXPECT_EQ(f.lblRoutecount->text().toStdString(), want.lblRoutecount);
-  EXPECT_EQ(f.lblRouteInfo->text().toStdString(), want.lblRouteInfo);
-  EXPECT_EQ(Texts(f.LBRoute), Texts(want.LBRoute));
-  EXPECT_EQ(f.BtnStartSearchRoute->text(), "Найти маршруты");
+  EXPECT_EQ(f.Page<RoutesPage>().lblRoutecount->text().toStdString(), want.foundCaption);
+  EXPECT_EQ(f.Page<RoutesPage>().lblRouteInfo->text().toStdString(), want.listedCaption);
+  EXPECT_EQ(Texts(f.Page<RoutesPage>().LBRoute), Texts(want.routes));
+  EXPECT_EQ(f.Page<RoutesPage>().BtnStartSearchRoute->text(), "Найти маршруты");
   EXPECT_TRUE(f.imgGraph->isEnabled());
-  EXPECT_FALSE(f.SearchRouteRun || f.ShowRouteRun);
+  EXPECT_FALSE(f.Page<RoutesPage>().SearchRouteRun || f.Page<RoutesPage>().ShowRouteRun);
   const int plain = HighlightPixels();
-  Hover(f.LBRoute, RowPoint(f.LBRoute, 0));
+  Hover(f.Page<RoutesPage>().LBRoute, RowPoint(f.Page<RoutesPage>().LBRoute, 0));
   EXPECT_GT(HighlightPixels(), plain);
-  Open(f.spSkinTabSheet6);
-  Open(f.Tab1);
-  EXPECT_EQ(f.LBRoute->count(), 0) << "the page refresh empties the routes";
+  Open(&f.Page<ConnectivityPage>());
+  Open(&f.Page<RoutesPage>());
+  EXPECT_EQ(f.Page<RoutesPage>().LBRoute->count(), 0) << "the page refresh empties the routes";
 }
 
 TEST_F(ResultsTest, RouteSearchWithoutEdgesFindsNothing) {
   TForm1& f = Start();
   Build("3:");
-  Open(f.Tab1);
-  QTest::mouseClick(f.BtnStartSearchRoute, Qt::LeftButton);
-  EXPECT_EQ(f.lblRoutecount->text(), "Найдено 0 маршрутов");
-  EXPECT_EQ(f.lblRouteInfo->text(), "Выведено 0");
+  Open(&f.Page<RoutesPage>());
+  QTest::mouseClick(f.Page<RoutesPage>().BtnStartSearchRoute, Qt::LeftButton);
+  EXPECT_EQ(f.Page<RoutesPage>().lblRoutecount->text(), "Найдено 0 маршрутов");
+  EXPECT_EQ(f.Page<RoutesPage>().lblRouteInfo->text(), "Выведено 0");
 }
 
 TEST_F(ResultsTest, StopDuringRouteEnumerationEndsItAndListsWhatWasFound) {
   TForm1& f = Start();
   // K7 has 7·6^9 routes of length 10: far more than run before the first message round.
   Build("7: 1-2 1-3 1-4 1-5 1-6 1-7 2-3 2-4 2-5 2-6 2-7 3-4 3-5 3-6 3-7 4-5 4-6 4-7 5-6 5-7 6-7");
-  Open(f.Tab1);
-  f.EdtKolMar->setValue(10);
+  Open(&f.Page<RoutesPage>());
+  f.Page<RoutesPage>().EdtKolMar->setValue(10);
   QTimer::singleShot(0, &f, [&f] {
-    EXPECT_EQ(f.lblRoutecount->text(), "Поиск маршрутов");
-    QTest::mouseClick(f.BtnStartSearchRoute, Qt::LeftButton);
+    EXPECT_EQ(f.Page<RoutesPage>().lblRoutecount->text(), "Поиск маршрутов");
+    QTest::mouseClick(f.Page<RoutesPage>().BtnStartSearchRoute, Qt::LeftButton);
   });
-  QTest::mouseClick(f.BtnStartSearchRoute, Qt::LeftButton);
-  const QString found = f.lblRoutecount->text();
+  QTest::mouseClick(f.Page<RoutesPage>().BtnStartSearchRoute, Qt::LeftButton);
+  const QString found = f.Page<RoutesPage>().lblRoutecount->text();
   ASSERT_TRUE(found.startsWith("Найдено ")) << found.toStdString();
   const int n = found.section(' ', 1, 1).toInt();
   EXPECT_GT(n, 0);
   EXPECT_LT(n, 1000000);
-  EXPECT_EQ(f.LBRoute->count(), n);
-  EXPECT_EQ(f.lblRouteInfo->text(), QStringLiteral("Выведено %1").arg(n));
-  EXPECT_EQ(f.BtnStartSearchRoute->text(), "Найти маршруты");
-  EXPECT_TRUE(f.btnklika4->isEnabled());
+  EXPECT_EQ(f.Page<RoutesPage>().LBRoute->count(), n);
+  EXPECT_EQ(f.Page<RoutesPage>().lblRouteInfo->text(), QStringLiteral("Выведено %1").arg(n));
+  EXPECT_EQ(f.Page<RoutesPage>().BtnStartSearchRoute->text(), "Найти маршруты");
+  EXPECT_TRUE(f.Page<TemplatesPage>().btnklika4->isEnabled());
 }
 
 TEST_F(ResultsTest, CloseDuringRouteEnumerationStopsItAndThenCloses) {
   TForm1& f = Start();
   f.show();
   Build("7: 1-2 1-3 1-4 1-5 1-6 1-7 2-3 2-4 2-5 2-6 2-7 3-4 3-5 3-6 3-7 4-5 4-6 4-7 5-6 5-7 6-7");
-  Open(f.Tab1);
-  f.EdtKolMar->setValue(10);
+  Open(&f.Page<RoutesPage>());
+  f.Page<RoutesPage>().EdtKolMar->setValue(10);
   QTimer::singleShot(0, &f, [&f] { f.close(); });
-  QTest::mouseClick(f.BtnStartSearchRoute, Qt::LeftButton);
-  const int n = f.lblRoutecount->text().section(' ', 1, 1).toInt();
+  QTest::mouseClick(f.Page<RoutesPage>().BtnStartSearchRoute, Qt::LeftButton);
+  const int n = f.Page<RoutesPage>().lblRoutecount->text().section(' ', 1, 1).toInt();
   EXPECT_LT(n, 1000000) << "the close stopped the enumeration";
   QTest::qWait(20);
   EXPECT_FALSE(f.isVisible());
@@ -444,37 +455,38 @@ TEST_F(ResultsTest, CloseDuringRouteEnumerationStopsItAndThenCloses) {
 TEST_F(ResultsTest, StopDuringSpanningTreeListingKeepsTheCountFound) {
   TForm1& f = Start();
   Build("6: 1-2 1-3 1-4 1-5 1-6 2-3 2-4 2-5 2-6 3-4 3-5 3-6 4-5 4-6 5-6");
-  Open(f.spSkinTabSheet5);
+  Open(&f.Page<SpanningTreesPage>());
   QTimer probe;
   probe.setInterval(0);
   QObject::connect(&probe, &QTimer::timeout, [&] {
-    if (f.ShowOstovRun) {
-      EXPECT_EQ(f.lblOstovinfo->text(), "Отрисовка...");
-      QTest::mouseClick(f.btnSearchOstov, Qt::LeftButton);
+    if (f.Page<SpanningTreesPage>().ShowOstovRun) {
+      EXPECT_EQ(f.Page<SpanningTreesPage>().lblOstovinfo->text(), "Отрисовка...");
+      QTest::mouseClick(f.Page<SpanningTreesPage>().btnSearchOstov, Qt::LeftButton);
       probe.stop();
     }
   });
   probe.start();
-  QTest::mouseClick(f.btnSearchOstov, Qt::LeftButton);
-  EXPECT_LT(f.LbOstov->count(), 1296) << "the listing stopped";
-  EXPECT_EQ(f.LblOstovCount->text(), "Количество остовов 1296") << "found, not listed";
-  EXPECT_EQ(f.lblOstovinfo->text(), "");
-  EXPECT_EQ(f.btnSearchOstov->text(), "Найти остовы");
+  QTest::mouseClick(f.Page<SpanningTreesPage>().btnSearchOstov, Qt::LeftButton);
+  EXPECT_LT(f.Page<SpanningTreesPage>().LbOstov->count(), 1296) << "the listing stopped";
+  EXPECT_EQ(f.Page<SpanningTreesPage>().LblOstovCount->text(), "Количество остовов 1296")
+      << "found, not listed";
+  EXPECT_EQ(f.Page<SpanningTreesPage>().lblOstovinfo->text(), "");
+  EXPECT_EQ(f.Page<SpanningTreesPage>().btnSearchOstov->text(), "Найти остовы");
   // Run to its end, the list shows the report's trees.
-  QTest::mouseClick(f.btnSearchOstov, Qt::LeftButton);
+  QTest::mouseClick(f.Page<SpanningTreesPage>().btnSearchOstov, Qt::LeftButton);
   const TOstovSearchReport want = RunOstovSearch(*f.MainGraph, SearchControl{});
-  EXPECT_EQ(Texts(f.LbOstov), Texts(want.LbOstov));
+  EXPECT_EQ(Texts(f.Page<SpanningTreesPage>().LbOstov), Texts(want.trees));
 }
 
 TEST_F(ResultsTest, WeightedSpanningTreesCarryTheirWeightAndTwoIsolatedVerticesHaveNone) {
   TForm1& f = Start();
   Build("3: 1-2:3 2-3:4", false, true);
-  QTest::mouseClick(f.btnSearchOstov, Qt::LeftButton);
-  EXPECT_EQ(Texts(f.LbOstov), std::vector<std::string>{" e1 e2 Вес 7"});
+  QTest::mouseClick(f.Page<SpanningTreesPage>().btnSearchOstov, Qt::LeftButton);
+  EXPECT_EQ(Texts(f.Page<SpanningTreesPage>().LbOstov), std::vector<std::string>{" e1 e2 Вес 7"});
   Build("2:");
-  QTest::mouseClick(f.btnSearchOstov, Qt::LeftButton);
-  EXPECT_EQ(f.LbOstov->count(), 0);
-  EXPECT_EQ(f.LblOstovCount->text(), "Количество остовов 0");
+  QTest::mouseClick(f.Page<SpanningTreesPage>().btnSearchOstov, Qt::LeftButton);
+  EXPECT_EQ(f.Page<SpanningTreesPage>().LbOstov->count(), 0);
+  EXPECT_EQ(f.Page<SpanningTreesPage>().LblOstovCount->text(), "Количество остовов 0");
 }
 
 }  // namespace

@@ -20,13 +20,13 @@ const std::string kSkins = UZLOVIK_SKINS_DIR;
 
 TEST_F(WindowTest, StandardThenSaveGivesExactLinesAndReloadRestores) {
   TForm1& f = Start();
-  f.EdtRad->setValue(17);
-  f.btnColorV->SetColor(255);
-  QTest::mouseClick(f.btnDefaultOptions, Qt::LeftButton);
+  f.Page<SettingsPage>().EdtRad->setValue(17);
+  f.Page<SettingsPage>().btnColorV->SetColor(255);
+  QTest::mouseClick(f.Page<SettingsPage>().btnDefaultOptions, Qt::LeftButton);
   EXPECT_EQ(f.arrcol.rad, 10);
   const std::string file = File("saved.ini");
   host.saveAnswers = {QString::fromStdString(file)};
-  QTest::mouseClick(f.btnSaveOptions, Qt::LeftButton);
+  QTest::mouseClick(f.Page<SettingsPage>().btnSaveOptions, Qt::LeftButton);
   EXPECT_EQ(host.saves.at(0).filter, "INI File (*.ini)");
   EXPECT_EQ(ReadFile(file),
             "[chk]\nchkNov=1\nchkNamee=1\nchkOptVes=0\n"
@@ -35,14 +35,14 @@ TEST_F(WindowTest, StandardThenSaveGivesExactLinesAndReloadRestores) {
             "[num]\ndelta=3\nrad=10\nsizefont=12\n"
             "[skin]\nfile=\n");
   EXPECT_EQ(f.arrcol.filesave, file);
-  EXPECT_EQ(f.edtFileOpt->text().toStdString(), file);
+  EXPECT_EQ(f.Page<SettingsPage>().edtFileOpt->text().toStdString(), file);
 
-  f.EdtDelta->setValue(6);
-  f.chkOptVes->setChecked(true);
+  f.Page<SettingsPage>().EdtDelta->setValue(6);
+  f.Page<SettingsPage>().chkOptVes->setChecked(true);
   EXPECT_EQ(f.arrcol.delta, 6);
   EXPECT_TRUE(f.arrcol.ShowVes);
-  QTest::mouseClick(f.btnReloadoptions, Qt::LeftButton);
-  EXPECT_EQ(f.EdtDelta->value(), 3);
+  QTest::mouseClick(f.Page<SettingsPage>().btnReloadoptions, Qt::LeftButton);
+  EXPECT_EQ(f.Page<SettingsPage>().EdtDelta->value(), 3);
   EXPECT_EQ(f.arrcol.delta, 3);
   EXPECT_FALSE(f.arrcol.ShowVes);
   EXPECT_EQ(f.arrcol.sizefont, 12);
@@ -53,17 +53,17 @@ TEST_F(WindowTest, OpenLoadsFileAndCancelShowsDefaultButKeepsTheName) {
   const std::string file = File("big.ini");
   WriteFile(file, "[num]\nrad=50\n[color]\nColorV=0xFF\n");
   host.openAnswers = {QString::fromStdString(file), QString()};
-  QTest::mouseClick(f.btnOpenOpt, Qt::LeftButton);
+  QTest::mouseClick(f.Page<SettingsPage>().btnOpenOpt, Qt::LeftButton);
   EXPECT_EQ(f.arrcol.rad, 20);
-  EXPECT_EQ(f.EdtRad->value(), 20);
+  EXPECT_EQ(f.Page<SettingsPage>().EdtRad->value(), 20);
   EXPECT_EQ(f.arrcol.colorV, 255);
   EXPECT_EQ(f.arrcol.sizefont, 18);
   EXPECT_EQ(f.arrcol.filesave, file);
-  QTest::mouseClick(f.btnOpenOpt, Qt::LeftButton);
-  EXPECT_EQ(f.edtFileOpt->text(), "Default");
+  QTest::mouseClick(f.Page<SettingsPage>().btnOpenOpt, Qt::LeftButton);
+  EXPECT_EQ(f.Page<SettingsPage>().edtFileOpt->text(), "Default");
   EXPECT_EQ(f.arrcol.filesave, file);
-  f.EdtRad->setValue(8);
-  QTest::mouseClick(f.btnReloadoptions, Qt::LeftButton);
+  f.Page<SettingsPage>().EdtRad->setValue(8);
+  QTest::mouseClick(f.Page<SettingsPage>().btnReloadoptions, Qt::LeftButton);
   EXPECT_EQ(f.arrcol.rad, 20) << "the previous file is read again";
 }
 
@@ -72,7 +72,7 @@ TEST_F(WindowTest, NewVertexColourReachesEveryVertexAtOnce) {
   MakeVertex(50, 50);
   MakeVertex(150, 50);
   f.MainGraph->V[2]->status = f.arrcol.movev;  // shown hovered
-  f.btnColorV->SetColor(0x0000FF);
+  f.Page<SettingsPage>().btnColorV->SetColor(0x0000FF);
   EXPECT_EQ(f.arrcol.colorV, 0x0000FF);
   EXPECT_EQ(f.MainGraph->V[1]->status, 0x0000FF);
   EXPECT_EQ(f.MainGraph->V[2]->status, 0x0000FF);
@@ -83,15 +83,15 @@ TEST_F(WindowTest, EnterInOptionsEditTakesOnlyAnExistingFile) {
   TForm1& f = Start();
   const std::string file = File("other.ini");
   WriteFile(file, "[num]\nrad=19\n");
-  f.edtFileOpt->setText(QString::fromStdString(file));
-  QTest::keyClick(f.edtFileOpt, Qt::Key_Return);
+  f.Page<SettingsPage>().edtFileOpt->setText(QString::fromStdString(file));
+  QTest::keyClick(f.Page<SettingsPage>().edtFileOpt, Qt::Key_Return);
   EXPECT_EQ(f.arrcol.filesave, file);
   EXPECT_EQ(f.arrcol.rad, 10) << "no settings are read";
-  f.edtFileOpt->setText(QStringLiteral("/no/such.ini"));
-  QTest::keyClick(f.edtFileOpt, Qt::Key_Enter);
-  EXPECT_EQ(f.edtFileOpt->text().toStdString(), file);
-  f.edtFileOpt->setText(QStringLiteral("/no/such.ini"));
-  QTest::keyClick(f.edtFileOpt, Qt::Key_A);
+  f.Page<SettingsPage>().edtFileOpt->setText(QStringLiteral("/no/such.ini"));
+  QTest::keyClick(f.Page<SettingsPage>().edtFileOpt, Qt::Key_Enter);
+  EXPECT_EQ(f.Page<SettingsPage>().edtFileOpt->text().toStdString(), file);
+  f.Page<SettingsPage>().edtFileOpt->setText(QStringLiteral("/no/such.ini"));
+  QTest::keyClick(f.Page<SettingsPage>().edtFileOpt, Qt::Key_A);
   EXPECT_EQ(f.arrcol.filesave, file);
 }
 
@@ -116,13 +116,13 @@ TEST_P(SkinSwitch, LoadsByExtensionAndKeepsTheSkinOnFailure) {
           : (c.file.rfind("skins:", 0) == 0 ? kSkins + "/" + c.file.substr(6) : File(c.file));
   TForm1& f = Start();
   host.openAnswers = {QString::fromStdString(file)};
-  QTest::mouseClick(f.btnselectskin, Qt::LeftButton);
+  QTest::mouseClick(f.Page<SettingsPage>().btnselectskin, Qt::LeftButton);
   EXPECT_EQ(host.opens.at(0).title, "Open skin");
   EXPECT_EQ(host.opens.at(0).filter, "Compressed skin (*.skn);;UnCompressed skin (*.ini)");
-  EXPECT_EQ(f.CurrentSkin().name, QString::fromUtf8(c.skinName));
-  EXPECT_EQ(f.edtskin->text(), QString::fromUtf8(c.shown));
+  EXPECT_EQ(f.Page<SettingsPage>().CurrentSkin().name, QString::fromUtf8(c.skinName));
+  EXPECT_EQ(f.Page<SettingsPage>().edtskin->text(), QString::fromUtf8(c.shown));
   EXPECT_EQ(host.messages.size(), c.error ? 1u : 0u);
-  EXPECT_EQ(f.SkinFileName().toStdString(), c.recorded ? file : "");
+  EXPECT_EQ(f.Page<SettingsPage>().SkinFileName().toStdString(), c.recorded ? file : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -139,24 +139,25 @@ TEST_F(WindowTest, OptionsFileCarriesTheSkinBothWays) {
   TForm1& f = Start();
   const std::string skin = kSkins + "/Sky.skn";
   host.openAnswers = {QString::fromStdString(skin)};
-  f.btnselectskinClick();
+  f.Page<SettingsPage>().btnselectskinClick();
   const std::string file = File("with-skin.ini");
   host.saveAnswers = {QString::fromStdString(file)};
-  f.btnSaveOptionsClick();
+  f.Page<SettingsPage>().btnSaveOptionsClick();
   EXPECT_NE(ReadFile(file).find("[skin]\nfile=" + skin + "\n"), std::string::npos);
 
   WriteFile(File("o2.ini"), "[skin]\nfile=" + kSkins + "/Malachite.ini\n");
   f.arrcol.filesave = File("o2.ini");
-  f.btnReloadoptionsClick();
-  EXPECT_EQ(f.CurrentSkin().name, "Малахит");
-  EXPECT_EQ(f.edtskin->text(), "Malachite.ini");
+  f.Page<SettingsPage>().btnReloadoptionsClick();
+  EXPECT_EQ(f.Page<SettingsPage>().CurrentSkin().name, "Малахит");
+  EXPECT_EQ(f.Page<SettingsPage>().edtskin->text(), "Malachite.ini");
 
   WriteFile(File("o3.ini"), "[skin]\nfile=/x/Dark.SKN\n");
   f.arrcol.filesave = File("o3.ini");
-  f.btnReloadoptionsClick();
-  EXPECT_EQ(f.CurrentSkin().name, "Малахит") << "nothing loaded";
-  EXPECT_EQ(f.SkinFileName(), "/x/Dark.SKN") << "the name is recorded all the same";
-  EXPECT_EQ(f.edtskin->text(), "Dark.SKN");
+  f.Page<SettingsPage>().btnReloadoptionsClick();
+  EXPECT_EQ(f.Page<SettingsPage>().CurrentSkin().name, "Малахит") << "nothing loaded";
+  EXPECT_EQ(f.Page<SettingsPage>().SkinFileName(), "/x/Dark.SKN")
+      << "the name is recorded all the same";
+  EXPECT_EQ(f.Page<SettingsPage>().edtskin->text(), "Dark.SKN");
   EXPECT_TRUE(host.messages.empty());
 }
 

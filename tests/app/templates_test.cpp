@@ -28,15 +28,15 @@ class TemplatesTest : public WindowTest {
     pages.SetCurrentIndex(pages.IndexOf(page));
   }
   QAction* MenuEntry(const char* name) {
-    for (QAction* a : form->PopupOpenGraph->actions())
+    for (QAction* a : form->Page<TemplatesPage>().PopupOpenGraph->actions())
       if (a->objectName() == QLatin1String(name)) return a;
     ADD_FAILURE() << "no entry " << name;
     return nullptr;
   }
   std::vector<std::string> Recent() const {
     std::vector<std::string> out;
-    for (int i = 0; i < form->lbtmpOpenGraph->count(); ++i)
-      out.push_back(form->lbtmpOpenGraph->item(i)->text().toStdString());
+    for (int i = 0; i < form->Page<TemplatesPage>().lbtmpOpenGraph->count(); ++i)
+      out.push_back(form->Page<TemplatesPage>().lbtmpOpenGraph->item(i)->text().toStdString());
     return out;
   }
   // A saved graph file with n vertices and no edges.
@@ -57,35 +57,37 @@ class TemplatesTest : public WindowTest {
 
 TEST_F(TemplatesTest, CompleteTemplateKeepsTheFlagsAndBuildsInPlace) {
   TForm1& f = Start();
-  f.ChkVzves->setChecked(true);
-  f.ChkOrgraph->setChecked(true);
+  f.Page<ParametersPage>().ChkVzves->setChecked(true);
+  f.Page<ParametersPage>().ChkOrgraph->setChecked(true);
   const TGraph* before = f.MainGraph.get();
-  Open(f.spSkinTabSheet4);
-  QTest::mouseClick(f.btnklika4, Qt::LeftButton);
+  Open(&f.Page<TemplatesPage>());
+  QTest::mouseClick(f.Page<TemplatesPage>().btnklika4, Qt::LeftButton);
   EXPECT_EQ(f.MainGraph.get(), before) << "rebuilt in place";
   EXPECT_EQ(f.MainGraph->VCount(), 4);
   EXPECT_EQ(Edges(), "2>1 3>1 3>2 4>1 4>2 4>3");
   EXPECT_EQ(f.MainGraph->comment, "Клика 4");
   EXPECT_TRUE(f.MainGraph->Orgraph);
   EXPECT_TRUE(f.MainGraph->Vzves);
-  EXPECT_EQ(f.edtkole->text(), "6");
+  EXPECT_EQ(f.Page<ParametersPage>().edtkole->text(), "6");
 }
 
 TEST_F(TemplatesTest, K33FollowsTheSwitchesAndIsNeverANetwork) {
   TForm1& f = Start();
-  f.chkSet->setChecked(true);
-  f.ChkOrgraph->setChecked(true);  // shown ticked by the network switch already
+  f.Page<ParametersPage>().chkSet->setChecked(true);
+  f.Page<ParametersPage>().ChkOrgraph->setChecked(
+      true);  // shown ticked by the network switch already
   const TGraph* before = f.MainGraph.get();
-  QTest::mouseClick(f.btnKlika3x3, Qt::LeftButton);
+  QTest::mouseClick(f.Page<TemplatesPage>().btnKlika3x3, Qt::LeftButton);
   EXPECT_NE(f.MainGraph.get(), before) << "a new graph object";
   EXPECT_EQ(Edges(), "1>4 1>5 1>6 2>4 2>5 2>6 3>4 3>5 3>6");
   EXPECT_TRUE(f.MainGraph->Orgraph);
   EXPECT_FALSE(f.MainGraph->Web);
-  EXPECT_FALSE(f.chkSet->isChecked()) << "the network switch follows the new graph";
+  EXPECT_FALSE(f.Page<ParametersPage>().chkSet->isChecked())
+      << "the network switch follows the new graph";
   EXPECT_FALSE(f.mnuPotok->isEnabled());
   EXPECT_EQ(f.MnuVesE->text(), "Вес");
-  EXPECT_TRUE(f.btnCreatereb->isEnabled());
-  QTest::mouseClick(f.btpPetersen, Qt::LeftButton);
+  EXPECT_TRUE(f.Page<ParametersPage>().btnCreatereb->isEnabled());
+  QTest::mouseClick(f.Page<TemplatesPage>().btpPetersen, Qt::LeftButton);
   EXPECT_EQ(f.MainGraph->VCount(), 10);
   EXPECT_EQ(f.MainGraph->ECount(), 15);
 }
@@ -93,10 +95,10 @@ TEST_F(TemplatesTest, K33FollowsTheSwitchesAndIsNeverANetwork) {
 TEST_F(TemplatesTest, HoverPreviewsTheTemplateAndLeavingRestoresTheWorkingGraph) {
   TForm1& f = Start();
   MakeVertex(300, 300);
-  f.ChkOrgraph->setChecked(true);
-  Open(f.spSkinTabSheet4);
+  f.Page<ParametersPage>().ChkOrgraph->setChecked(true);
+  Open(&f.Page<TemplatesPage>());
   const QImage working = Picture();
-  QTest::mouseMove(f.btnklika4, QPoint(10, 10));
+  QTest::mouseMove(f.Page<TemplatesPage>().btnklika4, QPoint(10, 10));
   const QImage preview = Picture();
   EXPECT_NE(preview, working);
   EXPECT_EQ(f.MainGraph->VCount(), 1) << "the working graph is not touched";
@@ -110,7 +112,7 @@ TEST_F(TemplatesTest, HoverPreviewsTheTemplateAndLeavingRestoresTheWorkingGraph)
   }
   EXPECT_EQ(preview, expected);
   QEvent leave(QEvent::Leave);
-  QCoreApplication::sendEvent(f.btnklika4, &leave);
+  QCoreApplication::sendEvent(f.Page<TemplatesPage>().btnklika4, &leave);
   EXPECT_EQ(Picture(), working);
 }
 
@@ -146,19 +148,19 @@ TEST_F(TemplatesTest, DirectedFileSetsTheSwitchesAsFromTheList) {
   TForm1& f = Start();
   const std::string file = GraphFile("d.bin", 3, true);
   OpenGraphFile(file);
-  EXPECT_TRUE(f.ChkOrgraph->isChecked());
-  EXPECT_FALSE(f.btnColoring->isEnabled());
-  EXPECT_TRUE(f.btnCreatereb->isEnabled());
-  f.ChkOrgraph->setChecked(false);
+  EXPECT_TRUE(f.Page<ParametersPage>().ChkOrgraph->isChecked());
+  EXPECT_FALSE(f.Page<ParametersPage>().btnColoring->isEnabled());
+  EXPECT_TRUE(f.Page<ParametersPage>().btnCreatereb->isEnabled());
+  f.Page<ParametersPage>().ChkOrgraph->setChecked(false);
   EXPECT_FALSE(f.MainGraph->Orgraph);
   // From the list: select the entry and double-click.
-  Open(f.spSkinTabSheet4);
-  QListWidget* list = f.lbtmpOpenGraph;
+  Open(&f.Page<TemplatesPage>());
+  QListWidget* list = f.Page<TemplatesPage>().lbtmpOpenGraph;
   const QPoint at = list->visualItemRect(list->item(0)).center();
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
   QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
   EXPECT_TRUE(f.MainGraph->Orgraph);
-  EXPECT_TRUE(f.ChkOrgraph->isChecked());
+  EXPECT_TRUE(f.Page<ParametersPage>().ChkOrgraph->isChecked());
   EXPECT_EQ(f.MainGraph->VCount(), 3);
 }
 
@@ -166,12 +168,12 @@ TEST_F(TemplatesTest, RecentListPreviewsTheEntryAndMissingFilesGiveEmptyGraphs) 
   TForm1& f = Start();
   const std::string file = GraphFile("p.bin", 4);
   OpenGraphFile(file);
-  f.AddRecentGraph(QString::fromStdString(File("gone.bin")));
+  f.Page<TemplatesPage>().AddRecentGraph(QString::fromStdString(File("gone.bin")));
   MakeVertex(300, 300);
   host.menuChoices.clear();
   ASSERT_EQ(f.MainGraph->VCount(), 5);
-  Open(f.spSkinTabSheet4);
-  QListWidget* list = f.lbtmpOpenGraph;
+  Open(&f.Page<TemplatesPage>());
+  QListWidget* list = f.Page<TemplatesPage>().lbtmpOpenGraph;
   const QImage working = Picture();
   QTest::mouseMove(list->viewport(), list->visualItemRect(list->item(0)).center());
   EXPECT_EQ(list->toolTip().toStdString(), file);
@@ -181,11 +183,11 @@ TEST_F(TemplatesTest, RecentListPreviewsTheEntryAndMissingFilesGiveEmptyGraphs) 
   EXPECT_EQ(Picture(), working);
   // Nothing selected: a double click does nothing.
   list->clearSelection();
-  f.lbtmpOpenGraphListBoxDblClick();
+  f.Page<TemplatesPage>().lbtmpOpenGraphListBoxDblClick();
   EXPECT_EQ(f.MainGraph->VCount(), 5);
   // The entry of a missing file opens as an empty graph, without a message.
   list->setCurrentRow(1);
-  f.lbtmpOpenGraphListBoxDblClick();
+  f.Page<TemplatesPage>().lbtmpOpenGraphListBoxDblClick();
   EXPECT_EQ(f.MainGraph->VCount(), 0);
   EXPECT_TRUE(host.messages.empty());
 }
@@ -198,7 +200,7 @@ TEST_F(TemplatesTest, MatrixImportOpensOrSaysErrorAndLeavesTheGraph) {
   host.openAnswers.push_back(QString::fromStdString(File("sm.txt")));
   MenuEntry("mnuOpenSm")->trigger();
   EXPECT_EQ(f.MainGraph->VCount(), 3);
-  EXPECT_EQ(f.edtkole->text(), "2");
+  EXPECT_EQ(f.Page<ParametersPage>().edtkole->text(), "2");
   EXPECT_EQ(host.opens.back().filter, "Текстовый файл (*.txt)");
   host.openAnswers.push_back(QString::fromStdString(File("bad.txt")));
   MenuEntry("mnuOpenSm")->trigger();
@@ -209,12 +211,13 @@ TEST_F(TemplatesTest, MatrixImportOpensOrSaysErrorAndLeavesTheGraph) {
   MenuEntry("mnuOpeninc")->trigger();
   EXPECT_EQ(host.messages.size(), 1u);
   EXPECT_EQ(f.MainGraph->VCount(), 3);
-  EXPECT_EQ(f.edtkole->text(), "2");
+  EXPECT_EQ(f.Page<ParametersPage>().edtkole->text(), "2");
   host.openAnswers.push_back(QString::fromStdString(File("none.txt")));
   MenuEntry("mnuOpeninc")->trigger();
   EXPECT_EQ(host.messages.size(), 2u) << "a file that cannot be read";
   EXPECT_EQ(f.MainGraph->VCount(), 3);
-  EXPECT_TRUE(f.lbtmpOpenGraph->count() == 0) << "matrix files are not recent graphs";
+  EXPECT_TRUE(f.Page<TemplatesPage>().lbtmpOpenGraph->count() == 0)
+      << "matrix files are not recent graphs";
 }
 
 // --- Saving results ---
@@ -249,16 +252,18 @@ TEST_F(TemplatesTest, SavingTheGraphAddsItOnceAndAFailureIsShown) {
 
 TEST_F(TemplatesTest, RouteAndTreeSaveThroughTheirMenusAndPictureErrorsAreShown) {
   TForm1& f = Start();
-  QTest::mouseClick(f.btnklika4, Qt::LeftButton);
-  Open(f.Tab1);
-  f.EdtKolMar->setValue(3);
-  f.BtnStartSearchRouteClick();
-  ASSERT_GT(f.LBRoute->count(), 1);
+  QTest::mouseClick(f.Page<TemplatesPage>().btnklika4, Qt::LeftButton);
+  Open(&f.Page<RoutesPage>());
+  f.Page<RoutesPage>().EdtKolMar->setValue(3);
+  f.Page<RoutesPage>().BtnStartSearchRouteClick();
+  ASSERT_GT(f.Page<RoutesPage>().LBRoute->count(), 1);
   const std::string route = File("route.bin");
   host.menuChoices.push_back(QStringLiteral("MnuSaveRoute"));
   host.saveAnswers.push_back(QString::fromStdString(route));
-  QTest::mouseClick(f.LBRoute->viewport(), Qt::RightButton, {},
-                    f.LBRoute->visualRect(f.LBRoute->model()->index(1, 0)).center());
+  QTest::mouseClick(f.Page<RoutesPage>().LBRoute->viewport(), Qt::RightButton, {},
+                    f.Page<RoutesPage>()
+                        .LBRoute->visualRect(f.Page<RoutesPage>().LBRoute->model()->index(1, 0))
+                        .center());
   ASSERT_EQ(host.popups.size(), 1u);
   EXPECT_EQ(host.popups[0].menu, "popupRoute");
   TGraph back(f.arrcol);
@@ -266,21 +271,24 @@ TEST_F(TemplatesTest, RouteAndTreeSaveThroughTheirMenusAndPictureErrorsAreShown)
   EXPECT_EQ(back.ECount(), 3);
   EXPECT_EQ(Recent(), std::vector<std::string>{route});
 
-  Open(f.spSkinTabSheet5);
-  f.btnSearchOstovClick();
-  ASSERT_EQ(f.LbOstov->count(), 16);
+  Open(&f.Page<SpanningTreesPage>());
+  f.Page<SpanningTreesPage>().btnSearchOstovClick();
+  ASSERT_EQ(f.Page<SpanningTreesPage>().LbOstov->count(), 16);
   const std::string picture = File("tree.jpg");
   host.menuChoices.push_back(QStringLiteral("mnuSaveImgOstov"));
   host.saveAnswers.push_back(QString::fromStdString(picture));
-  QTest::mouseClick(f.LbOstov->viewport(), Qt::RightButton, {},
-                    f.LbOstov->visualRect(f.LbOstov->model()->index(0, 0)).center());
+  QTest::mouseClick(
+      f.Page<SpanningTreesPage>().LbOstov->viewport(), Qt::RightButton, {},
+      f.Page<SpanningTreesPage>()
+          .LbOstov->visualRect(f.Page<SpanningTreesPage>().LbOstov->model()->index(0, 0))
+          .center());
   EXPECT_EQ(host.saves.back().filter, "JPEG (*.jpg)");
   QImage jpeg(QString::fromStdString(picture));
   ASSERT_FALSE(jpeg.isNull());
   EXPECT_EQ(jpeg.size(), QSize(360, 360));
   const std::string tree = File("tree.bin");
   host.saveAnswers.push_back(QString::fromStdString(tree));
-  f.btnSaveOstovClick();
+  f.Page<SpanningTreesPage>().btnSaveOstovClick();
   TGraph treeBack(f.arrcol);
   treeBack.Create(tree);
   EXPECT_EQ(treeBack.VCount(), 4);
@@ -292,7 +300,7 @@ TEST_F(TemplatesTest, RouteAndTreeSaveThroughTheirMenusAndPictureErrorsAreShown)
   EXPECT_NE(host.messages[0].text.indexOf("p.jpg"), -1) << host.messages[0].text.toStdString();
   // A tree that cannot be written is said so too.
   host.saveAnswers.push_back(QString::fromStdString(File("missing/dir/t.bin")));
-  f.btnSaveOstovClick();
+  f.Page<SpanningTreesPage>().btnSaveOstovClick();
   EXPECT_EQ(host.messages.size(), 2u);
 }
 

@@ -11,8 +11,10 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <QToolButton>
+#include <functional>
 
 #include "app/page_control.h"
+#include "core/report.h"
 #include "window_fixture.h"
 
 namespace uz::app {
@@ -30,10 +32,10 @@ TEST_F(WindowTest, LayoutHasFixedClientAreaAndNamedControls) {
   EXPECT_EQ(f.font().pixelSize(), 11);
   EXPECT_EQ(f.imgGraph->geometry(), QRect(0, 0, 360, 360));
   EXPECT_EQ(f.spSkinPanel1->geometry(), QRect(0, 363, 360, 50));
-  EXPECT_EQ(f.lblsvyazcount2->geometry(), QRect(164, 3, 193, 18));
-  EXPECT_EQ(f.lblOdnorod->geometry(), QRect(61, 26, 97, 21));
-  EXPECT_EQ(f.lblClicka->geometry(), QRect(163, 25, 91, 21));
-  EXPECT_EQ(f.lblSvyaz1->geometry(), QRect(260, 25, 97, 21));
+  EXPECT_EQ(f.spSkinPanel1->lblsvyazcount2->geometry(), QRect(164, 3, 193, 18));
+  EXPECT_EQ(f.spSkinPanel1->lblOdnorod->geometry(), QRect(61, 26, 97, 21));
+  EXPECT_EQ(f.spSkinPanel1->lblClicka->geometry(), QRect(163, 25, 91, 21));
+  EXPECT_EQ(f.spSkinPanel1->lblSvyaz1->geometry(), QRect(260, 25, 97, 21));
   EXPECT_EQ(f.spSkinButton1->geometry(), QRect(156, 415, 75, 16));
   EXPECT_EQ(f.spSkinButton1->text(), "Помощь");
   EXPECT_EQ(f.spSkinPageControl1->geometry(), QRect(359, 0, 487, 430));
@@ -67,25 +69,25 @@ TEST_F(WindowTest, TabsStandInOneColumnOnTheRightInOrder) {
     EXPECT_LE(tab->fontMetrics().horizontalAdvance(tab->text()), 100);
     ++row;
   }
-  EXPECT_EQ(pages.CurrentPage(), f.spSkinTabSheet5);
+  EXPECT_EQ(pages.CurrentPage(), &f.Page<SpanningTreesPage>());
   EXPECT_TRUE(pages.Tab(3)->isChecked());
   QTest::mouseClick(pages.Tab(7), Qt::LeftButton);
-  EXPECT_EQ(pages.CurrentPage(), f.spSkinTabSheet1);
+  EXPECT_EQ(pages.CurrentPage(), &f.Page<SettingsPage>());
 }
 
 TEST_F(WindowTest, FirstStartHasStandardOptionsAndCloseWritesEmptyDefaultIni) {
   TForm1& f = Start();
-  EXPECT_EQ(f.EdtRad->value(), 10);
-  EXPECT_EQ(f.spnSizeFont->value(), 12);
+  EXPECT_EQ(f.Page<SettingsPage>().EdtRad->value(), 10);
+  EXPECT_EQ(f.Page<SettingsPage>().spnSizeFont->value(), 12);
   EXPECT_EQ(f.arrcol.sizefont, 12);
   EXPECT_EQ(f.arrcol.movev, 32768);
-  EXPECT_TRUE(f.chkNov->isChecked());
-  EXPECT_EQ(f.lbtmpOpenGraph->count(), 0);
-  EXPECT_EQ(f.lblClicka->text(), "Не Клика");
-  EXPECT_EQ(f.lblOdnorod->text(), "Не однородный");
-  EXPECT_EQ(f.edtKolV->text(), "0");
-  EXPECT_TRUE(f.btnColoring->isEnabled());
-  EXPECT_FALSE(f.btnCreatereb->isEnabled());
+  EXPECT_TRUE(f.Page<SettingsPage>().chkNov->isChecked());
+  EXPECT_EQ(f.Page<TemplatesPage>().lbtmpOpenGraph->count(), 0);
+  EXPECT_EQ(f.spSkinPanel1->lblClicka->text(), "Не Клика");
+  EXPECT_EQ(f.spSkinPanel1->lblOdnorod->text(), "Не однородный");
+  EXPECT_EQ(f.Page<ParametersPage>().edtKolV->text(), "0");
+  EXPECT_TRUE(f.Page<ParametersPage>().btnColoring->isEnabled());
+  EXPECT_FALSE(f.Page<ParametersPage>().btnCreatereb->isEnabled());
   EXPECT_EQ(f.DefaultIni().write.toStdString(), ExeFile("Default.ini"));
   f.show();
   f.close();
@@ -101,13 +103,13 @@ TEST_F(WindowTest, StartReadsDefaultIniOptionsAndRecentListAndCloseRenumbers) {
                                         "file2=/g/c.bin\n");
   TForm1& f = Start();
   EXPECT_EQ(f.arrcol.filesave, options);
-  EXPECT_EQ(f.edtFileOpt->text().toStdString(), options);
-  EXPECT_EQ(f.EdtRad->value(), 15);
+  EXPECT_EQ(f.Page<SettingsPage>().edtFileOpt->text().toStdString(), options);
+  EXPECT_EQ(f.Page<SettingsPage>().EdtRad->value(), 15);
   EXPECT_EQ(f.arrcol.rad, 15);
   EXPECT_EQ(f.arrcol.sizefont, 18) << "read from a file without it";
   EXPECT_FALSE(f.arrcol.ShowNameV);
-  ASSERT_EQ(f.lbtmpOpenGraph->count(), 2);
-  EXPECT_EQ(f.lbtmpOpenGraph->item(1)->text(), "/g/c.bin");
+  ASSERT_EQ(f.Page<TemplatesPage>().lbtmpOpenGraph->count(), 2);
+  EXPECT_EQ(f.Page<TemplatesPage>().lbtmpOpenGraph->item(1)->text(), "/g/c.bin");
   f.close();
   EXPECT_EQ(ReadFile(ExeFile("Default.ini")),
             "[options]\nfileopt=" + options +
@@ -159,40 +161,40 @@ TEST_F(WindowTest, HelpMissingShowsOneErrorPresentOpensTheFile) {
 TEST_F(WindowTest, RefreshWritesStatusAndCountsAndEnablesByKind) {
   TForm1& f = Start();
   MakeVertex(50, 50);
-  EXPECT_EQ(f.lblClicka->text(), "Клика 1");
-  EXPECT_EQ(f.lblOdnorod->text(), "0 однородный");
+  EXPECT_EQ(f.spSkinPanel1->lblClicka->text(), "Клика 1");
+  EXPECT_EQ(f.spSkinPanel1->lblOdnorod->text(), "0 однородный");
   MakeVertex(150, 50);
   RightDrag(50, 50, 150, 50);
-  EXPECT_EQ(f.lblClicka->text(), "Клика 2");
-  EXPECT_EQ(f.lblOdnorod->text(), "1 однородный");
-  EXPECT_EQ(f.edtKolV->text(), "2");
-  EXPECT_EQ(f.edtkole->text(), "1");
+  EXPECT_EQ(f.spSkinPanel1->lblClicka->text(), "Клика 2");
+  EXPECT_EQ(f.spSkinPanel1->lblOdnorod->text(), "1 однородный");
+  EXPECT_EQ(f.Page<ParametersPage>().edtKolV->text(), "2");
+  EXPECT_EQ(f.Page<ParametersPage>().edtkole->text(), "1");
   PageControl& pages = *f.spSkinPageControl1;
-  EXPECT_TRUE(pages.IsTabEnabled(pages.IndexOf(f.spSkinTabSheet5)));
-  EXPECT_FALSE(pages.IsTabEnabled(pages.IndexOf(f.spSkinTabSheet9)));
-  EXPECT_FALSE(f.BtnMinPath->isEnabled());
-  f.ChkOrgraph->setChecked(true);
-  EXPECT_FALSE(pages.IsTabEnabled(pages.IndexOf(f.spSkinTabSheet3)));
-  EXPECT_FALSE(pages.IsTabEnabled(pages.IndexOf(f.spSkinTabSheet5)));
-  EXPECT_FALSE(f.LbNazav->isEnabled());
-  EXPECT_EQ(f.lblOdnorod->text(), "Не однородный") << "out-degrees 1 and 0";
-  f.ChkOrgraph->setChecked(false);
-  f.ChkVzves->setChecked(true);
-  EXPECT_TRUE(f.BtnMinPath->isEnabled());
-  f.chkSet->setChecked(true);
-  EXPECT_FALSE(f.BtnMinPath->isEnabled());
-  EXPECT_TRUE(pages.IsTabEnabled(pages.IndexOf(f.spSkinTabSheet9)));
+  EXPECT_TRUE(pages.IsTabEnabled(pages.IndexOf(&f.Page<SpanningTreesPage>())));
+  EXPECT_FALSE(pages.IsTabEnabled(pages.IndexOf(&f.Page<NetworkPage>())));
+  EXPECT_FALSE(f.Page<RoutesPage>().BtnMinPath->isEnabled());
+  f.Page<ParametersPage>().ChkOrgraph->setChecked(true);
+  EXPECT_FALSE(pages.IsTabEnabled(pages.IndexOf(&f.Page<PlanarityPage>())));
+  EXPECT_FALSE(pages.IsTabEnabled(pages.IndexOf(&f.Page<SpanningTreesPage>())));
+  EXPECT_FALSE(f.Page<SetsPage>().LbNazav->isEnabled());
+  EXPECT_EQ(f.spSkinPanel1->lblOdnorod->text(), "Не однородный") << "out-degrees 1 and 0";
+  f.Page<ParametersPage>().ChkOrgraph->setChecked(false);
+  f.Page<ParametersPage>().ChkVzves->setChecked(true);
+  EXPECT_TRUE(f.Page<RoutesPage>().BtnMinPath->isEnabled());
+  f.Page<ParametersPage>().chkSet->setChecked(true);
+  EXPECT_FALSE(f.Page<RoutesPage>().BtnMinPath->isEnabled());
+  EXPECT_TRUE(pages.IsTabEnabled(pages.IndexOf(&f.Page<NetworkPage>())));
 }
 
 TEST_F(WindowTest, VertexChoicesStartSortedByTextEndInVertexOrder) {
   TForm1& f = Start();
   for (int i = 0; i < 10; ++i) MakeVertex(20 + 30 * i, 100);
-  f.spSkinPageControl1->SetCurrentIndex(f.spSkinPageControl1->IndexOf(f.Tab1));
-  ASSERT_EQ(f.cmbstartv->count(), 10);
-  EXPECT_EQ(f.cmbstartv->itemText(1), "v10");
-  EXPECT_EQ(f.cmbstartv->itemData(1).toInt(), 10);
-  EXPECT_EQ(f.cmbstartv->itemText(2), "v2");
-  EXPECT_EQ(f.cmbendv->itemText(9), "v10");
+  f.spSkinPageControl1->SetCurrentIndex(f.spSkinPageControl1->IndexOf(&f.Page<RoutesPage>()));
+  ASSERT_EQ(f.Page<RoutesPage>().cmbstartv->count(), 10);
+  EXPECT_EQ(f.Page<RoutesPage>().cmbstartv->itemText(1), "v10");
+  EXPECT_EQ(f.Page<RoutesPage>().cmbstartv->itemData(1).toInt(), 10);
+  EXPECT_EQ(f.Page<RoutesPage>().cmbstartv->itemText(2), "v2");
+  EXPECT_EQ(f.Page<RoutesPage>().cmbendv->itemText(9), "v10");
 }
 
 TEST_F(WindowTest, HoldsNestAndCoverTheEditingControls) {
@@ -201,14 +203,14 @@ TEST_F(WindowTest, HoldsNestAndCoverTheEditingControls) {
   f.Hold(true);
   EXPECT_FALSE(f.imgGraph->isEnabled());
   EXPECT_FALSE(f.MnuCreateV->isEnabled());
-  EXPECT_FALSE(f.ChkOrgraph->isEnabled());
+  EXPECT_FALSE(f.Page<ParametersPage>().ChkOrgraph->isEnabled());
   f.Hold(false);
   EXPECT_FALSE(f.imgGraph->isEnabled()) << "the outer hold still runs";
   f.Hold(false);
   EXPECT_TRUE(f.imgGraph->isEnabled());
   EXPECT_TRUE(f.mnuDeV->isEnabled());
-  EXPECT_TRUE(f.ChkOrgraph->isEnabled());
-  EXPECT_FALSE(f.btnCreatereb->isEnabled()) << "undirected graph";
+  EXPECT_TRUE(f.Page<ParametersPage>().ChkOrgraph->isEnabled());
+  EXPECT_FALSE(f.Page<ParametersPage>().btnCreatereb->isEnabled()) << "undirected graph";
 }
 
 TEST_F(WindowTest, CloseDuringPumpHappensAfterTheWorkUnwinds) {
@@ -221,6 +223,81 @@ TEST_F(WindowTest, CloseDuringPumpHappensAfterTheWorkUnwinds) {
   EXPECT_FALSE(f.isVisible());
   EXPECT_FALSE(ReadFile(ExeFile("Default.ini")).empty());
 }
+
+TEST_F(WindowTest, PagesStandInTheOrderOfTheTableOfTabsUnderItsCaptions) {
+  TForm1& f = Start();
+  const PageControl& tabs = *f.spSkinPageControl1;
+  ASSERT_EQ(f.Pages().size(), Tabs().size());
+  for (std::size_t i = 0; i < Tabs().size(); ++i) {
+    const TabPage* page = f.Pages()[i];
+    EXPECT_EQ(page->Tab(), Tabs()[i].id);
+    EXPECT_EQ(tabs.Page(static_cast<int>(i)), page);
+    EXPECT_EQ(tabs.Tab(static_cast<int>(i))->text(), QString::fromUtf8(Tabs()[i].caption));
+  }
+  EXPECT_EQ(f.findChild<QLabel*>("lblInc")->text(), "Матрица инциденции");
+  EXPECT_EQ(f.findChild<QLabel*>("lblDvusvyaz")->text(), "Компоненты двусвязности");
+}
+
+// One edit of the working graph, made on a window that shows the edge 1–2 and vertex 3.
+struct EditCase {
+  const char* name;
+  void (*edit)(TForm1& f);
+};
+
+class EditDrawsOnce : public WindowTest, public ::testing::WithParamInterface<EditCase> {};
+
+TEST_P(EditDrawsOnce, EditRefreshesAndDrawsThePictureOnce) {
+  TForm1& f = Start();
+  MakeVertex(50, 50);
+  MakeVertex(150, 50);
+  MakeVertex(100, 150);
+  RightDrag(50, 50, 150, 50);
+  ASSERT_EQ(f.MainGraph->ECount(), 1);
+  const auto report = f.Report();
+  GetParam().edit(f);
+  EXPECT_NE(f.Report(), report) << "refreshed";
+}
+
+void DrawnOnce(TForm1& f, const std::function<void()>& edit) {
+  const int before = f.DrawCount();
+  edit();
+  EXPECT_EQ(f.DrawCount() - before, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, EditDrawsOnce,
+    ::testing::Values(
+        EditCase{"NewEdgeByRightDrag",
+                 [](TForm1& f) {
+                   QTest::mousePress(f.imgGraph, Qt::RightButton, {}, QPoint(150, 50));
+                   QTest::mouseMove(f.imgGraph, QPoint(100, 150));
+                   DrawnOnce(f, [&f] {
+                     QTest::mouseRelease(f.imgGraph, Qt::RightButton, {}, QPoint(100, 150));
+                   });
+                   EXPECT_EQ(f.MainGraph->ECount(), 2);
+                 }},
+        EditCase{"DeleteVertexFromItsMenu",
+                 [](TForm1& f) {
+                   // The vertex menu opens at the release point it works on.
+                   QTest::mouseClick(f.imgGraph, Qt::RightButton, {}, QPoint(100, 150));
+                   DrawnOnce(f, [&f] { f.mnuDeV->trigger(); });
+                   EXPECT_EQ(f.MainGraph->VCount(), 2);
+                 }},
+        EditCase{"DirectedSwitch",
+                 [](TForm1& f) {
+                   DrawnOnce(f, [&f] { f.Page<ParametersPage>().ChkOrgraph->setChecked(true); });
+                 }},
+        EditCase{"ReverseEdges",
+                 [](TForm1& f) {
+                   f.Page<ParametersPage>().ChkOrgraph->setChecked(true);
+                   DrawnOnce(f, [&f] { f.btnCreaterebClick(); });
+                   EXPECT_EQ(f.MainGraph->ECount(), 2);
+                 }},
+        EditCase{
+            "Template",
+            [](TForm1& f) { DrawnOnce(f, [&f] { f.Page<TemplatesPage>().btpPetersenClick(); }); }},
+        EditCase{"Clear", [](TForm1& f) { DrawnOnce(f, [&f] { f.MnuClearClick(); }); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace uz::app

@@ -24,54 +24,54 @@ const SearchControl kNoControl;
 
 TEST(ComputeAction, EmptyGraph) {
   TGraph g;
-  const TActionReport r = ComputeAction(g, kNoControl);
-  EXPECT_EQ(r.lblClicka, "Не Клика");
-  EXPECT_EQ(r.lblOdnorod, "Не однородный");
-  EXPECT_EQ(r.lblSvyazCount, "Количество компонент связности 0");
-  EXPECT_EQ(r.lblSvyaz1, "");
-  EXPECT_EQ(r.edtKolV, 0);
-  EXPECT_EQ(r.edtkole, 0);
-  EXPECT_TRUE(r.lbSvaznost.empty());
-  EXPECT_TRUE(r.lbDvusvyaz.empty());
+  const TActionReport r = ComputeAction(Analyse(g), kNoControl);
+  EXPECT_EQ(r.completeCaption, "Не Клика");
+  EXPECT_EQ(r.regularCaption, "Не однородный");
+  EXPECT_EQ(r.componentCountCaption, "Количество компонент связности 0");
+  EXPECT_EQ(r.connectedCaption, "");
+  EXPECT_EQ(r.vertexCount, 0);
+  EXPECT_EQ(r.edgeCount, 0);
+  EXPECT_TRUE(r.components.empty());
+  EXPECT_TRUE(r.blocks.empty());
   const TMatrixTab m = ComputeMatrixTab(g);
-  EXPECT_EQ(m.SGSm.rows, 1);
-  EXPECT_EQ(m.SGSm.cols, 2);
-  EXPECT_EQ(m.SGSm.cells[0][1], "deg");
-  EXPECT_EQ(m.SgIn.rows, 1);
-  EXPECT_EQ(m.SgIn.cols, 1);
-  EXPECT_EQ(ComputePlanarTab(g, kNoControl).lblPlanar, "Граф может быть планарен");
+  EXPECT_EQ(m.adjacency.rows, 1);
+  EXPECT_EQ(m.adjacency.cols, 2);
+  EXPECT_EQ(m.adjacency.cells[0][1], "deg");
+  EXPECT_EQ(m.incidence.rows, 1);
+  EXPECT_EQ(m.incidence.cols, 1);
+  EXPECT_EQ(ComputePlanarTab(Analyse(g), kNoControl).verdict, "Граф может быть планарен");
 }
 
 TEST(ComputeAction, SingleVertex) {
   TGraph g;
   g.Create(5, 5);
-  const TActionReport r = ComputeAction(g, kNoControl);
-  EXPECT_EQ(r.lblClicka, "Клика 1");
-  EXPECT_EQ(r.lblOdnorod, "0 однородный");
-  EXPECT_EQ(r.lblSvyaz1, "Граф связен");
-  EXPECT_EQ(r.lbSvaznost.size(), 1u);
-  EXPECT_EQ(r.lbDvusvyaz.size(), 1u);
+  const TActionReport r = ComputeAction(Analyse(g), kNoControl);
+  EXPECT_EQ(r.completeCaption, "Клика 1");
+  EXPECT_EQ(r.regularCaption, "0 однородный");
+  EXPECT_EQ(r.connectedCaption, "Граф связен");
+  EXPECT_EQ(r.components.size(), 1u);
+  EXPECT_EQ(r.blocks.size(), 1u);
 }
 
 TEST(ComputeAction, Cycle4ThenSplitByDeletingEdges) {
   TGraph g = Cycle(4);
-  TActionReport r = ComputeAction(g, kNoControl);
-  EXPECT_EQ(r.lblClicka, "Не Клика");
-  EXPECT_EQ(r.lblOdnorod, "2 однородный");
-  EXPECT_EQ(r.lblSvyaz1, "Граф связен");
-  EXPECT_EQ(r.lblMinOstov, "Cлучайный Остов");
-  const TSetsTab sets = ComputeSetsTab(g, kNoControl);
-  EXPECT_EQ(Texts(sets.LbNazav), (std::vector<std::string>{"v1 v3", "v2 v4"}));
-  EXPECT_EQ(Texts(sets.LbNezavMax), Texts(sets.LbNazav));
-  for (std::size_t i = 0; i < sets.LBDominMin.size(); ++i)
-    EXPECT_EQ(sets.LBDominMin.VertexNumbers(i).size(), 2u);
+  TActionReport r = ComputeAction(Analyse(g), kNoControl);
+  EXPECT_EQ(r.completeCaption, "Не Клика");
+  EXPECT_EQ(r.regularCaption, "2 однородный");
+  EXPECT_EQ(r.connectedCaption, "Граф связен");
+  EXPECT_EQ(r.minTreesCaption, "Cлучайный Остов");
+  const TSetsTab sets = ComputeSetsTab(Analyse(g), kNoControl);
+  EXPECT_EQ(Texts(sets.independentSets), (std::vector<std::string>{"v1 v3", "v2 v4"}));
+  EXPECT_EQ(Texts(sets.largestIndependentSets), Texts(sets.independentSets));
+  for (std::size_t i = 0; i < sets.smallestDominatingSets.size(); ++i)
+    EXPECT_EQ(sets.smallestDominatingSets.VertexNumbers(i).size(), 2u);
 
   g.Delete(g.E[1]);
   g.Delete(g.E[2]);
-  r = ComputeAction(g, kNoControl);
-  EXPECT_EQ(r.lblSvyaz1, "");
-  EXPECT_EQ(r.lblSvyazCount, "Количество компонент связности 2");
-  EXPECT_TRUE(r.lbDvusvyaz.empty());
+  r = ComputeAction(Analyse(g), kNoControl);
+  EXPECT_EQ(r.connectedCaption, "");
+  EXPECT_EQ(r.componentCountCaption, "Количество компонент связности 2");
+  EXPECT_TRUE(r.blocks.empty());
 }
 
 TEST(ComputeAction, DirectedListsComponentsThenStrongOnes) {
@@ -81,27 +81,27 @@ TEST(ComputeAction, DirectedListsComponentsThenStrongOnes) {
   g.Create(g.V[1], g.V[2]);
   g.Create(g.V[2], g.V[1]);
   g.Create(g.V[2], g.V[3]);
-  const TActionReport r = ComputeAction(g, kNoControl);
-  EXPECT_EQ(Texts(r.lbSvaznost),
+  const TActionReport r = ComputeAction(Analyse(g), kNoControl);
+  EXPECT_EQ(Texts(r.components),
             (std::vector<std::string>{"Компонента связности 1", "Сильно связная компонента 1",
                                       "Сильно связная компонента 2"}));
   EXPECT_EQ(r.componentCount, 2);
-  EXPECT_EQ(r.lblSvyaz1, "");
+  EXPECT_EQ(r.connectedCaption, "");
   EXPECT_FALSE(r.enabled.planarTab || r.enabled.ostovTab || r.enabled.coloring ||
                r.enabled.independent);
   EXPECT_TRUE(r.enabled.reverseEdges);
-  const TSetsTab sets = ComputeSetsTab(g, kNoControl);
-  EXPECT_TRUE(sets.LbNazav.empty());
-  EXPECT_FALSE(sets.lbDomin.empty());
+  const TSetsTab sets = ComputeSetsTab(Analyse(g), kNoControl);
+  EXPECT_TRUE(sets.independentSets.empty());
+  EXPECT_FALSE(sets.dominatingSets.empty());
 }
 
 TEST(ComputeAction, WeightedAndNetworkSwitchTheShortestPathControls) {
   TGraph g = Cycle(3);
   g.Vzves = true;
-  EXPECT_TRUE(ComputeAction(g, kNoControl).enabled.minPath);
-  EXPECT_EQ(ComputeAction(g, kNoControl).lblMinOstov, "Минимальный Остов");
+  EXPECT_TRUE(ComputeAction(Analyse(g), kNoControl).enabled.minPath);
+  EXPECT_EQ(ComputeAction(Analyse(g), kNoControl).minTreesCaption, "Минимальный Остов");
   g.Web = true;
-  const TActionReport r = ComputeAction(g, kNoControl);
+  const TActionReport r = ComputeAction(Analyse(g), kNoControl);
   EXPECT_FALSE(r.enabled.minPath);
   EXPECT_TRUE(r.enabled.webTab);
 }
@@ -121,13 +121,13 @@ TEST(VertexChoices, StartChoiceSortsByText) {
 TEST(ComputeSetsTab, DominatingListIsSortedAndSmallestKeepDiscoveryOrder) {
   TGraph g;
   g.Create(3);
-  const TSetsTab sets = ComputeSetsTab(g, kNoControl);
-  const auto texts = Texts(sets.lbDomin);
+  const TSetsTab sets = ComputeSetsTab(Analyse(g), kNoControl);
+  const auto texts = Texts(sets.dominatingSets);
   EXPECT_TRUE(std::is_sorted(texts.begin(), texts.end()));
   EXPECT_EQ(texts.front(), " v1");
   // Removing members from the whole set, first the lowest: {2, 3} before {1, 3}…, so the
   // single vertices come up as v3, v2, v1.
-  EXPECT_EQ(Texts(sets.LBDominMin), (std::vector<std::string>{" v3", " v2", " v1"}));
+  EXPECT_EQ(Texts(sets.smallestDominatingSets), (std::vector<std::string>{" v3", " v2", " v1"}));
 }
 
 // A graph of n vertices with the listed edges (vertex numbers from 1), in this order.
@@ -142,7 +142,8 @@ TGraph Graph(int n, std::vector<std::pair<int, int>> edges, bool directed = fals
 struct SetsTabCase {
   const char* name;
   TGraph (*graph)();
-  std::vector<std::string> LbNazav, LbNezavMax, lbDomin, LBDominMin;
+  std::vector<std::string> independentSets, largestIndependentSets, dominatingSets,
+      smallestDominatingSets;
 };
 
 void PrintTo(const SetsTabCase& c, std::ostream* os) {
@@ -188,13 +189,14 @@ class SetsTab : public testing::TestWithParam<SetsTabCase> {};
 TEST_P(SetsTab, GraphFillsTheFourLists) {
   const SetsTabCase& c = GetParam();
   const TGraph g = c.graph();
-  const TSetsTab tab = ComputeSetsTab(g, kNoControl);
-  EXPECT_EQ(Texts(tab.LbNazav), c.LbNazav);
-  EXPECT_EQ(Texts(tab.LbNezavMax), c.LbNezavMax);
-  EXPECT_EQ(Texts(tab.lbDomin), c.lbDomin);
-  EXPECT_EQ(Texts(tab.LBDominMin), c.LBDominMin);
+  const TSetsTab tab = ComputeSetsTab(Analyse(g), kNoControl);
+  EXPECT_EQ(Texts(tab.independentSets), c.independentSets);
+  EXPECT_EQ(Texts(tab.largestIndependentSets), c.largestIndependentSets);
+  EXPECT_EQ(Texts(tab.dominatingSets), c.dominatingSets);
+  EXPECT_EQ(Texts(tab.smallestDominatingSets), c.smallestDominatingSets);
   // every entry shows the working graph's own vertices
-  for (const TEntryList* list : {&tab.LbNazav, &tab.LbNezavMax, &tab.lbDomin, &tab.LBDominMin})
+  for (const TEntryList* list : {&tab.independentSets, &tab.largestIndependentSets,
+                                 &tab.dominatingSets, &tab.smallestDominatingSets})
     for (std::size_t i = 0; i < list->size(); ++i) {
       const PGraph set = list->Graph(i);
       EXPECT_EQ(set->comment, list->Text(i));
@@ -208,8 +210,8 @@ INSTANTIATE_TEST_SUITE_P(Graphs, SetsTab, testing::ValuesIn(kSetsTabs),
 struct PlanarTabCase {
   const char* name;
   TGraph (*graph)();
-  std::vector<std::string> lbKliki;
-  const char* lblPlanar;
+  std::vector<std::string> cliques;
+  const char* verdict;
 };
 
 void PrintTo(const PlanarTabCase& c, std::ostream* os) {
@@ -249,14 +251,14 @@ class PlanarTab : public testing::TestWithParam<PlanarTabCase> {};
 TEST_P(PlanarTab, GraphGivesTheCliquesAndTheVerdict) {
   const PlanarTabCase& c = GetParam();
   const TGraph g = c.graph();
-  const TPlanarTab tab = ComputePlanarTab(g, kNoControl);
-  EXPECT_EQ(Texts(tab.lbKliki), c.lbKliki);
-  EXPECT_EQ(tab.lblPlanar, c.lblPlanar);
+  const TPlanarTab tab = ComputePlanarTab(Analyse(g), kNoControl);
+  EXPECT_EQ(Texts(tab.cliques), c.cliques);
+  EXPECT_EQ(tab.verdict, c.verdict);
   // a clique entry holds the working graph's edges between all its members
-  for (std::size_t i = 0; i < tab.lbKliki.size(); ++i) {
-    const PGraph k = tab.lbKliki.Graph(i);
+  for (std::size_t i = 0; i < tab.cliques.size(); ++i) {
+    const PGraph k = tab.cliques.Graph(i);
     const int size = k->VCount();
-    EXPECT_EQ(k->ECount(), size * (size - 1) / 2) << tab.lbKliki.Text(i);
+    EXPECT_EQ(k->ECount(), size * (size - 1) / 2) << tab.cliques.Text(i);
     for (int j = 1; j <= k->ECount(); ++j) EXPECT_TRUE(g.ExistE(k->E[j]));
   }
 }
@@ -270,8 +272,8 @@ TEST(ComputeMinOstovTab, WeightedTextsCarryTheWeightAndWorkingGraphNumbers) {
   for (int i = 1; i <= 4; ++i) g.Create(i, i);
   g.Create(g.V[3], g.V[4])->ves = 5;  // e1: the second component
   g.Create(g.V[1], g.V[2])->ves = 2;  // e2
-  TActionReport action = ComputeAction(g, kNoControl);
-  const TEntryList trees = ComputeMinOstovTab(g, action);
+  TActionReport action = ComputeAction(Analyse(g), kNoControl);
+  const TEntryList trees = ComputeMinTrees(action);
   EXPECT_EQ(Texts(trees), (std::vector<std::string>{" e2 Вес 2", " e1 Вес 5"}));
   EXPECT_EQ(trees.EdgeNumbers(1), std::vector<int>{1});
 }
@@ -280,12 +282,12 @@ TEST(TEntryList, StaleEntriesKeepTheirHandlesAlive) {
   auto g = std::make_unique<TGraph>();
   g->Create(4);
   const TOstovSearchReport ostovs = RunOstovSearch(*g, kNoControl);
-  ASSERT_EQ(ostovs.LbOstov.size(), 16u);
+  ASSERT_EQ(ostovs.trees.size(), 16u);
   const TV v1 = g->V[1];
   g->Delete(g->V[1]);
   g->Create();
   g.reset();
-  const PGraph tree = ostovs.LbOstov.Graph(0);
+  const PGraph tree = ostovs.trees.Graph(0);
   ASSERT_EQ(tree->VCount(), 4);
   EXPECT_EQ(tree->V[1], v1);
   EXPECT_EQ(tree->V[1]->x, 150);
@@ -294,10 +296,10 @@ TEST(TEntryList, StaleEntriesKeepTheirHandlesAlive) {
 TEST(RunRouteSearch, LabelsAndRouteGraphs) {
   TGraph g = Cycle(3);
   const TRouteSearchReport r = RunRouteSearch(g, 3, kNoControl);
-  EXPECT_EQ(r.lblRoutecount, "Найдено 6 маршрутов");
-  EXPECT_EQ(r.lblRouteInfo, "Выведено 6");
-  const PGraph route = r.LBRoute.Graph(0);
-  EXPECT_EQ(route->comment, r.LBRoute.Text(0));
+  EXPECT_EQ(r.foundCaption, "Найдено 6 маршрутов");
+  EXPECT_EQ(r.listedCaption, "Выведено 6");
+  const PGraph route = r.routes.Graph(0);
+  EXPECT_EQ(route->comment, r.routes.Text(0));
   EXPECT_EQ(route->ECount(), 3);
   EXPECT_EQ(route->V[1], g.V[1]);
 }
@@ -306,8 +308,52 @@ TEST(RunMaxFlow, SourceOutsideTheGraphChangesNothing) {
   TGraph g = Cycle(3);
   g.Web = true;
   const TMaxFlowReport r = RunMaxFlow(g, 0, 2);
-  EXPECT_FALSE(r.label.has_value());
-  EXPECT_TRUE(r.LBMinRazrez.empty());
+  EXPECT_FALSE(r.flowCaption.has_value());
+  EXPECT_TRUE(r.cut.empty());
+}
+
+TEST(ComputeMinTrees, ComponentsKeepNoTreeSoTheActionStaysAsFound) {
+  TGraph g = Cycle(4);
+  const TActionReport action = ComputeAction(Analyse(g), kNoControl);
+  const TEntryList trees = ComputeMinTrees(action);
+  ASSERT_EQ(trees.size(), 1u);
+  EXPECT_EQ(trees.Graph(0)->ECount(), 3);
+  EXPECT_EQ(action.componentGraphs[1]->minOstov, nullptr);
+  EXPECT_EQ(Texts(ComputeMinTrees(action)), Texts(trees)) << "the same trees again";
+}
+
+TEST(Tabs, TableIsInTheWindowsOrderWithTheWindowsCaptions) {
+  const std::vector<std::string> captions = {
+      "Матрицы", "Маршруты",  "Планарность", "Остовы", "Связность", "Фунд. множества",
+      "Шаблоны", "Настройки", "Печать",      "Сеть",   "Параметры", "Незав. Домин. мн"};
+  ASSERT_EQ(Tabs().size(), captions.size());
+  for (std::size_t i = 0; i < captions.size(); ++i) {
+    const TTab& tab = Tabs()[i];
+    EXPECT_EQ(tab.caption, captions[i]);
+    EXPECT_EQ(&Tab(tab.id), &tab) << "indexed by its identifier";
+  }
+}
+
+// Every tab's part comes from the one snapshot of the report, so all lists number the same
+// vertices and edges.
+TEST(BuildReport, EveryTabFilledFromOneSnapshot) {
+  TGraph g = Cycle(5);
+  const TFullReport r = BuildReport(g, TRequests{});
+  ASSERT_TRUE(r.action && r.matrices && r.planar && r.minTrees && r.fund && r.sets);
+  EXPECT_EQ(r.action->analysed, r.analysed);
+  EXPECT_EQ(r.graph.vertexCount, 5);
+  EXPECT_EQ(r.matrices->adjacency.rows, 6);
+  EXPECT_EQ(r.fund->cyclomaticCaption, "Цикломатическое число 1");
+  EXPECT_EQ(Texts(r.sets->independentSets).size(), 5u);
+  EXPECT_EQ(r.minTrees->size(), 1u);
+  EXPECT_FALSE(r.coloring || r.ostovs || r.routes || r.minpath || r.maxflow);
+  TFullReport started = StartReport(g, kNoControl);
+  EXPECT_FALSE(started.sets);
+  ComputeTab(TTabId::kConnectivity, started, kNoControl);
+  EXPECT_FALSE(started.sets) << "a tab without a computation leaves the report";
+  ComputeTab(TTabId::kSets, started, kNoControl);
+  ASSERT_TRUE(started.sets);
+  EXPECT_EQ(Texts(started.sets->dominatingSets), Texts(r.sets->dominatingSets));
 }
 
 }  // namespace

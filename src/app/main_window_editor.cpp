@@ -1,5 +1,6 @@
-// The graph editor: the mouse handlers of the drawing area, its pop-up menus and the
-// switches of the "Параметры" page.
+// The main window's graph editor and drawing: the mouse handlers of the drawing area, its
+// pop-up menus and the switches of the "Параметры" page. Every change of the graph ends in
+// `GraphChanged`.
 
 #include <QAction>
 #include <QCheckBox>
@@ -9,6 +10,9 @@
 
 #include "app/graph_view.h"
 #include "app/main_window.h"
+#include "app/pages/parameters_page.h"
+#include "app/pages/routes_page.h"
+#include "app/pages/spanning_trees_page.h"
 #include "app/result_list.h"
 #include "app/ui_host.h"
 #include "core/draw.h"
@@ -34,6 +38,11 @@ void TForm1::RedrawThen(After after) {
     Draw(*MainGraph, canvas, *MainGraph, false);
     after(canvas);
   }
+  Present();
+}
+
+void TForm1::Present() {
+  ++drawCount_;
   imgGraph->update();
 }
 
@@ -56,7 +65,7 @@ void TForm1::DrawPreview(const TGraph& g) {
     QtCanvas canvas(imgGraph->Image());
     Draw(g, canvas, g, false);
   }
-  imgGraph->update();
+  Present();
 }
 
 TV TForm1::VertexAtRelease() const {
@@ -130,6 +139,7 @@ void TForm1::imgGraphMouseUp(Qt::MouseButton button, int x, int y) {
   // A menu opens after the release has been handled, so its command finds the release
   // point and a redrawn picture.
   QMenu* menu = nullptr;
+  bool changed = false;
   if (button == Qt::RightButton) {
     const TV v = GetVChoord(g, x, y);
     const TV s = g.E[0]->p1;
@@ -138,20 +148,19 @@ void TForm1::imgGraphMouseUp(Qt::MouseButton button, int x, int y) {
         menu = MnuV;
       } else {
         g.Create(s, v);
-        g.E[0]->p1 = nullptr;
-        Redraw();
-        action();
+        changed = true;
       }
     } else if (GetEChoord(g, x, y)) {
       menu = MnuE;
     } else if (!s) {
       menu = mnuRec;
     }
-    // `action` may have run other events; the graph's scratch edge is still the one here
-    // unless the graph was replaced, and then its own is fresh.
-    MainGraph->E[0]->p1 = nullptr;
+    g.E[0]->p1 = nullptr;
   }
-  Redraw();
+  if (changed)
+    GraphChanged();
+  else
+    Redraw();
   if (menu) host_.Popup(menu, host_.CursorPos());
 }
 
@@ -159,16 +168,14 @@ void TForm1::mnuDeVClick() {
   const TV v = VertexAtRelease();
   if (!v) return;
   MainGraph->Delete(v);
-  action();
-  Redraw();
+  GraphChanged();
 }
 
 void TForm1::mnuDelEClick() {
   const TR e = EdgeAtRelease();
   if (!e) return;
   MainGraph->Delete(e);
-  action();
-  Redraw();
+  GraphChanged();
 }
 
 void TForm1::MnuVesEClick() {
@@ -210,61 +217,62 @@ void TForm1::mnuPotokClick() {
 
 void TForm1::MnuClearClick() {
   MainGraph->Create();
-  action();
-  Redraw();
+  GraphChanged();
 }
 
 void TForm1::mnuCreateVClick() {
   const TVC& at = *MainGraph->V[0];
   MainGraph->Create(at.x, at.y);
-  action();
-  Redraw();
+  GraphChanged();
 }
 
 void TForm1::ChkVzvesClick() {
-  MainGraph->Vzves = ChkVzves->isChecked();
-  action();
-  Redraw();
+  MainGraph->Vzves = Page<ParametersPage>().ChkVzves->isChecked();
+  GraphChanged();
 }
 
 void TForm1::ChkOrgraphClick() {
-  LBMinOstov->Clear();
-  LBRoute->Clear();
+  ParametersPage& parameters = Page<ParametersPage>();
+  Page<SpanningTreesPage>().LBMinOstov->Clear();
+  Page<RoutesPage>().LBRoute->Clear();
   TGraph& g = *MainGraph;
   if (g.Orgraph)
     for (int i = 1; i <= g.VCount(); ++i) g.V[static_cast<std::size_t>(i)]->color = kWhite;
-  g.Orgraph = ChkOrgraph->isChecked();
-  btnCreatereb->setEnabled(g.Orgraph && holdDepth_ == 0);
+  g.Orgraph = parameters.ChkOrgraph->isChecked();
+  parameters.btnCreatereb->setEnabled(g.Orgraph && !IsHeld());
   g.CheckGraph();
-  action();
-  Redraw();
+  GraphChanged();
 }
 
-void TForm1::SetCheckedQuietly(QCheckBox* box, bool checked) {
-  switchesQuiet_ = true;
-  box->setChecked(checked);
-  switchesQuiet_ = false;
+void TForm1::UpdateEdgeMenu() {
+  const TGraph& g = *MainGraph;
+  MnuVesE->setEnabled(g.Vzves || g.Web);
+  mnuPotok->setEnabled(g.Web);
+  MnuVesE->setText(g.Web ? QStringLiteral("Пропускная способность") : QStringLiteral("Вес"));
 }
 
 void TForm1::chkSetClick() {
+  ParametersPage& parameters = Page<ParametersPage>();
   TGraph& g = *MainGraph;
-  g.Web = chkSet->isChecked();
-  MnuVesE->setEnabled(g.Vzves || g.Web);
-  mnuPotok->setEnabled(g.Web);
-  UpdateSwitchStates();
+  g.Web = parameters.chkSet->isChecked();
+  UpdateEdgeMenu();
+  parameters.UpdateSwitchStates();
   if (g.Web) {
-    SetCheckedQuietly(ChkVzves, true);
-    SetCheckedQuietly(ChkOrgraph, true);
-    MnuVesE->setText(QStringLiteral("Пропускная способность"));
+    // Shown ticked, while the graph's own flags stay as they are.
+    parameters.SetCheckedQuietly(parameters.ChkVzves, true);
+    parameters.SetCheckedQuietly(parameters.ChkOrgraph, true);
     for (int i = 1; i <= g.VCount(); ++i) g.V[static_cast<std::size_t>(i)]->color = kWhite;
   } else {
-    SetCheckedQuietly(ChkVzves, g.Vzves);
-    SetCheckedQuietly(ChkOrgraph, g.Orgraph);
-    MnuVesE->setText(QStringLiteral("Вес"));
+    parameters.SetCheckedQuietly(parameters.ChkVzves, g.Vzves);
+    parameters.SetCheckedQuietly(parameters.ChkOrgraph, g.Orgraph);
   }
-  btnColoring->setEnabled(!g.Orgraph);
-  action();
-  Redraw();
+  parameters.btnColoring->setEnabled(!g.Orgraph);
+  GraphChanged();
+}
+
+void TForm1::SyncSwitchesWithGraph() {
+  Page<ParametersPage>().FollowGraph();
+  UpdateEdgeMenu();
 }
 
 void TForm1::btnCreaterebClick() {
@@ -276,8 +284,7 @@ void TForm1::btnCreaterebClick() {
     const TV tail = g.E[static_cast<std::size_t>(j)]->p1;
     g.Create(head, tail);
   }
-  Redraw();
-  action();
+  GraphChanged();
 }
 
 }  // namespace uz::app

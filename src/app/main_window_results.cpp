@@ -1,0 +1,156 @@
+// The main window's part in every result list: the highlight on hover and keys, the list
+// menus, the listing of the long searches and the saving of results.
+
+#include <QMenu>
+#include <algorithm>
+#include <exception>
+
+#include "app/form_internal.h"
+#include "app/main_window.h"
+#include "app/pages/templates_page.h"
+#include "app/result_list.h"
+#include "app/ui_host.h"
+#include "render/save_image.h"
+
+namespace uz::app {
+
+namespace {
+
+// Rows the listing adds in its first step; each step doubles it up to kListStepMax, so a
+// long list appears in a few dozen steps and can still be stopped between them.
+constexpr std::size_t kListStepFirst = 64;
+constexpr std::size_t kListStepMax = std::size_t{1} << 16;
+
+const QString kSaveTitle = QStringLiteral("Save file");
+const QString kGraphFilter = QStringLiteral("Graph File (*.bin)");
+const QString kJpegFilter = QStringLiteral("JPEG (*.jpg)");
+
+}  // namespace
+
+// --- List handlers ---
+
+void TForm1::LBRouteMouseMove(ResultList* list, const QPoint& viewportPos) {
+  try {
+    Highlight(list->GraphAt(list->RowAt(viewportPos)));
+  } catch (const std::exception&) {
+    Redraw();
+  }
+}
+
+void TForm1::LbOstovMouseLeave() {
+  Redraw();
+}
+
+void TForm1::LBRouteListBoxKeyUp(ResultList* list, int row) {
+  try {
+    Highlight(list->GraphAt(row));
+  } catch (const std::exception&) {
+    Redraw();
+  }
+}
+
+void TForm1::HighlightOnKeys(ResultList* list) {
+  connect(list, &ResultList::KeyDown, this,
+          [this, list](int row) { LBRouteListBoxKeyUp(list, row); });
+}
+
+void TForm1::ListMenu(ResultList* list, QMenu* menu, const QPoint& viewportPos) {
+  const int row = list->RowAt(viewportPos);
+  if (row < 0) {
+    list->clearSelection();
+    return;
+  }
+  list->selectionModel()->setCurrentIndex(list->Model().index(row),
+                                          QItemSelectionModel::ClearAndSelect);
+  host_.Popup(menu, host_.CursorPos());
+}
+
+PGraph TForm1::SelectedGraph(ResultList* list) const {
+  return list->GraphAt(list->CurrentRow());
+}
+
+// --- The long searches ---
+
+bool TForm1::StopLongSearch(bool& searching, bool& listing) {
+  if (searching) {
+    searching = false;
+    return true;
+  }
+  if (listing) {
+    listing = false;
+    return true;
+  }
+  return false;
+}
+
+void TForm1::ListGradually(ResultList* view, const std::shared_ptr<const TEntryList>& list,
+                           bool& listing) {
+  listing = true;
+  view->Model().SetList(list, 0);
+  const std::size_t total = list->size();
+  std::size_t shown = 0;
+  std::size_t step = kListStepFirst;
+  do {
+    PumpMessages();
+    // Stopped, or the page refresh emptied the list meanwhile.
+    if (!listing || view->Model().List() != list) break;
+    shown = std::min(total, shown + step);
+    view->Model().ShowUpTo(shown);
+    step = std::min(step * 2, kListStepMax);
+  } while (shown < total);
+  listing = false;
+}
+
+// --- Saving results ---
+
+QMenu* TForm1::SaveMenu(ResultList* list, const char* name, const char* graphEntry,
+                        const QString& graphText, const char* imageEntry) {
+  QMenu* menu = MakeMenu(name);
+  MenuEntry(menu, graphEntry, graphText, [this, list] { SaveResultGraph(list); });
+  MenuEntry(menu, imageEntry, QStringLiteral("Сохранить изображение"),
+            [this, list] { SaveResultImage(list); });
+  connect(list, &ResultList::Released, this, [this, list, menu](Qt::MouseButton b, QPoint at) {
+    if (b == Qt::RightButton) ListMenu(list, menu, at);
+  });
+  return menu;
+}
+
+void TForm1::SaveGraphFile(const TGraph& g) {
+  const QString name = host_.SaveFileName(this, kSaveTitle, kGraphFilter, QStringLiteral("bin"));
+  if (name.isEmpty()) return;
+  try {
+    g.SaveTofile(name.toStdString());
+  } catch (const std::exception& e) {
+    // A file that was not written is said so, and does not join the recent graphs.
+    ShowError(QString::fromUtf8(e.what()));
+    return;
+  }
+  Page<TemplatesPage>().AddRecentGraph(name);
+}
+
+void TForm1::btnSaveGraphClick() {
+  SaveGraphFile(*MainGraph);
+}
+
+void TForm1::SaveResultGraph(ResultList* list) {
+  if (const PGraph g = SelectedGraph(list)) SaveGraphFile(*g);
+}
+
+void TForm1::SaveResultImage(ResultList* list) {
+  const PGraph g = list ? SelectedGraph(list) : nullptr;
+  if (list && !g) return;
+  const QString name = host_.SaveFileName(this, kSaveTitle, kJpegFilter, QStringLiteral("jpg"));
+  if (name.isEmpty()) return;
+  if (g) g->Orgraph = MainGraph->Orgraph;
+  try {
+    SaveImage(*MainGraph, name.toStdString(), g.get());
+  } catch (const std::exception& e) {
+    ShowError(QString::fromUtf8(e.what()));
+  }
+}
+
+void TForm1::N2Click() {
+  SaveResultImage(nullptr);
+}
+
+}  // namespace uz::app

@@ -1,0 +1,32 @@
+#pragma once
+// "Сеть": source and sink, the maximum flow with its minimum cut.
+
+#include "app/pages/tab_page.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+namespace uz::app {
+
+class ResultList;
+
+class NetworkPage : public TabPage {
+  Q_OBJECT
+ public:
+  explicit NetworkPage(TForm1& form);
+
+  void ShowAction(const TFullReport& report) override;
+  void Refresh(TFullReport& report, const SearchControl& control) override;
+
+  /// "Найти максимальный поток и минимальный разрез".
+  void BtnWebClick();
+
+  QComboBox* cmbIst;
+  QComboBox* cmbStok;
+  ResultList* LBMinRazrez;
+  QLabel* spSkinLabel34;
+  QPushButton* BtnWeb;
+};
+
+}  // namespace uz::app

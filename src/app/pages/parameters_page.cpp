@@ -1,0 +1,97 @@
+#include "app/pages/parameters_page.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/form_internal.h"
+#include "app/main_window.h"
+#include "app/widgets.h"
+#include "core/coloring.h"
+
+namespace uz::app {
+
+ParametersPage::ParametersPage(TForm1& form)
+    : TabPage(form, TTabId::kParameters, "spSkinTabSheet10") {
+  ChkVzves =
+      Place(new QCheckBox(QStringLiteral("Взвешенный граф"), this), "ChkVzves", 8, 8, 250, 20);
+  ChkOrgraph = Place(new QCheckBox(QStringLiteral("Ориентированный граф"), this), "ChkOrgraph", 8,
+                     32, 250, 20);
+  chkSet = Place(new QCheckBox(QStringLiteral("Сеть"), this), "chkSet", 8, 56, 250, 20);
+  MakeLabel(this, "lblKolV", QStringLiteral("Количество вершин"), 8, 92, 150, 18);
+  edtKolV = Place(new QLineEdit(this), "edtKolV", 164, 90, 60, 22);
+  edtKolV->setReadOnly(true);
+  MakeLabel(this, "lblKolE", QStringLiteral("Количество ребер"), 8, 118, 150, 18);
+  edtkole = Place(new QLineEdit(this), "edtkole", 164, 116, 60, 22);
+  edtkole->setReadOnly(true);
+  btnColoring = MakeButton(this, "btnColoring", QStringLiteral("Раскрасить граф"), 8, 152, 150, 25);
+  lblChromatic = MakeLabel(this, "lblChromatic", QStringLiteral("Полученное хроматическое число:"),
+                           164, 152, 215, 25);
+  btnCreatereb =
+      MakeButton(this, "btnCreatereb", QStringLiteral("Создать обратные ребра"), 8, 186, 150, 25);
+  // The switches' handlers are the editor's; a switch set to follow the graph runs none.
+  connect(ChkVzves, &QCheckBox::toggled, this, [this] {
+    if (!switchesQuiet_) form_.ChkVzvesClick();
+  });
+  connect(ChkOrgraph, &QCheckBox::toggled, this, [this] {
+    if (!switchesQuiet_) form_.ChkOrgraphClick();
+  });
+  connect(chkSet, &QCheckBox::toggled, this, [this] {
+    if (!switchesQuiet_) form_.chkSetClick();
+  });
+  connect(btnCreatereb, &QPushButton::clicked, this, [this] { form_.btnCreaterebClick(); });
+  connect(btnColoring, &QPushButton::clicked, this, [this] { btnColoringClick(); });
+}
+
+void ParametersPage::ShowAction(const TFullReport& report) {
+  edtKolV->setText(QString::number(report.action->vertexCount));
+  edtkole->setText(QString::number(report.action->edgeCount));
+}
+
+void ParametersPage::Refresh(TFullReport&, const SearchControl&) {
+  const TGraph& g = *form_.MainGraph;
+  btnColoring->setEnabled(!g.Orgraph);
+  btnCreatereb->setEnabled(g.Orgraph && !form_.IsHeld());
+}
+
+void ParametersPage::SetEditingEnabled(bool) {
+  UpdateSwitchStates();
+}
+
+void ParametersPage::UpdateSwitchStates() {
+  // The switches and the reverse-edge button change the graph too, so they are held with
+  // the rest.
+  const bool free = !form_.IsHeld();
+  const TGraph& g = *form_.MainGraph;
+  ChkVzves->setEnabled(free && !g.Web);
+  ChkOrgraph->setEnabled(free && !g.Web);
+  chkSet->setEnabled(free);
+  btnCreatereb->setEnabled(free && g.Orgraph);
+}
+
+void ParametersPage::SetCheckedQuietly(QCheckBox* box, bool checked) {
+  switchesQuiet_ = true;
+  box->setChecked(checked);
+  switchesQuiet_ = false;
+}
+
+void ParametersPage::FollowGraph() {
+  const TGraph& g = *form_.MainGraph;
+  SetCheckedQuietly(ChkVzves, g.Vzves);
+  SetCheckedQuietly(ChkOrgraph, g.Orgraph);
+  SetCheckedQuietly(chkSet, g.Web);
+  btnColoring->setEnabled(!g.Orgraph);
+  UpdateSwitchStates();
+}
+
+void ParametersPage::btnColoringClick() {
+  TForm1::Busy busy(form_);
+  TForm1::RefreshHold hold(form_);
+  const TColoringReport r = RunColoring(*form_.MainGraph, ColoringSeedFromClock(), hold.control);
+  if (r.result != kColoringDone) return;
+  lblChromatic->setText(Q(r.caption));
+  form_.Redraw();
+}
+
+}  // namespace uz::app

@@ -1,0 +1,46 @@
+#pragma once
+// "Параметры": the switches of the graph's kind (handled by the editor), the vertex and
+// edge counts, the colouring and the reverse-edge button.
+
+#include "app/pages/tab_page.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace uz::app {
+
+class ParametersPage : public TabPage {
+  Q_OBJECT
+ public:
+  explicit ParametersPage(TForm1& form);
+
+  void ShowAction(const TFullReport& report) override;
+  void Refresh(TFullReport& report, const SearchControl& control) override;
+  void SetEditingEnabled(bool enabled) override;
+
+  /// "Раскрасить граф".
+  void btnColoringClick();
+  /// Sets a switch without running its handler.
+  void SetCheckedQuietly(QCheckBox* box, bool checked);
+  /// The switches follow the working graph's flags, without running their handlers.
+  void FollowGraph();
+  /// The enabled states of the switches and the reverse-edge button: held with the other
+  /// editing controls, the weight and direction switches also while the graph is a network.
+  void UpdateSwitchStates();
+
+  QCheckBox* ChkVzves;
+  QCheckBox* ChkOrgraph;
+  QCheckBox* chkSet;
+  QLineEdit* edtKolV;
+  QLineEdit* edtkole;
+  QPushButton* btnColoring;
+  QLabel* lblChromatic;
+  QPushButton* btnCreatereb;
+
+ private:
+  bool switchesQuiet_ = false;
+};
+
+}  // namespace uz::app

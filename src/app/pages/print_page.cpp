@@ -1,0 +1,13 @@
+#include "app/pages/print_page.h"
+
+#include <QListWidget>
+
+#include "app/widgets.h"
+
+namespace uz::app {
+
+PrintPage::PrintPage(TForm1& form) : TabPage(form, TTabId::kPrint, "spSkinTabSheet8") {
+  ListView1 = Place(new QListWidget(this), "ListView1", 8, 8, 370, 410);
+}
+
+}  // namespace uz::app

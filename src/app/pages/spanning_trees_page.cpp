@@ -1,0 +1,84 @@
+#include "app/pages/spanning_trees_page.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+
+#include "app/form_internal.h"
+#include "app/main_window.h"
+#include "app/result_list.h"
+#include "app/widgets.h"
+#include "core/captions.h"
+
+namespace uz::app {
+
+namespace {
+
+const QString kCountCaption = QStringLiteral("Количество остовов");
+
+}  // namespace
+
+SpanningTreesPage::SpanningTreesPage(TForm1& form)
+    : TabPage(form, TTabId::kSpanningTrees, "spSkinTabSheet5") {
+  MakeLabel(this, "lblOstovs", Q(captions::kSpanningTrees), 8, 4, 200, 18);
+  LbOstov = MakeList(this, "LbOstov", 8, 24, 370, 200);
+  LbOstov->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  btnSearchOstov =
+      MakeButton(this, "btnSearchOstov", Q(captions::kFindSpanningTrees), 8, 230, 130, 25);
+  lblOstovinfo = MakeLabel(this, "lblOstovinfo", QString(), 146, 234, 110, 18);
+  LblOstovCount = MakeLabel(this, "LblOstovCount", kCountCaption, 8, 260, 370, 18);
+  lblMinOstov = MakeLabel(this, "lblMinOstov", Q(captions::kRandomOstovCaption), 8, 284, 370, 18);
+  LBMinOstov = MakeList(this, "LBMinOstov", 8, 304, 370, 116);
+  form.HighlightOnKeys(LBMinOstov);
+  popupOstov = form.SaveMenu(LbOstov, "popupOstov", "mnuSaveOstov",
+                             QStringLiteral("Сохранить остов"), "mnuSaveImgOstov");
+  mnuSaveOstov = popupOstov->actions().at(0);
+  mnuSaveImgOstov = popupOstov->actions().at(1);
+  connect(btnSearchOstov, &QPushButton::clicked, this, [this] { btnSearchOstovClick(); });
+}
+
+void SpanningTreesPage::ShowAction(const TFullReport& report) {
+  lblMinOstov->setText(Q(report.action->minTreesCaption));
+  // The spanning trees were found in the graph as it was; after a change they would name
+  // elements that are gone, so they go with their count.
+  LbOstov->Clear();
+  LblOstovCount->setText(kCountCaption);
+}
+
+void SpanningTreesPage::Clear() {
+  LBMinOstov->Clear();
+}
+
+void SpanningTreesPage::Show(const TFullReport& report) {
+  LBMinOstov->SetList(Part(report.minTrees, *report.minTrees));
+}
+
+void SpanningTreesPage::StopWork() {
+  SearchOstovRun = ShowOstovRun = false;
+}
+
+void SpanningTreesPage::btnSearchOstovClick() {
+  if (TForm1::StopLongSearch(SearchOstovRun, ShowOstovRun)) return;
+  TForm1::LongSearch search(form_, btnSearchOstov, SearchOstovRun);
+  lblOstovinfo->setText(QStringLiteral("Поиск остовов"));
+  auto report =
+      std::make_shared<TOstovSearchReport>(RunOstovSearch(*form_.MainGraph, search.control));
+  SearchOstovRun = false;
+  lblOstovinfo->setText(QStringLiteral("Отрисовка..."));
+  form_.ListGradually(LbOstov, Part(report, report->trees), ShowOstovRun);
+  lblOstovinfo->clear();
+  btnSearchOstov->setEnabled(true);
+  btnSearchOstov->setText(Q(captions::kFindSpanningTrees));
+  LblOstovCount->setText(Q(report->countCaption) + AtLimit(report->trees));
+}
+
+void SpanningTreesPage::btnSaveOstovClick() {
+  form_.SaveResultGraph(LbOstov);
+}
+
+void SpanningTreesPage::mnuSaveImgOstovClick() {
+  form_.SaveResultImage(LbOstov);
+}
+
+}  // namespace uz::app

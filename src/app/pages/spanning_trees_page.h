@@ -1,0 +1,48 @@
+#pragma once
+// "Остовы": the search of every spanning tree and the minimal spanning tree of every
+// component.
+
+#include "app/pages/tab_page.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+
+namespace uz::app {
+
+class ResultList;
+
+class SpanningTreesPage : public TabPage {
+  Q_OBJECT
+ public:
+  explicit SpanningTreesPage(TForm1& form);
+
+  void ShowAction(const TFullReport& report) override;
+  void StopWork() override;
+
+  /// Starts the spanning-tree search, or stops the running one.
+  void btnSearchOstovClick();
+  void btnSaveOstovClick();
+  void mnuSaveImgOstovClick();
+
+  /// True while that phase of the search runs; the search button clears them to stop it.
+  bool SearchOstovRun = false;
+  bool ShowOstovRun = false;
+
+  ResultList* LbOstov;
+  QPushButton* btnSearchOstov;
+  QLabel* lblOstovinfo;
+  QLabel* LblOstovCount;
+  QLabel* lblMinOstov;
+  ResultList* LBMinOstov;
+  QMenu* popupOstov;
+  QAction* mnuSaveOstov;
+  QAction* mnuSaveImgOstov;
+
+ protected:
+  void Clear() override;
+  void Show(const TFullReport& report) override;
+};
+
+}  // namespace uz::app

@@ -1,0 +1,231 @@
+#include "app/pages/templates_page.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QEvent>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <exception>
+
+#include "app/main_window.h"
+#include "app/pages/parameters_page.h"
+#include "app/ui_host.h"
+#include "app/widgets.h"
+
+namespace uz::app {
+
+namespace {
+
+constexpr int kRecentLimit = 10;
+
+// Draws a recent graph as its full file name at the top left of its row, in black when
+// the file exists and in the highlight colour when it is gone; no background, no
+// selection mark.
+class RecentGraphDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    const QString file = index.data(Qt::DisplayRole).toString();
+    painter->save();
+    painter->setFont(option.font);
+    painter->setPen(QFileInfo::exists(file) ? QColor(Qt::black)
+                                            : option.palette.color(QPalette::Highlight));
+    painter->drawText(option.rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, file);
+    painter->restore();
+  }
+};
+
+}  // namespace
+
+TemplatesPage::TemplatesPage(TForm1& form) : TabPage(form, TTabId::kTemplates, "spSkinTabSheet4") {
+  btnclika3 = MakeButton(this, "btnclika3", QStringLiteral("Клика 3"), 3, 16, 110, 25);
+  btnklika4 = MakeButton(this, "btnklika4", QStringLiteral("Клика 4"), 3, 47, 110, 25);
+  btnklika5 = MakeButton(this, "btnklika5", QStringLiteral("Клика 5"), 3, 78, 110, 25);
+  btnklika6 = MakeButton(this, "btnklika6", QStringLiteral("Клика 6"), 3, 109, 110, 25);
+  btnKlika3x3 = MakeButton(this, "btnKlika3x3", QStringLiteral("Клика 3,3"), 3, 140, 110, 25);
+  btpPetersen = MakeButton(this, "btpPetersen", QStringLiteral("Граф Петерсена"), 2, 171, 110, 25);
+  MakeLabel(this, "lblRecent", QStringLiteral("Недавно открытые графы"), 152, 16, 201, 21);
+  lbtmpOpenGraph = Place(new QListWidget(this), "lbtmpOpenGraph", 149, 43, 201, 206);
+  lbtmpOpenGraph->setMouseTracking(true);
+  lbtmpOpenGraph->setItemDelegate(new RecentGraphDelegate(lbtmpOpenGraph));
+  BtnOpenGraph =
+      MakeButton(this, "BtnOpenGraph", QStringLiteral("Открыть граф"), 150, 255, 123, 25);
+  PopupOpenGraph = form.MakeMenu("PopupOpenGraph");
+  struct Entry {
+    const char* name;
+    const char* text;
+    void (TemplatesPage::*handler)();
+  };
+  const Entry entries[] = {{"mnuOpeninc", "Матрица инциденции", &TemplatesPage::mnuOpenincClick},
+                           {"mnuOpenSm", "Матрица смежности", &TemplatesPage::mnuOpenSmClick},
+                           {"mnuOpenStruct", "Структура смежности", nullptr},
+                           {"mnuOpenEdges", "Список ребер", nullptr},
+                           {"mnuOpenGraph", "Сохраненный файл", &TemplatesPage::mnuOpenGraphClick}};
+  for (const Entry& e : entries)
+    form.MenuEntry(PopupOpenGraph, e.name, Q(e.text),
+                   e.handler ? std::function<void()>([this, h = e.handler] { (this->*h)(); })
+                             : std::function<void()>());
+  BtnOpenGraph->setMenu(PopupOpenGraph);
+
+  const std::pair<QPushButton*, int> buttons[] = {{btnclika3, 3},
+                                                  {btnklika4, 4},
+                                                  {btnklika5, 5},
+                                                  {btnklika6, 6},
+                                                  {btnKlika3x3, kTemplateK33},
+                                                  {btpPetersen, kTemplatePetersen}};
+  for (const auto& [button, n] : buttons) {
+    button->setMouseTracking(true);
+    button->installEventFilter(this);
+    button->setProperty("uzTemplate", n);
+    connect(button, &QPushButton::clicked, this, [this, n = n] { TemplateClick(n); });
+  }
+  lbtmpOpenGraph->viewport()->installEventFilter(this);
+}
+
+void TemplatesPage::SetEditingEnabled(bool enabled) {
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{btnclika3, btnklika4, btnklika5, btnklika6, btpPetersen,
+                                       btnKlika3x3, BtnOpenGraph, lbtmpOpenGraph})
+    w->setEnabled(enabled);
+}
+
+bool TemplatesPage::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (watched == lbtmpOpenGraph->viewport()) {
+    if (type == QEvent::MouseMove)
+      lbtmpOpenGraphListBoxMouseMove(static_cast<QMouseEvent*>(event)->position().toPoint());
+    else if (type == QEvent::Leave)
+      lbtmpOpenGraphMouseLeave();
+    else if (type == QEvent::MouseButtonDblClick)
+      lbtmpOpenGraphListBoxDblClick();
+    return false;
+  }
+  const QVariant n = watched->property("uzTemplate");
+  if (n.isValid()) {
+    if (type == QEvent::MouseMove)
+      TemplateMouseMove(n.toInt());
+    else if (type == QEvent::Leave)
+      lbtmpOpenGraphMouseLeave();
+  }
+  return TabPage::eventFilter(watched, event);
+}
+
+// --- Templates ---
+
+PGraph TemplatesPage::MakeTemplate(int n) const {
+  const ParametersPage& switches = form_.Page<ParametersPage>();
+  const bool directed = switches.ChkOrgraph->isChecked();
+  const bool weighted = switches.ChkVzves->isChecked();
+  if (n == kTemplateK33) return CreateKlika33(form_.arrcol, directed, weighted);
+  if (n == kTemplatePetersen) return CreatePetersen(form_.arrcol, directed, weighted);
+  auto g = std::make_shared<TGraph>(form_.arrcol);
+  g->Create(n);
+  return g;
+}
+
+void TemplatesPage::TemplateClick(int n) {
+  if (n == kTemplateK33 || n == kTemplatePetersen) {
+    form_.MainGraph = MakeTemplate(n);
+    // The new graph is never a network; the switches follow it.
+    form_.SyncSwitchesWithGraph();
+  } else {
+    // The complete graphs are built in place and keep the flags.
+    form_.MainGraph->Create(n);
+  }
+  form_.GraphChanged();
+}
+
+void TemplatesPage::TemplateMouseMove(int n) {
+  form_.DrawPreview(*MakeTemplate(n));
+}
+
+void TemplatesPage::lbtmpOpenGraphMouseLeave() {
+  form_.Redraw();
+}
+
+// --- Recent graphs and the open menu ---
+
+void TemplatesPage::AddRecentGraph(const QString& filename) {
+  for (int i = 0; i < lbtmpOpenGraph->count(); ++i)
+    if (lbtmpOpenGraph->item(i)->text().compare(filename, Qt::CaseInsensitive) == 0) return;
+  if (lbtmpOpenGraph->count() >= kRecentLimit) delete lbtmpOpenGraph->takeItem(0);
+  lbtmpOpenGraph->addItem(filename);
+}
+
+void TemplatesPage::lbtmpOpenGraphListBoxMouseMove(const QPoint& viewportPos) {
+  QListWidgetItem* item = lbtmpOpenGraph->itemAt(viewportPos);
+  if (!item) {
+    lbtmpOpenGraph->setToolTip(QString());
+    form_.Redraw();
+    return;
+  }
+  lbtmpOpenGraph->setToolTip(item->text());
+  try {
+    TGraph preview(form_.arrcol);
+    preview.Create(item->text().toStdString());
+    form_.DrawPreview(preview);
+  } catch (const std::exception&) {
+    form_.Redraw();
+  }
+}
+
+bool TemplatesPage::Load(const std::function<bool(TGraph&)>& load) {
+  try {
+    return load(*form_.MainGraph);
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+void TemplatesPage::lbtmpOpenGraphListBoxDblClick() {
+  QListWidgetItem* item = lbtmpOpenGraph->currentItem();
+  if (!item || !item->isSelected()) return;
+  const std::string file = item->text().toStdString();
+  // Opening from the list reports nothing; a missing file gives an empty graph.
+  if (!Load([&file](TGraph& g) { return g.Create(file), true; })) return;
+  form_.SyncSwitchesWithGraph();
+  form_.GraphChanged();
+}
+
+void TemplatesPage::mnuOpenGraphClick() {
+  const QString name = form_.Host().OpenFileName(&form_, QStringLiteral("Open"),
+                                                 QStringLiteral("Graph File (*.bin)"), QString());
+  if (name.isEmpty()) return;
+  const std::string file = name.toStdString();
+  if (!Load([&file](TGraph& g) { return g.Create(file), true; })) {
+    form_.ShowError(QStringLiteral("Ошибка"));
+    return;
+  }
+  form_.SyncSwitchesWithGraph();
+  form_.GraphChanged();
+  AddRecentGraph(name);
+}
+
+void TemplatesPage::OpenMatrix(bool (TGraph::*load)(const std::string&)) {
+  const QString name = form_.Host().OpenFileName(
+      &form_, QStringLiteral("Open"), QStringLiteral("Текстовый файл (*.txt)"), QString());
+  if (name.isEmpty()) return;
+  const std::string file = name.toStdString();
+  // A matrix that cannot be read leaves the graph as it was.
+  if (!Load([&](TGraph& g) { return (g.*load)(file); })) {
+    form_.ShowError(QStringLiteral("Ошибка"));
+    return;
+  }
+  form_.GraphChanged();
+}
+
+void TemplatesPage::mnuOpenSmClick() {
+  OpenMatrix(&TGraph::CreatewithSm);
+}
+
+void TemplatesPage::mnuOpenincClick() {
+  OpenMatrix(&TGraph::CreatewithInc);
+}
+
+}  // namespace uz::app

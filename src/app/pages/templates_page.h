@@ -1,0 +1,68 @@
+#pragma once
+// "Шаблоны": the template buttons with their previews, the recent graphs and the
+// "Открыть граф" menu.
+
+#include <QString>
+#include <functional>
+
+#include "app/pages/tab_page.h"
+
+class QListWidget;
+class QMenu;
+class QPushButton;
+
+namespace uz::app {
+
+class TemplatesPage : public TabPage {
+  Q_OBJECT
+ public:
+  explicit TemplatesPage(TForm1& form);
+
+  void SetEditingEnabled(bool enabled) override;
+
+  /// Builds template `n` (3…6 complete graphs, kTemplateK33, kTemplatePetersen) in the
+  /// working graph.
+  void TemplateClick(int n);
+  void btnclika3Click() { TemplateClick(3); }
+  void btnklika4Click() { TemplateClick(4); }
+  void btnklika5Click() { TemplateClick(5); }
+  void btnklika6Click() { TemplateClick(6); }
+  void btnKlika3x3Click() { TemplateClick(kTemplateK33); }
+  void btpPetersenClick() { TemplateClick(kTemplatePetersen); }
+  /// Draws template `n` as a preview.
+  void TemplateMouseMove(int n);
+  static constexpr int kTemplateK33 = 33;
+  static constexpr int kTemplatePetersen = 10;
+  void lbtmpOpenGraphMouseLeave();
+  void lbtmpOpenGraphListBoxDblClick();
+  void lbtmpOpenGraphListBoxMouseMove(const QPoint& viewportPos);
+  void mnuOpenGraphClick();
+  void mnuOpenSmClick();
+  void mnuOpenincClick();
+  /// Appends a graph file to the recent graphs unless it is there already (letter case
+  /// ignored); the oldest entry goes when 10 or more are held.
+  void AddRecentGraph(const QString& filename);
+
+  QPushButton* btnclika3;
+  QPushButton* btnklika4;
+  QPushButton* btnklika5;
+  QPushButton* btnklika6;
+  QPushButton* btnKlika3x3;
+  QPushButton* btpPetersen;
+  QListWidget* lbtmpOpenGraph;
+  QPushButton* BtnOpenGraph;
+  QMenu* PopupOpenGraph;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  /// Template `n` made with the switches' flags (previews and K3,3 and Petersen graphs).
+  PGraph MakeTemplate(int n) const;
+  /// Loads the working graph with `load`; false when the file could not be read.
+  bool Load(const std::function<bool(TGraph&)>& load);
+  /// The matrix file the user picks, loaded with `load`; an error message when it fails.
+  void OpenMatrix(bool (TGraph::*load)(const std::string&));
+};
+
+}  // namespace uz::app

@@ -1,0 +1,45 @@
+#include "app/widgets.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "app/result_list.h"
+
+namespace uz::app {
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x, int y, int w,
+                  int h) {
+  auto* label = Place(new QLabel(text, parent), name, x, y, w, h);
+  label->setWordWrap(true);
+  return label;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, int x, int y, int w,
+                        int h) {
+  return Place(new QPushButton(text, parent), name, x, y, w, h);
+}
+
+ResultList* MakeList(QWidget* parent, const char* name, int x, int y, int w, int h) {
+  return Place(new ResultList(parent), name, x, y, w, h);
+}
+
+StringGrid* MakeGrid(QWidget* parent, const char* name, int x, int y, int w, int h) {
+  return Place(new StringGrid(parent), name, x, y, w, h);
+}
+
+QComboBox* MakeCombo(QWidget* parent, const char* name, int x, int y, int w, int h) {
+  return Place(new QComboBox(parent), name, x, y, w, h);
+}
+
+QString AtLimit(const TEntryList& list) {
+  return list.end == SearchEnd::kLimit ? QStringLiteral(" (предел)") : QString();
+}
+
+void FillVertexChoices(QComboBox* box, const TGraph& g, bool sorted) {
+  box->clear();
+  for (const TVertexChoice& c : VertexChoices(g, sorted)) box->addItem(Q(c.text), c.vertex);
+  box->setCurrentIndex(-1);
+}
+
+}  // namespace uz::app

@@ -1,0 +1,61 @@
+#pragma once
+// What every page builds its controls with, and the conversions from the report's data to
+// the controls' texts and lists.
+
+#include <QString>
+#include <memory>
+#include <string>
+
+#include "core/report.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace uz::app {
+
+class ResultList;
+class StringGrid;
+
+/// Names `widget` (its objectName, the control's name) and places it at (x, y), w × h.
+template <typename W>
+W* Place(W* widget, const char* name, int x, int y, int w, int h) {
+  widget->setObjectName(name);
+  widget->setGeometry(x, y, w, h);
+  return widget;
+}
+
+/// A word-wrapping label.
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x, int y, int w,
+                  int h);
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, int x, int y, int w,
+                        int h);
+/// A result list; the window connects its hover and leave to the highlight when the page is
+/// added.
+ResultList* MakeList(QWidget* parent, const char* name, int x, int y, int w, int h);
+StringGrid* MakeGrid(QWidget* parent, const char* name, int x, int y, int w, int h);
+QComboBox* MakeCombo(QWidget* parent, const char* name, int x, int y, int w, int h);
+
+inline QString Q(const std::string& text) {
+  return QString::fromStdString(text);
+}
+inline QString Q(const char* text) {
+  return QString::fromUtf8(text);
+}
+
+/// Put after a count or a list's caption when the list stopped at its result limit: it holds
+/// the first results only.
+QString AtLimit(const TEntryList& list);
+
+/// A list (or grid) of a report's part as a shared pointer that keeps the whole part alive.
+template <typename Owner, typename Item>
+std::shared_ptr<const Item> Part(const std::shared_ptr<Owner>& owner, const Item& item) {
+  return std::shared_ptr<const Item>(owner, &item);
+}
+
+/// Refills a vertex choice with the vertices of g ("v1"…, the vertex number as its data),
+/// sorted by text or in vertex order; no vertex is chosen afterwards.
+void FillVertexChoices(QComboBox* box, const TGraph& g, bool sorted);
+
+}  // namespace uz::app
