@@ -15,6 +15,9 @@
 #include <random>
 
 #include "app/page_control.h"
+#include "app/pages/settings_page.h"
+#include "app/pages/templates_page.h"
+#include "app/status_panel.h"
 #include "app/qt_translations.h"
 #include "window_fixture.h"
 
@@ -257,7 +260,7 @@ class SkinWindowTest : public WindowTest {
  protected:
   void Pick(const QString& file) {
     host.openAnswers = {file};
-    QTest::mouseClick(form->btnselectskin, Qt::LeftButton);
+    QTest::mouseClick(form->Page<SettingsPage>().btnselectskin, Qt::LeftButton);
   }
 };
 
@@ -268,8 +271,8 @@ TEST_F(SkinWindowTest, EachShippedSkinChangesColoursOnlyAndEveryLabelTakesIt) {
     SCOPED_TRACE(Text(file));
     Pick(file);
     ASSERT_TRUE(host.messages.empty()) << Text(host.messages.front().text);
-    const Skin& skin = f.CurrentSkin();
-    ASSERT_EQ(f.SkinFileName(), file);
+    const Skin& skin = f.Page<SettingsPage>().CurrentSkin();
+    ASSERT_EQ(f.Page<SettingsPage>().SkinFileName(), file);
     ExpectSameLook(LookOf(&f), before);
     const QColor windowText = skin.Colour(SkinColour::WindowText);
     for (QLabel* label : f.findChildren<QLabel*>())
@@ -279,7 +282,7 @@ TEST_F(SkinWindowTest, EachShippedSkinChangesColoursOnlyAndEveryLabelTakesIt) {
     EXPECT_EQ(Hex(f.spSkinPanel1->palette().color(QPalette::Window)),
               Hex(skin.Colour(SkinColour::Panel)));
     // The text itself is drawn in the skin's colour, on the skin's background.
-    const QImage status = f.lblsvyazcount2->grab().toImage();
+    const QImage status = f.spSkinPanel1->lblsvyazcount2->grab().toImage();
     EXPECT_TRUE(HasPixelNear(status, windowText, 24)) << Text(Hex(windowText));
     EXPECT_TRUE(HasPixelNear(status, skin.Colour(SkinColour::Panel), 0));
     PageControl& pages = *f.spSkinPageControl1;
@@ -297,7 +300,7 @@ TEST_F(SkinWindowTest, OpeningAnotherPageMovesTheCheckedColours) {
   TForm1& f = Start();
   Pick(kSkins + QStringLiteral("/Graphite.skn"));
   PageControl& pages = *f.spSkinPageControl1;
-  const int other = pages.IndexOf(f.spSkinTabSheet4);
+  const int other = pages.IndexOf(&f.Page<TemplatesPage>());
   const int was = pages.CurrentIndex();
   ASSERT_NE(other, was);
   QTest::mouseClick(pages.Tab(other), Qt::LeftButton);
@@ -347,7 +350,7 @@ TEST_P(HostileSkin, IsRefusedInRussianAndTheLookStays) {
   TForm1& f = Start();
   const QString malachite = kSkins + QStringLiteral("/Malachite.ini");
   Pick(malachite);
-  ASSERT_EQ(f.CurrentSkin().name, "Малахит");
+  ASSERT_EQ(f.Page<SettingsPage>().CurrentSkin().name, "Малахит");
   const QPalette palette = f.palette();
   const QImage look = f.grab().toImage();
 
@@ -358,11 +361,11 @@ TEST_P(HostileSkin, IsRefusedInRussianAndTheLookStays) {
       QStringLiteral("Не удалось загрузить скин «%1»: ").arg(QString::fromStdString(path))))
       << Text(text);
   EXPECT_TRUE(text.contains(QString::fromUtf8(c.error))) << Text(text);
-  EXPECT_EQ(f.CurrentSkin().name, "Малахит");
-  EXPECT_EQ(f.SkinFileName(), malachite);
+  EXPECT_EQ(f.Page<SettingsPage>().CurrentSkin().name, "Малахит");
+  EXPECT_EQ(f.Page<SettingsPage>().SkinFileName(), malachite);
   EXPECT_EQ(f.palette(), palette);
-  EXPECT_EQ(f.edtskin->text(), QString::fromUtf8(c.file)) << "the dialog's name is shown";
-  f.edtskin->setText(QStringLiteral("Malachite.ini"));
+  EXPECT_EQ(f.Page<SettingsPage>().edtskin->text(), QString::fromUtf8(c.file)) << "the dialog's name is shown";
+  f.Page<SettingsPage>().edtskin->setText(QStringLiteral("Malachite.ini"));
   EXPECT_EQ(f.grab().toImage(), look);
 }
 

@@ -263,8 +263,10 @@ TEST(RecordMinOstov, RandomGraphsReplayToTheTabsTrees) {
     const TGraph g = literal::RandomGraph(seed, options);
     const StepRecord record = RecordMinOstov(g);
     const StepState end = Replay(record);
-    TActionReport action = ComputeAction(g, SearchControl{});
-    const TEntryList tab = ComputeMinOstovTab(g, action);
+    TFullReport report = StartReport(g, SearchControl{});
+    ComputeTab(TTabId::kSpanningTrees, report, SearchControl{});
+    ASSERT_TRUE(report.minTrees);
+    const TEntryList& tab = *report.minTrees;
     ASSERT_EQ(record.outcome.size(), tab.size());
     std::vector<int> tabEdges, grown;
     for (std::size_t k = 0; k < tab.size(); ++k) {
