@@ -450,7 +450,8 @@ void TForm1::spSkinButton1Click() {
                   QStringLiteral("I/O error: %1").arg(folders_.exeDir));
     return;
   }
-  if (!host_.OpenDocument(QDir::current().absoluteFilePath(QStringLiteral("Help.chm"))))
+  const QString help = HelpIndex(folders_);
+  if (help.isEmpty() || !host_.OpenDocument(help))
     host_.Message(nullptr, QMessageBox::Critical, QStringLiteral("Ошибка"),
                   QStringLiteral("ОШИБКА: файл помощи не найден!"));
 }
@@ -475,7 +476,7 @@ void TForm1::btnselectskinClick() {
   const QString picked = host_.OpenFileName(
       this, QStringLiteral("Open skin"),
       QStringLiteral("Compressed skin (*.skn);;UnCompressed skin (*.ini)"),
-      skinDialogFile_.isEmpty() ? QDir(folders_.exeDir).filePath(QStringLiteral("skins"))
+      skinDialogFile_.isEmpty() ? QDir(DataDir(folders_)).filePath(QStringLiteral("skins"))
                                 : skinDialogFile_);
   if (!picked.isEmpty()) skinDialogFile_ = picked;
   const QString name = skinDialogFile_;

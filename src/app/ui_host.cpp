@@ -1,5 +1,6 @@
 #include "app/ui_host.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -7,6 +8,8 @@
 #include <QInputDialog>
 #include <QMenu>
 #include <QUrl>
+
+#include "app/help_window.h"
 
 namespace uz::app {
 
@@ -51,6 +54,8 @@ void QtUiHost::Message(QWidget* parent, QMessageBox::Icon icon, const QString& t
 }
 
 bool QtUiHost::OpenDocument(const QString& path) {
+  // The program's own help opens in its help window, which closes with the window in front.
+  if (path.endsWith(QStringLiteral(".html"))) return ShowHelp(QApplication::activeWindow(), path);
   return QFileInfo::exists(path) &&
          QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
 }
