@@ -80,6 +80,8 @@ bool ShowHelp(QWidget* owner, const QString& page) {
     return false;
   }
   if (!owner) window->setAttribute(Qt::WA_DeleteOnClose);
+  // The first time beside the drawing, so that the graph stays in view.
+  if (made && owner) window->move(owner->frameGeometry().topLeft() + QPoint(360, 24));
   window->show();
   window->raise();
   window->activateWindow();
