@@ -1,6 +1,6 @@
 #include "app/help_window.h"
 
-#include <QDesktopServices>
+#include <QApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QTextBrowser>
@@ -68,6 +68,17 @@ bool HelpWindow::Open(const QString& page) {
   // A new contents page starts a new history.
   browser_->clearHistory();
   return true;
+}
+
+QWidget* HelpOwner() {
+  auto own = [](QWidget* w) {
+    while (w && qobject_cast<HelpWindow*>(w)) w = w->parentWidget();
+    return w ? w->window() : nullptr;
+  };
+  if (QWidget* active = own(QApplication::activeWindow())) return active;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && !qobject_cast<HelpWindow*>(w) && w->windowType() == Qt::Window) return w;
+  return nullptr;
 }
 
 bool ShowHelp(QWidget* owner, const QString& page) {

@@ -33,6 +33,10 @@ class HelpWindow : public QWidget {
   QUrl contents_;
 };
 
+/// The window the help belongs to: the active window, or, when none is active (no window
+/// manager gives focus), the first visible top-level window; never a help window itself.
+QWidget* HelpOwner();
+
 /// Opens `page` in the help window of `owner` (made on the first call, reused afterwards) and
 /// brings it to the front. False when `page` is not a readable file.
 bool ShowHelp(QWidget* owner, const QString& page);

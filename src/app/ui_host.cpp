@@ -1,6 +1,5 @@
 #include "app/ui_host.h"
 
-#include <QApplication>
 #include <QCursor>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -55,7 +54,7 @@ void QtUiHost::Message(QWidget* parent, QMessageBox::Icon icon, const QString& t
 
 bool QtUiHost::OpenDocument(const QString& path) {
   // The program's own help opens in its help window, which closes with the window in front.
-  if (path.endsWith(QStringLiteral(".html"))) return ShowHelp(QApplication::activeWindow(), path);
+  if (path.endsWith(QStringLiteral(".html"))) return ShowHelp(HelpOwner(), path);
   return QFileInfo::exists(path) &&
          QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
 }

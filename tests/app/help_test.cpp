@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QRegularExpression>
 #include <QSet>
@@ -112,6 +113,19 @@ TEST(HelpWindowTest, OpensTheContentsFollowsLinksAndGoesBackHome) {
   ASSERT_TRUE(ShowHelp(&owner, QDir(kHelpDir).filePath(QStringLiteral("editor.html"))));
   EXPECT_EQ(owner.findChildren<HelpWindow*>().size(), 1);
   EXPECT_EQ(browser->documentTitle(), "Редактор графа");
+}
+
+TEST(HelpWindowTest, HelpBelongsToTheProgramWindowAlsoWhileItIsActiveItself) {
+  QWidget main;
+  main.show();
+  ASSERT_TRUE(ShowHelp(HelpOwner(), QDir(kHelpDir).filePath(QStringLiteral("index.html"))));
+  auto* help = main.findChild<HelpWindow*>();
+  ASSERT_NE(help, nullptr) << "the help window must close with the program's window";
+  help->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+  EXPECT_EQ(HelpOwner(), &main);
+  ASSERT_TRUE(ShowHelp(HelpOwner(), QDir(kHelpDir).filePath(QStringLiteral("sets.html"))));
+  EXPECT_EQ(main.findChildren<HelpWindow*>().size(), 1);
 }
 
 TEST(HelpWindowTest, MissingPageOpensNothing) {
