@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <random>
 
 #include "core/graph.h"
@@ -138,6 +140,12 @@ TEST_P(GraphFileRead, ReadsWhatItCanAndStops) {
   EXPECT_EQ(g.Web, GetParam().web);
 }
 
+std::string Repeat(const std::string& text, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += text;
+  return out;
+}
+
 const std::string kTwoEdges = "[V1]\nX=1\ny=1\n[V2]\nX=2\ny=2\n[V3]\n[E1]\nP1=1\nP2=2\n[E2]\n";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -145,8 +153,14 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ReadCase{"NoGraphSection", "[V1]\nX=1\n", 0, 0, false, false},
         ReadCase{"VountNotANumber", "[graph]\nVount=abc\nWeb=5\n", 0, 0, false, true},
-        ReadCase{"VountHex", "[graph]\nVount=0x3\n", 3, 0, false, false},
-        ReadCase{"MissingVertexSection", "[graph]\nVount=3\n[V1]\nX=1\ny=1\n", 3, 0, false, false},
+        ReadCase{"VountHex", "[graph]\nVount=0x3\n[V1]\n[V2]\n", 3, 0, false, false},
+        ReadCase{"MissingVertexSection", "[graph]\nVount=3\n[V1]\nX=1\ny=1\n[V2]\n", 3, 0, false,
+                 false},
+        // One vertex per section at most: a huge count in a tiny file makes no more.
+        ReadCase{"CountBeyondTheFile", "[graph]\nVount=2147483647\n", 1, 0, false, false},
+        ReadCase{"CountBeyondTheFileWithEdges",
+                 "[graph]\nVount=1000\nEount=2\n[E1]\nP1=1\nP2=3\n[E2]\nP1=2\nP2=3\n", 3, 2, false,
+                 false},
         ReadCase{"DuplicateUndirectedStops",
                  "[graph]\nVount=3\nEount=3\n" + kTwoEdges + "P1=2\nP2=1\n[E3]\nP1=2\nP2=3\n", 3, 1,
                  false, false},
@@ -161,8 +175,9 @@ INSTANTIATE_TEST_SUITE_P(
                  3, 1, false, false},
         ReadCase{"EndZeroStops", "[graph]\nVount=3\nEount=2\n" + kTwoEdges + "P1=0\nP2=1\n", 3, 1,
                  false, false},
-        ReadCase{"HugeCountsAreCut", "[graph]\nVount=2000000000\nEount=2000000000\n", kMaxVertices,
-                 0, false, false},
+        ReadCase{"HugeCountsAreCut",
+                 "[graph]\nVount=2000000000\nEount=2000000000\n" + Repeat("[]\n", kMaxVertices + 5),
+                 kMaxVertices, 0, false, false},
         ReadCase{"NegativeCounts", "[graph]\nVount=-5\nEount=-1\n", 0, 0, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -202,6 +217,7 @@ TEST_F(GraphFile, WriteFailureNamesTheFileAndKeepsTheOldOne) {
     FAIL();
   } catch (const IniWriteError& e) {
     EXPECT_EQ(std::string(e.what()), "Unable to write to " + bad);
+    EXPECT_EQ(e.reason(), std::strerror(ENOENT));
   }
 }
 
@@ -216,6 +232,7 @@ TEST_F(GraphFile, RandomEdgeListsStopWhereCreateRefuses) {
     std::uniform_int_distribution<int> end(n == 0 ? 0 : 1, n + (seed % 5 == 0 ? 1 : 0));
     std::string text = "[graph]\nVount=" + std::to_string(n) + "\nEount=" + std::to_string(m) +
                        "\nOrgraph=" + std::to_string(seed % 2) + "\n";
+    for (int i = 1; i <= n; ++i) text += "[V" + std::to_string(i) + "]\nX=" + std::to_string(i) + "\n";
     for (int j = 1; j <= m; ++j)
       text += "[E" + std::to_string(j) + "]\nP1=" + std::to_string(end(rng)) +
               "\nP2=" + std::to_string(end(rng)) + "\nVes=" + std::to_string(j) + "\n";
