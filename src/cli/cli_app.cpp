@@ -225,11 +225,10 @@ std::string ParseErrorText(const CLI::App& app, const CLI::ParseError& e, int ar
     std::string names;
     for (const CLI::App* sub : app.get_subcommands({}))
       names += (names.empty() ? "" : ", ") + sub->get_name();
-    // The first word that is no option is what was meant as the subcommand.
-    for (int i = 1; i < argc; ++i)
-      if (argv[i][0] != '-')
-        return std::string("неизвестная команда «") + argv[i] + "»; команды: " + names;
-    return "укажите команду: " + names + " (--help — справка)";
+    // The subcommand comes first; a first word that is no option was meant as one.
+    if (argc > 1 && argv[1][0] != '-')
+      return std::string("неизвестная команда «") + argv[1] + "»; команды: " + names;
+    return "укажите команду первым словом: " + names + " (--help — справка)";
   }
   return e.what();
 }

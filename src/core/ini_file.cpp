@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <system_error>
 
@@ -68,6 +69,26 @@ TextLine LineAt(std::string_view text, std::size_t begin) {
   // Only a carriage return right before the line feed is part of the line end.
   if (end > begin && text[end - 1] == '\r') --end;
   return {begin, feed + 1, text.substr(begin, end - begin)};
+}
+
+// Calls visit(offset, first) for every line in [begin, end) that holds more than blanks,
+// with its offset and its first character that is no blank. Blank lines cost a step each
+// and the rest of a line one memchr, so that a section of millions of lines is scanned fast.
+template <typename Visit>
+void ForEachLineStart(std::string_view text, std::size_t begin, std::size_t end, Visit&& visit) {
+  const char* data = text.data();
+  for (std::size_t pos = begin; pos < end;) {
+    std::size_t p = pos;
+    while (p < end && (data[p] == ' ' || data[p] == '\t')) ++p;
+    if (p < end && data[p] == '\n') {
+      pos = p + 1;
+      continue;
+    }
+    if (p == end) return;
+    visit(pos, data[p]);
+    const void* feed = std::memchr(data + p, '\n', end - p);
+    pos = feed ? static_cast<std::size_t>(static_cast<const char*>(feed) - data) + 1 : end;
+  }
 }
 
 // The section name of a header line "[name]", or nothing.
@@ -184,10 +205,16 @@ void TIniFile::Parse(std::string text) {
           static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   const std::size_t feed = text_.find('\n');
   crlf_ = feed != std::string::npos && feed > 0 && text_[feed - 1] == '\r';
-  for (std::size_t pos = 0; pos < text_.size();) {
-    const TextLine line = LineAt(text_, pos);
-    if (HeaderName(line.content)) headers_.push_back(static_cast<std::uint32_t>(pos));
-    pos = line.next;
+  // Twice over the lines: first counting the headers, so that their offsets take exactly
+  // 4 bytes each rather than up to twice that while a vector grows.
+  for (int pass = 0; pass < 2; ++pass) {
+    std::size_t count = 0;
+    ForEachLineStart(text_, 0, text_.size(), [&](std::size_t pos, char first) {
+      if (first != '[' || !HeaderName(LineAt(text_, pos).content)) return;
+      if (pass == 1) headers_.push_back(static_cast<std::uint32_t>(pos));
+      ++count;
+    });
+    if (pass == 0) headers_.reserve(count);
   }
   original_ = headers_.size();
   Reindex();
@@ -208,36 +235,40 @@ std::size_t TIniFile::BodyEnd(std::size_t s) const {
   return s + 1 < original_ ? headers_[s + 1] : text_.size();
 }
 
-std::uint64_t TIniFile::Hash(std::string_view name) const {
+std::uint32_t TIniFile::Hash(std::string_view name) const {
   std::uint64_t h = seed_ ^ 0xcbf29ce484222325ull;
   for (char c : name) h = (h ^ static_cast<unsigned char>(LowerChar(c))) * 0x100000001b3ull;
   h ^= h >> 29;
   h *= 0xbf58476d1ce4e5b9ull;
-  return h ^ (h >> 32);
+  return static_cast<std::uint32_t>(h >> 32);
 }
 
-void TIniFile::IndexSection(std::size_t s) {
+// A slot holds the name's 32-bit hash above the section number + 1, so that probing and
+// growing compare hashes and read a name from the text only when the hashes agree.
+void TIniFile::IndexSection(std::size_t s, std::string_view name) {
   if ((named_ + 1) * 2 > slots_.size()) {
-    // Grow: every name again, in section order, so the first of a name keeps its slot.
-    std::vector<std::uint32_t> old;
+    std::vector<std::uint64_t> old;
     old.swap(slots_);
     slots_.assign(std::max<std::size_t>(16, old.size() * 2), 0);
-    named_ = 0;
-    std::vector<std::uint32_t> members;
-    for (std::uint32_t v : old)
-      if (v != 0) members.push_back(v - 1);
-    std::sort(members.begin(), members.end());
-    for (std::uint32_t m : members) IndexSection(m);
+    const std::size_t mask = slots_.size() - 1;
+    for (std::uint64_t v : old) {
+      if (v == 0) continue;
+      std::size_t i = (v >> 32) & mask;
+      while (slots_[i] != 0) i = (i + 1) & mask;
+      slots_[i] = v;
+    }
   }
-  const std::string_view name = Name(s);
+  const std::uint64_t hash = Hash(name);
   const std::size_t mask = slots_.size() - 1;
-  for (std::size_t i = Hash(name) & mask;; i = (i + 1) & mask) {
-    if (slots_[i] == 0) {
-      slots_[i] = static_cast<std::uint32_t>(s + 1);
+  for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+    const std::uint64_t v = slots_[i];
+    if (v == 0) {
+      slots_[i] = hash << 32 | (s + 1);
       ++named_;
       return;
     }
-    if (EqualNoCase(Name(slots_[i] - 1), name)) return;  // the first of a name stays
+    // Every name is in the table once: the first section of that name.
+    if (v >> 32 == hash && EqualNoCase(Name((v & 0xFFFFFFFFu) - 1), name)) return;
   }
 }
 
@@ -246,24 +277,32 @@ void TIniFile::Reindex() {
   named_ = 0;
   for (std::size_t s = 0; s < headers_.size(); ++s) {
     const auto e = edits_.find(s);
-    if (e == edits_.end() || !e->second.erased) IndexSection(s);
+    if (e == edits_.end() || !e->second.erased) IndexSection(s, Name(s));
   }
 }
 
 std::size_t TIniFile::FindSection(std::string_view section) const {
   if (slots_.empty()) return kNoSection;
+  const std::uint64_t hash = Hash(section);
   const std::size_t mask = slots_.size() - 1;
-  for (std::size_t i = Hash(section) & mask; slots_[i] != 0; i = (i + 1) & mask)
-    if (EqualNoCase(Name(slots_[i] - 1), section)) return slots_[i] - 1;
+  for (std::size_t i = hash & mask; slots_[i] != 0; i = (i + 1) & mask) {
+    const std::uint64_t v = slots_[i];
+    if (v >> 32 == hash && EqualNoCase(Name((v & 0xFFFFFFFFu) - 1), section))
+      return (v & 0xFFFFFFFFu) - 1;
+  }
   return kNoSection;
 }
 
 TIniFile::Found TIniFile::FindKey(std::size_t s, std::string_view key) const {
-  for (std::size_t pos = BodyBegin(s), end = BodyEnd(s); pos < end;) {
-    const TextLine line = LineAt(text_, pos);
-    const std::string_view k = KeyOf(line.content);
-    if (!k.empty() && EqualNoCase(k, key)) return {static_cast<std::uint32_t>(pos), 0, true};
-    pos = line.next;
+  if (!key.empty()) {
+    // Only lines that start with the key's first letter are looked at closely.
+    const char first = LowerChar(key.front());
+    std::size_t found = kNone;
+    ForEachLineStart(text_, BodyBegin(s), BodyEnd(s), [&](std::size_t pos, char c) {
+      if (found != kNone || LowerChar(c) != first) return;
+      if (EqualNoCase(KeyOf(LineAt(text_, pos).content), key)) found = pos;
+    });
+    if (found != kNone) return {static_cast<std::uint32_t>(found), 0, true};
   }
   const auto e = edits_.find(s);
   if (e != edits_.end()) {
@@ -344,7 +383,7 @@ void TIniFile::WriteString(std::string_view section, std::string_view key, std::
     s = headers_.size();
     headers_.push_back(kNone);
     edits_[s].name = std::string(section);
-    IndexSection(s);
+    IndexSection(s, section);
   }
   Edit& edit = edits_[s];
   const Found f = FindKey(s, key);

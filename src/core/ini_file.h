@@ -14,7 +14,7 @@
 // ends and a UTF-8 byte-order mark are accepted; new lines take the line end of the file's
 // first line.
 //
-// Memory: the text once, plus 4 bytes per section and 8 per distinct section name, plus
+// Memory: the text once, plus 4 bytes per section and 16 per distinct section name, plus
 // what the program writes; nothing per line, so a file of empty sections or blank lines
 // costs a few times its size. A key lookup scans its section's lines: O(section size).
 
@@ -131,16 +131,16 @@ class TIniFile {
   std::size_t FindSection(std::string_view section) const;
   Found FindKey(std::size_t s, std::string_view key) const;
   std::string ValueAt(std::size_t s, const Found& f) const;
-  void IndexSection(std::size_t s);
+  void IndexSection(std::size_t s, std::string_view name);
   void Reindex();
-  std::uint64_t Hash(std::string_view name) const;
+  std::uint32_t Hash(std::string_view name) const;
   std::string LineEnd(std::string_view content) const;
 
   std::string filename_;
   std::string text_;                    // the file's text as read (UTF-8, no byte-order mark)
   std::vector<std::uint32_t> headers_;  // per section: offset of its header line, kNone if added
   std::size_t original_ = 0;            // sections read from the file: headers_[0, original_)
-  std::vector<std::uint32_t> slots_;    // open hash of names: section number + 1, 0 = free
+  std::vector<std::uint64_t> slots_;    // open hash of names: hash << 32 | section + 1; 0 free
   std::size_t named_ = 0;               // names in slots_
   std::uint64_t seed_ = 0;
   std::unordered_map<std::size_t, Edit> edits_;  // section number → what was written there
