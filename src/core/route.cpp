@@ -253,13 +253,15 @@ class MaskFrontier {
   std::vector<std::uint64_t> at_;
 };
 
-// The depth-first enumeration itself, for either frontier, as a loop over an explicit stack
-// (a route may have as many edges as the graph, far more levels than recursion allows). Each
-// level keeps the route's used edges, vertex count and repeat flag as values, so going back
-// needs no undo but for the vertices it holds and the edge it took.
+// The depth-first enumeration itself, for either frontier. A route may have as many edges as
+// the graph, far more levels than recursion allows, so only the last levels recurse and the
+// ones above them are a loop over an explicit stack. Each level keeps the route's used edges,
+// vertex count and repeat flag as values, so going back needs no undo but for the vertices
+// it holds and the edge it took.
 template <typename Frontier>
 class RouteSearch {
   using Used = typename Frontier::Used;
+  static constexpr int kRecursiveLevels = 16;
 
  public:
   RouteSearch(const RouteIndex& index, int L, RouteOutput& output)
@@ -272,7 +274,7 @@ class RouteSearch {
         inRoute_(static_cast<std::size_t>(n_) + 1, 0) {
     const bool allEdges = L == static_cast<int>(index.p1.size()) - 1;
     for (int k = 0; k < 8; ++k) kinds_[k] = ClassifyRoute(k & 4, k & 2, k & 1, allEdges);
-    stack_.reserve(static_cast<std::size_t>(std::max(last_, 0)));
+    stack_.reserve(static_cast<std::size_t>(std::max(last_ - kRecursiveLevels, 0)));
   }
 
   SearchEnd Run(const RouteIndex& index) {
@@ -299,13 +301,16 @@ class RouteSearch {
     RouteIndex::Step step{};
   };
 
-  // Every route from start_ in order; false when the search is to end (end_ says why).
+  // Every route from start_ in order; false when the search is to end (end_ says why). The
+  // last kRecursiveLevels levels, which hold most of the routes, run as recursive calls of
+  // Extend (fast, and never deeper than that); the levels above them on an explicit stack.
   bool Walk() {
+    const int top = last_ - kRecursiveLevels;
+    if (top <= 0) return Extend(0, start_, Used{}, 1, false);
     if (output_.Tick()) {
       end_ = SearchEnd::kStopped;
       return false;
     }
-    if (last_ == 0) return Leaves(start_, Used{}, 1, false);
     stack_.clear();
     stack_.push_back(Level{frontier_.Begin(start_, Used{}), Used{}, 1, false});
     while (!stack_.empty()) {
@@ -330,9 +335,8 @@ class RouteSearch {
       // Still short of L edges: any vertex entered again counts as a repeat.
       const std::uint32_t count = level.count + fresh;
       const bool repeat = level.repeat | !fresh;
-      if (depth + 1 == last_) {
-        // The last level is run here, as it holds most of the routes.
-        const bool more = Leaves(y, with, count, repeat);
+      if (depth + 1 == top) {
+        const bool more = Extend(top, y, with, count, repeat);
         inRoute_[y] = !fresh;
         frontier_.Release(step);
         if (!more) return false;
@@ -348,6 +352,32 @@ class RouteSearch {
       stack_.push_back(Level{frontier_.Begin(y, with), with, count, repeat});
     }
     return true;
+  }
+
+  // Extends the route of `depth` edges that ends at x by every continuation in order; false
+  // when the search is to end (end_ says why). Recurses down to the last level, so it is
+  // called only kRecursiveLevels or fewer levels above it.
+  bool Extend(int depth, std::int32_t x, Used used, std::uint32_t count, bool repeat) {
+    if (output_.Tick()) {
+      end_ = SearchEnd::kStopped;
+      return false;
+    }
+    if (depth == last_) return Leaves(x, used, count, repeat);
+    return frontier_.ForEach(
+        x, used, [this, depth, count, repeat](RouteIndex::Step step, Used with) {
+          const std::int32_t y = step.to;
+          const bool fresh = !inRoute_[y];
+          edges_[depth] = step.edge;
+          inRoute_[y] = 1;
+          vertices_[count] = y;
+          // Still short of L edges: any vertex entered again counts as a repeat. The last level
+          // is run here rather than by another call, as it holds most of the routes.
+          const bool more = depth + 1 == last_
+                                ? Leaves(y, with, count + fresh, repeat | !fresh)
+                                : Extend(depth + 1, y, with, count + fresh, repeat | !fresh);
+          inRoute_[y] = !fresh;
+          return more;
+        });
   }
 
   // The route one edge short of L that ends at x: every continuation finishes a route.

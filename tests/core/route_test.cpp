@@ -4,6 +4,7 @@
 #include <pthread.h>
 
 #include <chrono>
+#include <random>
 #include <string>
 #include <thread>
 #include <utility>
@@ -263,6 +264,36 @@ TEST(SearchRoutes, RandomGraphsLongRoutesMatchLiteralMethod) {
     literal::SearchRoutes(g, L, slow);
     ExpectSameRoutes(g, fast, slow);
   }
+}
+
+// Routes longer than the levels the search runs recursively: the levels above them go over
+// its explicit stack. Sparse graphs under and over 64 edges (both ways of listing
+// continuations).
+TEST(SearchRoutes, RandomGraphsRoutesOverSixteenEdgesMatchLiteralMethod) {
+  std::size_t total = 0;
+  for (std::uint32_t seed = 1; seed <= 16; ++seed) {
+    const bool many = seed % 4 == 0;
+    TGraph g;
+    g.Orgraph = seed % 2 == 0;
+    const int n = many ? 66 : 15 + static_cast<int>(seed % 4);
+    for (int i = 1; i <= n; ++i) g.Create(i, i);
+    // A cycle through every vertex and a few chords from a fixed seed.
+    for (int i = 1; i <= n; ++i) g.Create(g.V[i], g.V[i % n + 1]);
+    std::mt19937 rng(2000 + seed);
+    for (int k = 0; k < 4; ++k)
+      g.Create(g.V[1 + static_cast<int>(rng() % static_cast<unsigned>(n))],
+               g.V[1 + static_cast<int>(rng() % static_cast<unsigned>(n))]);
+    const int L = 17 + static_cast<int>(seed % 4);
+    SCOPED_TRACE("seed " + std::to_string(2000 + seed) + ", L " + std::to_string(L) + ", " +
+                 std::to_string(g.ECount()) + " edges");
+    TResultStore fast;
+    ASSERT_EQ(SearchRoutes(g, L, {}, fast), SearchEnd::kComplete);
+    TArrG slow;
+    literal::SearchRoutes(g, L, slow);
+    total += fast.size();
+    ExpectSameRoutes(g, fast, slow);
+  }
+  EXPECT_GT(total, 1000u);
 }
 
 TEST(SearchRoutes, CompleteGraphK5L8MatchesLiteralMethod) {
