@@ -283,7 +283,7 @@ TEST(SearchRoutes, RandomGraphsRoutesOverSixteenEdgesMatchLiteralMethod) {
     for (int k = 0; k < 4; ++k)
       g.Create(g.V[1 + static_cast<int>(rng() % static_cast<unsigned>(n))],
                g.V[1 + static_cast<int>(rng() % static_cast<unsigned>(n))]);
-    const int L = 17 + static_cast<int>(seed % 4);
+    const int L = 18 + static_cast<int>(seed / 4 % 4);
     SCOPED_TRACE("seed " + std::to_string(2000 + seed) + ", L " + std::to_string(L) + ", " +
                  std::to_string(g.ECount()) + " edges");
     TResultStore fast;
