@@ -40,8 +40,8 @@ std::string ReadOptions(const TIniFile& ini, Colorarray& settings);
 /// Writes the sixteen stored settings and the skin file name into `filename` in the fixed
 /// key order (check boxes, colours, numbers, the two highlight colours, skin), updating an
 /// existing file in place and keeping its other content. Throws IniWriteError
-/// ("Unable to write to <filename>", with its reason()) when the file cannot be written (also when it
-/// is no regular file, or an old file larger than kMaxSettingsInputBytes that could not be
+/// ("Unable to write to <filename>", with its reason()) when the file cannot be written (also when
+/// it is no regular file, or an old file larger than kMaxSettingsInputBytes that could not be
 /// kept); the old file then stays as it was. O(file size).
 void WriteOptionsFile(const std::string& filename, const Colorarray& settings,
                       const std::string& skinFile);
