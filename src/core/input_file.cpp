@@ -51,6 +51,13 @@ Input ReadInputDescriptor(int fd, std::size_t maxBytes) {
     const std::size_t room = maxBytes + 1 - in.bytes.size();
     const std::size_t want = std::min(kChunk, room);
     const std::size_t old = in.bytes.size();
+    // Growing by doubling, but never past the bound: a pipe of maxBytes takes at most about
+    // 1.5 times that while its buffer is moved.
+    if (old + want > in.bytes.capacity()) {
+      std::size_t grown = std::max(2 * in.bytes.capacity(), old + want);
+      if (grown > (maxBytes + 1) / 2) grown = maxBytes + 1;  // the last step: to the bound
+      in.bytes.reserve(grown);
+    }
     in.bytes.resize(old + want);
     const ssize_t got = ::read(fd, in.bytes.data() + old, want);
     if (got < 0) {

@@ -44,8 +44,8 @@ struct Input {
 /// link to one of them), up to `maxBytes` bytes: an input holding more gives kTooLarge
 /// without reading further than maxBytes + 1 bytes (a regular file larger than the bound is
 /// refused by its size, unread). A folder gives kIsDirectory. Blocks as long as a pipe or a
-/// terminal has no data and is not closed. Memory: at most maxBytes plus one buffer.
-/// O(bytes read).
+/// terminal has no data and is not closed. Memory: the bytes read, and while the buffer of a
+/// pipe grows about half as much again. O(bytes read).
 Input ReadInputFile(const std::string& path, std::size_t maxBytes);
 
 /// Reads an open file descriptor to its end in the same way (the descriptor is not closed).
