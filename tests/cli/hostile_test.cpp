@@ -229,9 +229,11 @@ std::vector<Case> LoadCases() {
 }
 
 void PrintFigures(const std::string& name, const ToolRun& r) {
-  std::cout << "  " << std::left << std::setw(34) << name << " exit " << r.code << "  peak "
-            << std::right << std::setw(7) << r.peakKb / 1024.0 << " MiB  " << std::setw(6)
-            << std::fixed << std::setprecision(2) << r.seconds << " s\n";
+  std::ostringstream line;
+  line << std::fixed << "  " << std::left << std::setw(34) << name << " exit " << r.code
+       << "  peak " << std::right << std::setw(6) << std::setprecision(1) << r.peakKb / 1024.0
+       << " MiB  " << std::setw(6) << std::setprecision(2) << r.seconds << " s\n";
+  std::cout << line.str();
 }
 
 void ExpectBounded(const ToolRun& r) {
@@ -258,8 +260,8 @@ void ExpectOutcome(const ToolRun& r, int code, const std::string& err) {
 TEST(HostileFiles, EachCaseGivesItsOutcomeWithinTheBounds) {
   const std::vector<Case> cases = LoadCases();
   ASSERT_GE(cases.size(), 40u);
-  std::cout << "uzlovik-cli on the hostile files (" << (kSanitized ? "sanitizer build" : "")
-            << "):\n";
+  std::cout << "uzlovik-cli on the hostile files" << (kSanitized ? " (sanitizer build)" : "")
+            << ":\n";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const ToolRun r = RunTool(c.args, c.feed);
