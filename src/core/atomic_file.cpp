@@ -70,6 +70,9 @@ void RemoveStaleTemporaries(const std::string& target) {
     const std::string name = entry->d_name;
     if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
     const std::string path = dir + "/" + name;
+    struct stat seen {};
+    // Only regular files are opened: a device of that name is no temporary file of ours.
+    if (::lstat(path.c_str(), &seen) != 0 || !S_ISREG(seen.st_mode)) continue;
     const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) continue;
     struct stat held {};
