@@ -194,4 +194,14 @@ inline constexpr const char* kMinCut = "Минимальный разрез";
 inline constexpr const char* kFindRoutes = "Найти маршруты";
 inline constexpr const char* kFindSpanningTrees = "Найти остовы";
 
+// --- Step by step (the step view and `report --steps`) ---
+inline constexpr const char* kStepsButton = "По шагам";
+inline constexpr const char* kStepsFinalState = "Состояние после последнего шага";
+inline constexpr const char* kStepsPermanent = "постоянная";
+inline constexpr const char* kStepsInCut = "в разрезе";
+inline constexpr const char* kStepsTreeEdges = "Рёбра остова:";
+inline constexpr const char* kStepsAtStart = "Начало: шагов";
+inline constexpr const char* kStepsStep = "Шаг";
+inline constexpr const char* kStepsOf = "из";
+
 }  // namespace uz::captions

@@ -94,23 +94,30 @@ TEST_P(CliReport, OutputMatchesExpectedFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Golden, CliReport,
-    testing::Values(GoldenCase{"k3.txt", {"report", "--template", "K3"}},
-                    GoldenCase{"k4_weighted_buttons.txt",
-                               {"report", "--template", "K4", "--weighted", "--coloring",
-                                "--ostovs", "--routes", "2", "--minpath", "1", "3"}},
-                    GoldenCase{"k33_directed.json",
-                               {"report", "--template", "K33", "--directed", "--format", "json"}},
-                    GoldenCase{
-                        "network_flow.json",
-                        {"report", "@data/network.bin", "--maxflow", "1", "4", "--format", "json"}},
-                    GoldenCase{"weighted_windows_minpath.txt",
-                               {"report", "@data/weighted_windows.bin", "--minpath", "1", "3",
-                                "--routes", "3"}},
-                    GoldenCase{"adjacency_directed.json",
-                               {"report", "--adjacency", "@data/adjacency.txt", "--directed",
-                                "--format", "json"}},
-                    GoldenCase{"incidence.txt",
-                               {"report", "--incidence", "@data/incidence.txt", "--weighted"}}),
+    testing::Values(
+        GoldenCase{"k3.txt", {"report", "--template", "K3"}},
+        GoldenCase{"k4_weighted_buttons.txt",
+                   {"report", "--template", "K4", "--weighted", "--coloring", "--ostovs",
+                    "--routes", "2", "--minpath", "1", "3"}},
+        GoldenCase{"k33_directed.json",
+                   {"report", "--template", "K33", "--directed", "--format", "json"}},
+        GoldenCase{"network_flow.json",
+                   {"report", "@data/network.bin", "--maxflow", "1", "4", "--format", "json"}},
+        GoldenCase{
+            "weighted_windows_minpath.txt",
+            {"report", "@data/weighted_windows.bin", "--minpath", "1", "3", "--routes", "3"}},
+        GoldenCase{
+            "adjacency_directed.json",
+            {"report", "--adjacency", "@data/adjacency.txt", "--directed", "--format", "json"}},
+        GoldenCase{"incidence.txt", {"report", "--incidence", "@data/incidence.txt", "--weighted"}},
+        GoldenCase{
+            "steps_minpath.txt",
+            {"report", "@data/directed_weighted.bin", "--minpath", "1", "3", "--steps", "minpath"}},
+        GoldenCase{"steps_maxflow.json",
+                   {"report", "@data/network.bin", "--maxflow", "1", "4", "--steps", "maxflow",
+                    "--format", "json"}},
+        GoldenCase{"steps_minostov.txt",
+                   {"report", "@data/weighted_windows.bin", "--steps", "minostov"}}),
     [](const auto& info) {
       std::string n = info.param.name;
       for (char& c : n)
@@ -151,6 +158,10 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"TwoSources", {"report", "@data/network.bin", "--template", "K3"}},
         ErrorCase{"NoSource", {"report"}},
         ErrorCase{"UnknownOption", {"report", "--template", "K3", "--frobnicate"}},
+        ErrorCase{"StepsWithoutVertices", {"report", "--template", "K3", "--steps", "minpath"}},
+        ErrorCase{"StepsUnknownMethod", {"report", "--template", "K3", "--steps", "prim"}},
+        ErrorCase{"StepsVertex",
+                  {"report", "@data/network.bin", "--maxflow", "1", "9", "--steps", "maxflow"}},
         ErrorCase{"BadFormat", {"report", "--template", "K3", "--format", "xml"}},
         ErrorCase{"NoCommand", {}},
         ErrorCase{"ConvertWithoutMatrix", {"convert", "-o", "/tmp/x.bin"}},
