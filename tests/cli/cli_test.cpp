@@ -94,30 +94,41 @@ TEST_P(CliReport, OutputMatchesExpectedFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Golden, CliReport,
-    testing::Values(
-        GoldenCase{"k3.txt", {"report", "--template", "K3"}},
-        GoldenCase{"k4_weighted_buttons.txt",
-                   {"report", "--template", "K4", "--weighted", "--coloring", "--ostovs",
-                    "--routes", "2", "--minpath", "1", "3"}},
-        GoldenCase{"k33_directed.json",
-                   {"report", "--template", "K33", "--directed", "--format", "json"}},
-        GoldenCase{"network_flow.json",
-                   {"report", "@data/network.bin", "--maxflow", "1", "4", "--format", "json"}},
-        GoldenCase{
-            "weighted_windows_minpath.txt",
-            {"report", "@data/weighted_windows.bin", "--minpath", "1", "3", "--routes", "3"}},
-        GoldenCase{
-            "adjacency_directed.json",
-            {"report", "--adjacency", "@data/adjacency.txt", "--directed", "--format", "json"}},
-        GoldenCase{"incidence.txt", {"report", "--incidence", "@data/incidence.txt", "--weighted"}},
-        GoldenCase{
-            "steps_minpath.txt",
-            {"report", "@data/directed_weighted.bin", "--minpath", "1", "3", "--steps", "minpath"}},
-        GoldenCase{"steps_maxflow.json",
-                   {"report", "@data/network.bin", "--maxflow", "1", "4", "--steps", "maxflow",
-                    "--format", "json"}},
-        GoldenCase{"steps_minostov.txt",
-                   {"report", "@data/weighted_windows.bin", "--steps", "minostov"}}),
+    testing::Values(GoldenCase{"k3.txt", {"report", "--template", "K3"}},
+                    GoldenCase{"k4_weighted_buttons.txt",
+                               {"report", "--template", "K4", "--weighted", "--coloring",
+                                "--ostovs", "--routes", "2", "--minpath", "1", "3"}},
+                    GoldenCase{"k33_directed.json",
+                               {"report", "--template", "K33", "--directed", "--format", "json"}},
+                    GoldenCase{
+                        "network_flow.json",
+                        {"report", "@data/network.bin", "--maxflow", "1", "4", "--format", "json"}},
+                    GoldenCase{"weighted_windows_minpath.txt",
+                               {"report", "@data/weighted_windows.bin", "--minpath", "1", "3",
+                                "--routes", "3"}},
+                    GoldenCase{"adjacency_directed.json",
+                               {"report", "--adjacency", "@data/adjacency.txt", "--directed",
+                                "--format", "json"}},
+                    GoldenCase{"incidence.txt",
+                               {"report", "--incidence", "@data/incidence.txt", "--weighted"}}),
+    [](const auto& info) {
+      std::string n = info.param.name;
+      for (char& c : n)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+      return n;
+    });
+
+// `--steps`: one small case of each method.
+INSTANTIATE_TEST_SUITE_P(
+    Steps, CliReport,
+    testing::Values(GoldenCase{"steps_minpath.txt",
+                               {"report", "@data/directed_weighted.bin", "--minpath", "1", "3",
+                                "--steps", "minpath"}},
+                    GoldenCase{"steps_maxflow.json",
+                               {"report", "@data/network.bin", "--maxflow", "1", "4", "--steps",
+                                "maxflow", "--format", "json"}},
+                    GoldenCase{"steps_minostov.txt",
+                               {"report", "@data/weighted_windows.bin", "--steps", "minostov"}}),
     [](const auto& info) {
       std::string n = info.param.name;
       for (char& c : n)
