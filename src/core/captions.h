@@ -200,8 +200,5 @@ inline constexpr const char* kStepsFinalState = "Состояние после �
 inline constexpr const char* kStepsPermanent = "постоянная";
 inline constexpr const char* kStepsInCut = "в разрезе";
 inline constexpr const char* kStepsTreeEdges = "Рёбра остова:";
-inline constexpr const char* kStepsAtStart = "Начало: шагов";
-inline constexpr const char* kStepsStep = "Шаг";
-inline constexpr const char* kStepsOf = "из";
 
 }  // namespace uz::captions
