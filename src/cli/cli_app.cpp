@@ -148,8 +148,27 @@ void CheckVertex(int v, const TGraph& g, const char* option) {
                    std::to_string(g.VCount()) + ")");
 }
 
+// `report --steps METHOD`: the steps of one method instead of the report, from the vertices
+// the method's button takes.
+int Steps(const TGraph& g, const std::string& method, const std::string& format,
+          const std::vector<int>& minpath, const std::vector<int>& maxflow, std::ostream& out) {
+  const StepMethod m = *StepMethodFromName(method);
+  const std::vector<int>& ends = m == StepMethod::kMinPath ? minpath : maxflow;
+  if (m != StepMethod::kMinOstov && ends.empty())
+    throw BadInput("--steps " + method + ": укажите вершины " +
+                   (m == StepMethod::kMinPath ? "--minpath S T" : "--maxflow S T"));
+  const StepRecord record =
+      RecordSteps(g, m, ends.empty() ? 0 : ends[0], ends.empty() ? 0 : ends[1]);
+  if (format == "json")
+    PrintStepsJson(record, out);
+  else
+    PrintStepsText(g, record, out);
+  return kExitOk;
+}
+
 int Report(const GraphSource& src, const TRequests& requests, const std::string& format,
-           const std::vector<int>& minpath, const std::vector<int>& maxflow, std::ostream& out) {
+           const std::vector<int>& minpath, const std::vector<int>& maxflow,
+           const std::string& steps, std::ostream& out) {
   const Colorarray settings = StandardColors();
   TGraph g(settings);
   Inputs inputs;
@@ -167,6 +186,7 @@ int Report(const GraphSource& src, const TRequests& requests, const std::string&
     CheckVertex(maxflow[1], g, "--maxflow");
     req.maxflow = std::make_pair(maxflow[0], maxflow[1]);
   }
+  if (!steps.empty()) return Steps(g, steps, format, minpath, maxflow, out);
   const TFullReport report = BuildReport(g, req);
   if (format == "json")
     PrintReportJson(report, out);
@@ -253,6 +273,12 @@ int Run(int argc, char** argv, std::ostream& out, std::ostream& err) {
   auto* routesOpt = report->add_option("--routes", routes, "найти маршруты длины L (1..10)");
   report->add_option("--minpath", minpath, "минимальный путь из S в T")->expected(2);
   report->add_option("--maxflow", maxflow, "максимальный поток из S в T")->expected(2);
+  std::string steps;
+  report
+      ->add_option("--steps", steps,
+                   "шаги метода вместо отчёта: minpath (с --minpath), maxflow (с --maxflow), "
+                   "minostov")
+      ->check(CLI::IsMember({"minpath", "maxflow", "minostov"}));
   report->add_option("--format", format, "text или json")->check(CLI::IsMember({"text", "json"}));
   std::string seed;
   auto* seedOpt =
@@ -283,10 +309,10 @@ int Run(int argc, char** argv, std::ostream& out, std::ostream& err) {
       requests.seed = seedOpt->count() > 0 ? ParseSeed(seed) : ColoringSeedFromClock();
       // Every check of the input comes before the first line of output, so a failure prints
       // nothing on stdout.
-      Report(src, requests, format, minpath, maxflow, out);
+      const int code = Report(src, requests, format, minpath, maxflow, steps, out);
       out.flush();
       if (!out) throw std::runtime_error("не удалось записать отчёт в стандартный вывод");
-      return kExitOk;
+      return code;
     }
     if (render->parsed()) return Render(renderFile, renderJpeg, renderOptions, argv[0]);
     return Convert(convSrc, convOut);

@@ -118,6 +118,24 @@ INSTANTIATE_TEST_SUITE_P(
       return n;
     });
 
+// `--steps`: one small case of each method.
+INSTANTIATE_TEST_SUITE_P(
+    Steps, CliReport,
+    testing::Values(GoldenCase{"steps_minpath.txt",
+                               {"report", "@data/directed_weighted.bin", "--minpath", "1", "3",
+                                "--steps", "minpath"}},
+                    GoldenCase{"steps_maxflow.json",
+                               {"report", "@data/network.bin", "--maxflow", "1", "4", "--steps",
+                                "maxflow", "--format", "json"}},
+                    GoldenCase{"steps_minostov.txt",
+                               {"report", "@data/weighted_windows.bin", "--steps", "minostov"}}),
+    [](const auto& info) {
+      std::string n = info.param.name;
+      for (char& c : n)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+      return n;
+    });
+
 struct ErrorCase {
   const char* name;
   std::vector<std::string> args;
@@ -151,6 +169,10 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"TwoSources", {"report", "@data/network.bin", "--template", "K3"}},
         ErrorCase{"NoSource", {"report"}},
         ErrorCase{"UnknownOption", {"report", "--template", "K3", "--frobnicate"}},
+        ErrorCase{"StepsWithoutVertices", {"report", "--template", "K3", "--steps", "minpath"}},
+        ErrorCase{"StepsUnknownMethod", {"report", "--template", "K3", "--steps", "prim"}},
+        ErrorCase{"StepsVertex",
+                  {"report", "@data/network.bin", "--maxflow", "1", "9", "--steps", "maxflow"}},
         ErrorCase{"BadFormat", {"report", "--template", "K3", "--format", "xml"}},
         ErrorCase{"NoCommand", {}},
         ErrorCase{"ConvertWithoutMatrix", {"convert", "-o", "/tmp/x.bin"}},
