@@ -24,6 +24,7 @@ namespace uz {
 struct TVC;
 struct TRC;
 class TGraph;
+class TIniFile;
 
 using TV = std::shared_ptr<TVC>;
 using TR = std::shared_ptr<TRC>;
@@ -124,6 +125,8 @@ class TGraph {
   /// or outside 1..Vount, or that would be a loop or a duplicate, ends the reading there.
   /// O(file size).
   void Create(const std::string& filename);
+  /// `Create(filename)` on a graph file already in memory.
+  void Create(const TIniFile& ini);
   /// Adjacency-matrix import. Returns false and leaves the graph unchanged when the file
   /// cannot be read, holds a non-integer token, its count is below −1 or above kMaxVertices,
   /// or it marks more than 4·kMaxEdges pairs. A UTF-8 byte-order mark at the start is
@@ -213,6 +216,8 @@ class TGraph {
   /// an existing file kept). Throws std::runtime_error("Unable to write to <filename>") when
   /// the file cannot be written; the old file then stays as it was. O(n + m + file size).
   void SaveTofile(const std::string& filename) const;
+  /// Writes the graph's sections and keys into `ini` as `SaveTofile` writes them to a file.
+  void WriteTo(TIniFile& ini) const;
 
  private:
   void ResetScratch();

@@ -22,6 +22,11 @@ std::string ESection(int j) {
 
 void TGraph::SaveTofile(const std::string& filename) const {
   TIniFile ini(filename);
+  WriteTo(ini);
+  ini.UpdateFile();
+}
+
+void TGraph::WriteTo(TIniFile& ini) const {
   ini.WriteInteger("graph", "Vount", VCount());
   ini.WriteInteger("graph", "Eount", ECount());
   ini.WriteBool("graph", "Orgraph", Orgraph);
@@ -47,12 +52,14 @@ void TGraph::SaveTofile(const std::string& filename) const {
     ini.WriteInteger(section, "Ves", E[j]->ves);
     ini.WriteInteger(section, "Potok", E[j]->potok);
   }
-  ini.UpdateFile();
 }
 
 void TGraph::Create(const std::string& filename) {
+  Create(TIniFile(filename));
+}
+
+void TGraph::Create(const TIniFile& ini) {
   Create();
-  const TIniFile ini(filename);
   const int n = std::min(ini.ReadInteger("graph", "Vount", -1), kMaxVertices);
   const int m = std::min(ini.ReadInteger("graph", "Eount", -1), kMaxEdges);
   Orgraph = ini.ReadBool("graph", "Orgraph", false);

@@ -96,6 +96,14 @@ TIniFile::TIniFile(std::string filename) : filename_(std::move(filename)) {
   Parse(DecodeText(raw));
 }
 
+TIniFile TIniFile::FromText(std::string_view text, std::string filename) {
+  TIniFile ini{std::string()};
+  ini.filename_ = std::move(filename);
+  ini.bom_ = text.substr(0, 3) == "\xEF\xBB\xBF";
+  ini.Parse(DecodeText(text));
+  return ini;
+}
+
 void TIniFile::Parse(std::string_view text) {
   std::size_t pos = 0;
   bool first_line = true;

@@ -36,6 +36,9 @@ class TIniFile {
   /// Loads `filename`; a file that is missing or cannot be read gives no sections.
   explicit TIniFile(std::string filename);
 
+  /// An INI text held in memory as a file named `filename` would hold it (no file is read).
+  static TIniFile FromText(std::string_view text, std::string filename = {});
+
   const std::string& FileName() const { return filename_; }
 
   /// True when the section exists.
