@@ -36,10 +36,11 @@ class FakeHost : public UiHost {
     QString title, text;
   };
 
-  std::deque<QString> openAnswers;                     // "" = cancel
-  std::deque<QString> saveAnswers;                     // "" = cancel
-  std::deque<QString> inputAnswers;                    // the text typed; "\x1b" = Cancel
-  std::deque<QString> menuChoices;                     // entry name, "" = close the menu
+  std::deque<QString> openAnswers;   // "" = cancel
+  std::deque<QString> saveAnswers;   // "" = cancel
+  std::deque<QString> inputAnswers;  // the text typed; "\x1b" = Cancel
+  std::deque<QString> menuChoices;   // entry name, "" = close the menu
+
   std::deque<QMessageBox::StandardButton> askAnswers;  // Yes, No or Cancel
   bool openDocumentResult = false;
   QPoint cursor{500, 300};
