@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QUndoStack>
 #include <algorithm>
 
 #include "app/form_internal.h"
@@ -51,6 +52,7 @@ TForm1::TForm1(UiHost& host, const AppFolders& folders, QWidget* parent)
   control.pump = [this] { PumpMessages(); };
   BuildFrame();
   BuildMenus();
+  BuildUndoMenu();
   BuildPages();
   PageControl& tabs = *spSkinPageControl1;
   tabs.SetTabVisible(tabs.IndexOf(&Page<PrintPage>()), false);
@@ -59,9 +61,15 @@ TForm1::TForm1(UiHost& host, const AppFolders& folders, QWidget* parent)
           [this] { spSkinPageControl1Change(); });
   Page<SettingsPage>().ApplyCurrentSkin();
   FormCreate();
+  // The graph undo starts from.
+  RecordStep();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+  // The stack goes first, while the entries it updates still exist.
+  undo_->disconnect(this);
+  delete undo_;
+}
 
 void TForm1::BuildFrame() {
   imgGraph = new GraphView(kAreaSize, kAreaSize, this);
@@ -119,6 +127,8 @@ void TForm1::BuildMenus() {
   MnuCreateV->setShortcutContext(Qt::WindowShortcut);
   addAction(MnuCreateV);
   mnuSaveGraph = entry(mnuRec, "mnuSaveGraph", "Сохранить граф", &TForm1::btnSaveGraphClick);
+  mnuSaveGraphml = MenuEntry(mnuRec, "mnuSaveGraphml", QStringLiteral("Сохранить как GraphML"),
+                             [this] { mnuSaveGraphmlClick(); });
   N2 = entry(mnuRec, "N2", "Сохранить изображение", &TForm1::N2Click);
 }
 
@@ -205,6 +215,11 @@ void TForm1::closeEvent(QCloseEvent* event) {
     return;
   }
   if (!closing_) {
+    // Cancel keeps the window open with the graph as it is.
+    if (!ConfirmDiscard()) {
+      event->ignore();
+      return;
+    }
     closing_ = true;
     // The settings of this run are lost when Default.ini cannot be written; the user has
     // been told so and still leaves, since nothing else is saved at close either.
@@ -233,6 +248,7 @@ void TForm1::ShowError(const QString& text) {
 // --- From an edit to the screen ---
 
 void TForm1::GraphChanged() {
+  RecordStep();
   // The picture first, so the change shows while a long refresh runs.
   Redraw();
   action();
@@ -272,6 +288,7 @@ void TForm1::Hold(bool flag) {
   imgGraph->setEnabled(enabled);
   for (QAction* a : {mnuDeV, mnuDelE, MnuVesE, MnuClear, MnuCreateV}) a->setEnabled(enabled);
   for (TabPage* page : pages_) page->SetEditingEnabled(enabled);
+  UpdateUndoEntries();
 }
 
 void TForm1::PumpMessages() {

@@ -25,6 +25,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QUndoStack;
 
 namespace uz::app {
 
@@ -62,6 +63,22 @@ class TForm1 : public QWidget {
   /// Refreshes the open page only from the latest report; also run when the user opens
   /// another page.
   void spSkinPageControl1Change();
+  /// Makes the working graph's changes since the last step one step of undo; nothing when
+  /// its graph file text did not change. `GraphChanged` runs it; so do the changes that need
+  /// no refresh (a drag at its release, a weight, a flow).
+  void RecordStep();
+  /// The steps of undo: each holds the graph file text before and after it. Its clean index
+  /// is the graph as last saved or opened.
+  QUndoStack& UndoStack() const { return *undo_; }
+  static constexpr int kUndoLimit = 100;
+  void mnuUndoClick();
+  void mnuRedoClick();
+  /// Before the working graph is replaced or cleared: when it changed since it was last
+  /// saved, opened or made from a template (and has a vertex), asks whether to save it first. False
+  /// when the user cancels, or answers yes and the graph is not saved.
+  bool ConfirmDiscard();
+  /// The working graph is the one in its file now (just opened).
+  void MarkSaved();
   /// The latest refresh's report (null before the first).
   const std::shared_ptr<TFullReport>& Report() const { return report_; }
 
@@ -161,6 +178,7 @@ class TForm1 : public QWidget {
   QAction* MenuEntry(QMenu* menu, const char* name, const QString& text,
                      std::function<void()> handler);
   void btnSaveGraphClick();
+  void mnuSaveGraphmlClick();
   void N2Click();
 
   // --- Help, dialogs ---
@@ -191,7 +209,10 @@ class TForm1 : public QWidget {
   QAction* MnuClear;
   QAction* MnuCreateV;
   QAction* mnuSaveGraph;
+  QAction* mnuSaveGraphml;
   QAction* N2;
+  QAction* mnuUndo;
+  QAction* mnuRedo;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -212,8 +233,17 @@ class TForm1 : public QWidget {
   void RedrawThen(After after);
   /// Puts the picture just drawn on the screen.
   void Present();
-  /// Saves g as a graph file the user names; it joins the recent graphs.
-  void SaveGraphFile(const TGraph& g);
+  /// Saves g as a graph file the user names; it joins the recent graphs. False when the
+  /// user cancelled or the file could not be written.
+  bool SaveGraphFile(const TGraph& g);
+  // One step of undo.
+  class GraphStep;
+  /// Adds the undo entries and their keys to the empty-area menu.
+  void BuildUndoMenu();
+  /// The working graph becomes the graph of a graph file text (undo and redo).
+  void RestoreStep(const std::shared_ptr<const std::string>& text);
+  /// The undo entries follow the stack and the hold.
+  void UpdateUndoEntries();
   /// The result graph of `list`'s current entry, or null.
   PGraph SelectedGraph(ResultList* list) const;
   /// The edge menu follows the network switch.
@@ -232,6 +262,10 @@ class TForm1 : public QWidget {
   int busyDepth_ = 0;
   bool closePending_ = false;
   bool closing_ = false;
+  QUndoStack* undo_ = nullptr;
+  // The graph file text of the working graph as of the latest step.
+  std::shared_ptr<const std::string> stepText_;
+  bool restoring_ = false;
 };
 
 }  // namespace uz::app

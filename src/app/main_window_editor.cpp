@@ -157,10 +157,13 @@ void TForm1::imgGraphMouseUp(Qt::MouseButton button, int x, int y) {
     }
     g.E[0]->p1 = nullptr;
   }
-  if (changed)
+  if (changed) {
     GraphChanged();
-  else
+  } else {
     Redraw();
+    // A drag ends here: its moves are one step.
+    RecordStep();
+  }
   if (menu) host_.Popup(menu, host_.CursorPos());
 }
 
@@ -195,6 +198,7 @@ void TForm1::MnuVesEClick() {
                          QStringLiteral("Вес для ребра e%1:").arg(n), QString::number(e->ves));
     e->ves = ToInteger(answer).value_or(0);
   }
+  RecordStep();
 }
 
 void TForm1::mnuPotokClick() {
@@ -209,13 +213,15 @@ void TForm1::mnuPotokClick() {
     if (!value) {
       host_.Message(this, QMessageBox::Critical, windowTitle(),
                     QStringLiteral("'%1' is not a valid integer value").arg(answer));
-      return;
+      break;
     }
     e->potok = *value;
   } while (e->potok > e->ves);
+  RecordStep();
 }
 
 void TForm1::MnuClearClick() {
+  if (!ConfirmDiscard()) return;
   MainGraph->Create();
   GraphChanged();
 }

@@ -10,6 +10,8 @@
 #include "app/pages/templates_page.h"
 #include "app/result_list.h"
 #include "app/ui_host.h"
+#include "core/edge_list.h"
+#include "core/graphml.h"
 #include "render/save_image.h"
 
 namespace uz::app {
@@ -115,21 +117,33 @@ QMenu* TForm1::SaveMenu(ResultList* list, const char* name, const char* graphEnt
   return menu;
 }
 
-void TForm1::SaveGraphFile(const TGraph& g) {
+bool TForm1::SaveGraphFile(const TGraph& g) {
   const QString name = host_.SaveFileName(this, kSaveTitle, kGraphFilter, QStringLiteral("bin"));
-  if (name.isEmpty()) return;
+  if (name.isEmpty()) return false;
   try {
     g.SaveTofile(name.toStdString());
   } catch (const std::exception& e) {
     // A file that was not written is said so, and does not join the recent graphs.
     ShowError(QString::fromUtf8(e.what()));
-    return;
+    return false;
   }
   Page<TemplatesPage>().AddRecentGraph(name);
+  return true;
 }
 
 void TForm1::btnSaveGraphClick() {
-  SaveGraphFile(*MainGraph);
+  if (SaveGraphFile(*MainGraph)) MarkSaved();
+}
+
+void TForm1::mnuSaveGraphmlClick() {
+  const QString name = host_.SaveFileName(this, kSaveTitle, QStringLiteral("GraphML (*.graphml)"),
+                                          QStringLiteral("graphml"));
+  if (name.isEmpty()) return;
+  try {
+    SaveTextFile(name.toStdString(), WriteGraphml(*MainGraph));
+  } catch (const std::exception& e) {
+    ShowError(QString::fromUtf8(e.what()));
+  }
 }
 
 void TForm1::SaveResultGraph(ResultList* list) {

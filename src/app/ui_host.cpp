@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMenu>
+#include <QPushButton>
 #include <QUrl>
 
 #include "app/help_window.h"
@@ -50,6 +51,21 @@ void QtUiHost::Message(QWidget* parent, QMessageBox::Icon icon, const QString& t
                        const QString& text) {
   QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
   box.exec();
+}
+
+QMessageBox::StandardButton QtUiHost::AskYesNoCancel(QWidget* parent, const QString& title,
+                                                     const QString& text) {
+  QMessageBox box(QMessageBox::Question, title, text,
+                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
+  box.button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
+  box.button(QMessageBox::No)->setText(QStringLiteral("Нет"));
+  box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
+  box.setDefaultButton(QMessageBox::Yes);
+  box.setEscapeButton(QMessageBox::Cancel);
+  const int answer = box.exec();
+  return answer == QMessageBox::Yes || answer == QMessageBox::No
+             ? static_cast<QMessageBox::StandardButton>(answer)
+             : QMessageBox::Cancel;
 }
 
 bool QtUiHost::OpenDocument(const QString& path) {

@@ -31,6 +31,10 @@ class UiHost {
   /// A message box with one OK button.
   virtual void Message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                        const QString& text) = 0;
+  /// A question with the buttons "Да", "Нет" and "Отмена": QMessageBox::Yes, No or Cancel
+  /// (Cancel also when the box is closed).
+  virtual QMessageBox::StandardButton AskYesNoCancel(QWidget* parent, const QString& title,
+                                                     const QString& text) = 0;
   /// Opens a document with the desktop's default program; false when that failed.
   virtual bool OpenDocument(const QString& path) = 0;
   /// The mouse cursor's position on the screen.
@@ -49,6 +53,8 @@ class QtUiHost : public UiHost {
   void Popup(QMenu* menu, const QPoint& at) override;
   void Message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                const QString& text) override;
+  QMessageBox::StandardButton AskYesNoCancel(QWidget* parent, const QString& title,
+                                             const QString& text) override;
   bool OpenDocument(const QString& path) override;
   QPoint CursorPos() override;
 };

@@ -41,6 +41,9 @@ class EditorScenario : public WindowTest, public ::testing::WithParamInterface<S
         std::string name;
         in >> name;
         host.menuChoices.push_back(name == "-" ? QString() : QString::fromStdString(name));
+      } else if (op == "n") {
+        // "Нет" to the question whether to save the graph first.
+        host.askAnswers.push_back(QMessageBox::No);
       } else if (op == "d") {
         form->Page<ParametersPage>().ChkOrgraph->setChecked(true);
       } else {
@@ -92,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "r 100 50 100 50",
                  "2>3", "mnuRec mnuRec mnuRec MnuE", 3},
         Scenario{"ClearKeepsNothing",
-                 "v 50 50 v 150 50 r 50 50 150 50 m MnuClear r 300 300 300 300", "",
+                 "v 50 50 v 150 50 r 50 50 150 50 m MnuClear n r 300 300 300 300", "",
                  "mnuRec mnuRec mnuRec", 0},
         Scenario{"LeftDragMovesVertexNotEdges", "v 50 50 v 150 50 l 50 50 60 200 r 60 200 150 50",
                  "1>2", "mnuRec mnuRec", 2}),
@@ -161,6 +164,7 @@ TEST_F(WindowTest, CreateVertexByF2AfterClearIsAtOrigin) {
   Start();
   MakeVertex(80, 90);
   host.menuChoices.push_back(QStringLiteral("MnuClear"));
+  host.askAnswers.push_back(QMessageBox::No);
   RightClick(300, 300);
   ASSERT_EQ(form->MainGraph->VCount(), 0);
   form->show();

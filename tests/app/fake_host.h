@@ -40,6 +40,8 @@ class FakeHost : public UiHost {
   std::deque<QString> saveAnswers;   // "" = cancel
   std::deque<QString> inputAnswers;  // the text typed; "\x1b" = Cancel
   std::deque<QString> menuChoices;   // entry name, "" = close the menu
+
+  std::deque<QMessageBox::StandardButton> askAnswers;  // Yes, No or Cancel
   bool openDocumentResult = false;
   QPoint cursor{500, 300};
 
@@ -47,6 +49,7 @@ class FakeHost : public UiHost {
   std::vector<Input> inputs;
   std::vector<PopupCall> popups;
   std::vector<Box> messages;
+  std::vector<Box> questions;
   std::vector<QString> documents;
 
   QString OpenFileName(QWidget*, const QString& title, const QString& filter,
@@ -85,6 +88,17 @@ class FakeHost : public UiHost {
   void Message(QWidget*, QMessageBox::Icon icon, const QString& title,
                const QString& text) override {
     messages.push_back({icon, title, text});
+  }
+  QMessageBox::StandardButton AskYesNoCancel(QWidget*, const QString& title,
+                                             const QString& text) override {
+    questions.push_back({QMessageBox::Question, title, text});
+    if (askAnswers.empty()) {
+      ADD_FAILURE() << "unexpected question " << text.toStdString();
+      return QMessageBox::Cancel;
+    }
+    const QMessageBox::StandardButton answer = askAnswers.front();
+    askAnswers.pop_front();
+    return answer;
   }
   bool OpenDocument(const QString& path) override {
     documents.push_back(path);

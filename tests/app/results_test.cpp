@@ -444,6 +444,7 @@ TEST_F(ResultsTest, CloseDuringRouteEnumerationStopsItAndThenCloses) {
   Build("7: 1-2 1-3 1-4 1-5 1-6 1-7 2-3 2-4 2-5 2-6 2-7 3-4 3-5 3-6 3-7 4-5 4-6 4-7 5-6 5-7 6-7");
   Open(&f.Page<RoutesPage>());
   f.Page<RoutesPage>().EdtKolMar->setValue(10);
+  host.askAnswers.push_back(QMessageBox::No);  // not saving the drawn graph
   QTimer::singleShot(0, &f, [&f] { f.close(); });
   QTest::mouseClick(f.Page<RoutesPage>().BtnStartSearchRoute, Qt::LeftButton);
   const int n = f.Page<RoutesPage>().lblRoutecount->text().section(' ', 1, 1).toInt();

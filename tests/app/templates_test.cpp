@@ -158,6 +158,7 @@ TEST_F(TemplatesTest, DirectedFileSetsTheSwitchesAsFromTheList) {
   QListWidget* list = f.Page<TemplatesPage>().lbtmpOpenGraph;
   const QPoint at = list->visualItemRect(list->item(0)).center();
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+  host.askAnswers.push_back(QMessageBox::No);  // the switch changed the graph
   QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
   EXPECT_TRUE(f.MainGraph->Orgraph);
   EXPECT_TRUE(f.Page<ParametersPage>().ChkOrgraph->isChecked());
@@ -187,6 +188,7 @@ TEST_F(TemplatesTest, RecentListPreviewsTheEntryAndMissingFilesGiveEmptyGraphs) 
   EXPECT_EQ(f.MainGraph->VCount(), 5);
   // The entry of a missing file opens as an empty graph, without a message.
   list->setCurrentRow(1);
+  host.askAnswers.push_back(QMessageBox::No);  // the vertex drawn
   f.Page<TemplatesPage>().lbtmpOpenGraphListBoxDblClick();
   EXPECT_EQ(f.MainGraph->VCount(), 0);
   EXPECT_TRUE(host.messages.empty());

@@ -263,6 +263,11 @@ TEST_P(EditDrawsOnce, EditRefreshesAndDrawsThePictureOnce) {
   EXPECT_NE(f.Report(), report) << "refreshed";
 }
 
+// "Нет" to the question whether to save the drawn graph first.
+void DontSave(TForm1& f) {
+  static_cast<testing_support::FakeHost&>(f.Host()).askAnswers.push_back(QMessageBox::No);
+}
+
 void DrawnOnce(TForm1& f, const std::function<void()>& edit) {
   const int before = f.DrawCount();
   edit();
@@ -298,10 +303,16 @@ INSTANTIATE_TEST_SUITE_P(
                    DrawnOnce(f, [&f] { f.btnCreaterebClick(); });
                    EXPECT_EQ(f.MainGraph->ECount(), 2);
                  }},
-        EditCase{
-            "Template",
-            [](TForm1& f) { DrawnOnce(f, [&f] { f.Page<TemplatesPage>().btpPetersenClick(); }); }},
-        EditCase{"Clear", [](TForm1& f) { DrawnOnce(f, [&f] { f.MnuClearClick(); }); }}),
+        EditCase{"Template",
+                 [](TForm1& f) {
+                   DontSave(f);
+                   DrawnOnce(f, [&f] { f.Page<TemplatesPage>().btpPetersenClick(); });
+                 }},
+        EditCase{"Clear",
+                 [](TForm1& f) {
+                   DontSave(f);
+                   DrawnOnce(f, [&f] { f.MnuClearClick(); });
+                 }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

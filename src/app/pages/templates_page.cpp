@@ -16,6 +16,8 @@
 #include "app/pages/parameters_page.h"
 #include "app/ui_host.h"
 #include "app/widgets.h"
+#include "core/edge_list.h"
+#include "core/graphml.h"
 
 namespace uz::app {
 
@@ -62,11 +64,13 @@ TemplatesPage::TemplatesPage(TForm1& form) : TabPage(form, TTabId::kTemplates, "
     const char* text;
     void (TemplatesPage::*handler)();
   };
-  const Entry entries[] = {{"mnuOpeninc", "Матрица инциденции", &TemplatesPage::mnuOpenincClick},
-                           {"mnuOpenSm", "Матрица смежности", &TemplatesPage::mnuOpenSmClick},
-                           {"mnuOpenStruct", "Структура смежности", nullptr},
-                           {"mnuOpenEdges", "Список ребер", nullptr},
-                           {"mnuOpenGraph", "Сохраненный файл", &TemplatesPage::mnuOpenGraphClick}};
+  const Entry entries[] = {
+      {"mnuOpeninc", "Матрица инциденции", &TemplatesPage::mnuOpenincClick},
+      {"mnuOpenSm", "Матрица смежности", &TemplatesPage::mnuOpenSmClick},
+      {"mnuOpenStruct", "Структура смежности", &TemplatesPage::mnuOpenStructClick},
+      {"mnuOpenEdges", "Список ребер", &TemplatesPage::mnuOpenEdgesClick},
+      {"mnuOpenGraph", "Сохраненный файл", &TemplatesPage::mnuOpenGraphClick},
+      {"mnuOpenGraphml", "GraphML", &TemplatesPage::mnuOpenGraphmlClick}};
   for (const Entry& e : entries)
     form.MenuEntry(PopupOpenGraph, e.name, Q(e.text),
                    e.handler ? std::function<void()>([this, h = e.handler] { (this->*h)(); })
@@ -130,6 +134,7 @@ PGraph TemplatesPage::MakeTemplate(int n) const {
 }
 
 void TemplatesPage::TemplateClick(int n) {
+  if (!form_.ConfirmDiscard()) return;
   if (n == kTemplateK33 || n == kTemplatePetersen) {
     form_.MainGraph = MakeTemplate(n);
     // The new graph is never a network; the switches follow it.
@@ -139,6 +144,8 @@ void TemplatesPage::TemplateClick(int n) {
     form_.MainGraph->Create(n);
   }
   form_.GraphChanged();
+  // A template is made again at a click: leaving it loses nothing.
+  form_.MarkSaved();
 }
 
 void TemplatesPage::TemplateMouseMove(int n) {
@@ -187,16 +194,18 @@ void TemplatesPage::lbtmpOpenGraphListBoxDblClick() {
   QListWidgetItem* item = lbtmpOpenGraph->currentItem();
   if (!item || !item->isSelected()) return;
   const std::string file = item->text().toStdString();
+  if (!form_.ConfirmDiscard()) return;
   // Opening from the list reports nothing; a missing file gives an empty graph.
   if (!Load([&file](TGraph& g) { return g.Create(file), true; })) return;
   form_.SyncSwitchesWithGraph();
   form_.GraphChanged();
+  form_.MarkSaved();
 }
 
 void TemplatesPage::mnuOpenGraphClick() {
   const QString name = form_.Host().OpenFileName(&form_, QStringLiteral("Open"),
                                                  QStringLiteral("Graph File (*.bin)"), QString());
-  if (name.isEmpty()) return;
+  if (name.isEmpty() || !form_.ConfirmDiscard()) return;
   const std::string file = name.toStdString();
   if (!Load([&file](TGraph& g) { return g.Create(file), true; })) {
     form_.ShowError(QStringLiteral("Ошибка"));
@@ -204,13 +213,14 @@ void TemplatesPage::mnuOpenGraphClick() {
   }
   form_.SyncSwitchesWithGraph();
   form_.GraphChanged();
+  form_.MarkSaved();
   AddRecentGraph(name);
 }
 
 void TemplatesPage::OpenMatrix(bool (TGraph::*load)(const std::string&)) {
   const QString name = form_.Host().OpenFileName(
       &form_, QStringLiteral("Open"), QStringLiteral("Текстовый файл (*.txt)"), QString());
-  if (name.isEmpty()) return;
+  if (name.isEmpty() || !form_.ConfirmDiscard()) return;
   const std::string file = name.toStdString();
   // A matrix that cannot be read leaves the graph as it was.
   if (!Load([&](TGraph& g) { return (g.*load)(file); })) {
@@ -218,6 +228,39 @@ void TemplatesPage::OpenMatrix(bool (TGraph::*load)(const std::string&)) {
     return;
   }
   form_.GraphChanged();
+  // Like an opened graph, it is the one in its file: leaving it loses nothing.
+  form_.MarkSaved();
+}
+
+void TemplatesPage::OpenImport(const QString& filter,
+                               bool (*read)(TGraph&, const std::string&, ImportError*)) {
+  const QString name = form_.Host().OpenFileName(&form_, QStringLiteral("Open"), filter, QString());
+  if (name.isEmpty() || !form_.ConfirmDiscard()) return;
+  const std::string file = name.toStdString();
+  ImportError error;
+  // A file that cannot be read leaves the graph as it was; the message says why.
+  if (!Load([&](TGraph& g) { return read(g, file, &error); })) {
+    const std::string why = ImportErrorText(error);
+    form_.ShowError(why.empty() ? QStringLiteral("Ошибка")
+                                : QStringLiteral("Ошибка\n%1").arg(Q(why)));
+    return;
+  }
+  // GraphML carries the switches' flags.
+  form_.SyncSwitchesWithGraph();
+  form_.GraphChanged();
+  form_.MarkSaved();
+}
+
+void TemplatesPage::mnuOpenEdgesClick() {
+  OpenImport(QStringLiteral("Текстовый файл (*.txt)"), &ReadEdgeListFile);
+}
+
+void TemplatesPage::mnuOpenStructClick() {
+  OpenImport(QStringLiteral("Текстовый файл (*.txt)"), &ReadAdjacencyListFile);
+}
+
+void TemplatesPage::mnuOpenGraphmlClick() {
+  OpenImport(QStringLiteral("GraphML (*.graphml)"), &ReadGraphmlFile);
 }
 
 void TemplatesPage::mnuOpenSmClick() {

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "app/pages/tab_page.h"
+#include "core/graph_import.h"
 
 class QListWidget;
 class QMenu;
@@ -39,6 +40,9 @@ class TemplatesPage : public TabPage {
   void mnuOpenGraphClick();
   void mnuOpenSmClick();
   void mnuOpenincClick();
+  void mnuOpenEdgesClick();
+  void mnuOpenStructClick();
+  void mnuOpenGraphmlClick();
   /// Appends a graph file to the recent graphs unless it is there already (letter case
   /// ignored); the oldest entry goes when 10 or more are held.
   void AddRecentGraph(const QString& filename);
@@ -63,6 +67,8 @@ class TemplatesPage : public TabPage {
   bool Load(const std::function<bool(TGraph&)>& load);
   /// The matrix file the user picks, loaded with `load`; an error message when it fails.
   void OpenMatrix(bool (TGraph::*load)(const std::string&));
+  /// The file the user picks (of `filter`), read with `read`; "Ошибка" and why when it fails.
+  void OpenImport(const QString& filter, bool (*read)(TGraph&, const std::string&, ImportError*));
 };
 
 }  // namespace uz::app
