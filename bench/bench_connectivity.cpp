@@ -2,8 +2,13 @@
 // step-by-step methods on the same graphs in the same run. The strong components run on the
 // same graphs marked directed. The paths show what the repeated splitting costs: the literal
 // block search on the path of 20 vertices is left out (it splits the same pieces again and
-// again, far beyond 30 s; the path of 12 already takes 0.2 s).
+// again, far beyond 30 s; the path of 12 already takes 0.2 s). The long chains of blocks
+// (paths, triangles in a row, a caterpillar) and the connected random graphs of 10 000
+// vertices with 10 000 and 100 000 edges time the fast block search alone.
 #include <benchmark/benchmark.h>
+
+#include <random>
+#include <set>
 
 #include "bench_graphs.h"
 #include "core/connectivity.h"
@@ -30,6 +35,41 @@ std::shared_ptr<TGraph> Directed(const TGraph& g) {
   return d;
 }
 
+// Appends the edge a→b (vertex numbers) without the search for an edge already there.
+void Join(TGraph& g, int a, int b) {
+  auto e = std::make_shared<TRC>();
+  e->p1 = g.V[a];
+  e->p2 = g.V[b];
+  g.E.push_back(e);
+}
+
+// At most n vertices in a row of copies of one small graph on k + 1 vertices, copy i using
+// vertices i·k + 1 … i·k + k + 1 (its last vertex is the next copy's first).
+std::shared_ptr<TGraph> Chain(int n, const std::vector<std::pair<int, int>>& edges, int k) {
+  auto g = std::make_shared<TGraph>();
+  const int used = (n - 1) / k * k + 1;
+  for (int v = 1; v <= used; ++v) g->Create(v % 360, v / 360);
+  for (int base = 0; base + k < used; base += k)
+    for (auto [a, b] : edges) Join(*g, base + a + 1, base + b + 1);
+  return g;
+}
+
+// A connected random graph: a random tree (each vertex joined to an earlier one), then
+// further distinct pairs up to m edges.
+std::shared_ptr<TGraph> RandomConnected(int n, int m, std::uint32_t seed) {
+  std::mt19937 random(seed);
+  auto g = std::make_shared<TGraph>();
+  for (int v = 1; v <= n; ++v) g->Create(v % 360, v / 360);
+  std::set<std::pair<int, int>> joined;
+  auto join = [&](int a, int b) {
+    if (a != b && joined.insert({std::min(a, b), std::max(a, b)}).second) Join(*g, a, b);
+  };
+  for (int v = 2; v <= n; ++v) join(v, 1 + static_cast<int>(random() % (v - 1)));
+  while (g->ECount() < m)
+    join(1 + static_cast<int>(random() % n), 1 + static_cast<int>(random() % n));
+  return g;
+}
+
 const int registered = [] {
   for (const auto& [name, g] : bench::StandardGraphs()) {
     benchmark::RegisterBenchmark(("Components/Fast/" + name).c_str(), Run<SearchComponents>, g);
@@ -42,6 +82,17 @@ const int registered = [] {
     benchmark::RegisterBenchmark(("Blocks/Fast/" + name).c_str(), Run<SearchDvusvyaz>, g);
     benchmark::RegisterBenchmark(("Blocks/Literal/" + name).c_str(), Run<literal::SearchDvusvyaz>,
                                  g);
+  }
+  for (int n : {10000, 100000}) {
+    const std::string size = std::to_string(n);
+    auto block = [&](const std::string& name, std::shared_ptr<TGraph> g) {
+      benchmark::RegisterBenchmark(("Blocks/Fast/" + name + size).c_str(), Run<SearchDvusvyaz>, g)
+          ->Unit(benchmark::kMillisecond);
+    };
+    block("Path", Chain(n, {{0, 1}}, 1));
+    block("Triangles", Chain(n, {{0, 1}, {1, 2}, {2, 0}}, 2));
+    block("Caterpillar", Chain(n, {{0, 1}, {0, 2}}, 2));
+    block("Random10000_", RandomConnected(10000, n, 42));
   }
   for (int n : {12, 20}) {
     auto path = std::make_shared<TGraph>();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <numeric>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -518,202 +519,115 @@ class BlockSplitter {
 };
 
 // The splitting of a connected undirected graph without loops and without a second edge in
-// the same stored direction, on vertex numbers, in time linear in the pieces it visits.
+// the same stored direction, on vertex numbers, without copying the pieces.
 //
-// In such a graph every piece is connected and holds the subgraph its vertex set induces,
-// and a vertex of the piece is a cut vertex of the piece exactly when it is a cut vertex of
-// the graph that was not yet split at (a vertex split at becomes the last vertex of every
-// piece cut off there, in one block of each). The splitting lists all blocks of a piece
-// below its first cut vertex c, each once, as the pieces below c partition the piece's
-// blocks; every later cut vertex of the piece only leads to blocks listed already. So only
-// the first cut vertex of each piece is split at, the pieces below it are made all at once
-// (which frees the piece, so that the pieces waiting on the explicit stack are disjoint
-// apart from their last vertices), and the pieces are taken from the stack in the order
-// the recursive splitting reaches them.
-class FirstCutBlocks {
+// In such a graph every piece is connected and holds the subgraph its vertex set induces
+// (apart from which of two edges stored both ways between a split vertex and a neighbour
+// it kept), and a vertex of the piece is a cut vertex of the piece exactly when it is a cut
+// vertex of the graph that was not yet split at. The splitting lists all blocks of a piece
+// below its first cut vertex c, each once, and every later cut vertex of the piece only
+// leads to blocks listed already; so only the first cut vertex of each piece is split at.
+//
+// A piece below the analysed graph is its component's depth-first preorder from its first
+// vertex r (neighbours by their position in the piece it was cut from), with its cut vertex
+// last. Seen from one block of the piece that order is the block's own depth-first preorder
+// from the block's vertex nearest to r, neighbours by the block's previous order; a second
+// such visit with unchanged start gives the same order and tree. So a piece is not held as a
+// list: each block keeps its order and tree, and a block is visited again only when a piece
+// is split at one of its vertices or starts inside it. What the piece order decides beyond
+// one block is read from the fixed shape of the block tree:
+// - the first cut vertex of a piece is the first cut vertex in the order of the block of r
+//   (r itself when r is a cut vertex);
+// - the pieces below c are c's own block towards r first (it holds r), then c's blocks
+//   away from r in the order the visit entered them, each starting at the vertex after c in
+//   that block;
+// - where a piece starts at a cut vertex x of such a block, the block joins x's other
+//   blocks at the place the visit of the earlier piece reached it, kept for every cut vertex
+//   as the number of its blocks away from r entered before each neighbour in its own block
+//   towards r (a "slot").
+// A block is revisited for each of its vertices split at and once to settle an order with
+// its cut vertex last: O(Σ (size of a block) · (1 + cut vertices in it)), O(n + m) for
+// chains of small blocks and for graphs with few cut vertices per block.
+class BlockTreeSplit {
  public:
-  FirstCutBlocks(const TGraph& g, const EdgeEnds& ends, std::vector<char> cut, TArrG& list)
-      : g_(g), ends_(ends), list_(list), cut_(std::move(cut)) {
-    const std::size_t n = static_cast<std::size_t>(g.VCount()) + 1;
-    split_.assign(n, 0);
-    position_.assign(n, -1);
-    joining_.assign(n, -1);
-  }
+  BlockTreeSplit(const TGraph& g, const EdgeEnds& ends, const std::vector<std::vector<int>>& nbr,
+                 TArrG& list)
+      : g_(g), ends_(ends), nbr_(nbr), list_(list), n_(g.VCount()) {}
 
   void Run() {
-    Piece top;
-    for (int v = 1; v <= g_.VCount(); ++v) top.order.push_back(v);
-    for (int j = 1; j <= g_.ECount(); ++j) top.edges.push_back(j);
+    FindBlocks();
+    int first = 0;
+    for (int v = 1; v <= n_ && first == 0; ++v)
+      if (cut_[v]) first = v;
+    if (first == 0) {
+      ListWhole();
+      return;
+    }
     std::vector<Piece> stack;
-    stack.push_back(std::move(top));
-    bool first = true;
+    SplitTop(first, stack);
     while (!stack.empty()) {
-      Piece piece = std::move(stack.back());
+      Piece p = std::move(stack.back());
       stack.pop_back();
-      const int c = FirstCut(piece);
-      if (c < 0) {
-        ListBlock(piece, first);
-      } else {
-        std::vector<Piece> children = SplitAt(piece, c);
-        for (auto it = children.rbegin(); it != children.rend(); ++it)
-          stack.push_back(std::move(*it));
+      if (p.ready) {
+        list_.push_back(std::move(p.ready));
+        continue;
       }
-      first = false;
+      Split(p, stack);
     }
   }
 
  private:
-  struct Piece {
-    std::vector<int> order;  // vertex numbers in the piece's order
-    std::vector<int> edges;  // edge numbers in the piece's order
-  };
-  // A neighbour of a piece position: its position and the piece edge stored from the
-  // position to it (−1 when the only edge between them is stored the other way).
-  struct Near {
+  // A neighbour in a block: its local id, the edge stored from the entry's vertex to it and
+  // the edge stored from it to that vertex (−1 when absent), the entry of the reverse
+  // direction, and the slot (see above).
+  struct Entry {
     int to;
     int out;
+    int in;
+    int mate;
+    int slot;
+  };
+  struct Block {
+    std::vector<int> verts;  // vertex numbers by local id, increasing
+    std::vector<int> start;  // neighbour entries of local id l: start[l] … start[l + 1]
+    std::vector<Entry> entries;
+    std::vector<int> order;   // local ids in the block's order in its piece
+    std::vector<int> parent;  // tree parent of every local id in the visit that made it
+    int dirty = -1;           // the piece whose order puts a split vertex last; −1 when settled
+    int cutsLeft = 0;         // cut vertices not split at
+  };
+  // A piece: its first vertex and the block holding it (−1 when that vertex is a cut vertex
+  // not split at), or a finished block.
+  struct Piece {
+    int id = -1;
+    int root = 0;
+    int rootBlock = -1;
+    PGraph ready;
   };
 
-  // Position of the first vertex that is a cut vertex of the piece, or −1.
-  int FirstCut(const Piece& piece) const {
-    for (std::size_t p = 0; p < piece.order.size(); ++p)
-      if (cut_[piece.order[p]] && !split_[piece.order[p]]) return static_cast<int>(p);
-    return -1;
-  }
+  bool Open(int v) const { return cut_[v] && !split_[v]; }
 
-  // The pieces below position c, as the component search over the piece without c finds
-  // them: by lowest position, vertices in depth-first preorder (neighbours in increasing
-  // position), an edge taken at its stored start before the visit descends; then c, then c's
-  // first edge to each of the piece's vertices in the piece's order.
-  std::vector<Piece> SplitAt(const Piece& piece, int c) {
-    const int h = static_cast<int>(piece.order.size());
-    for (int p = 0; p < h; ++p) position_[piece.order[p]] = p;
-    // Neighbours of every position in increasing position: the positions are visited in
-    // increasing order and each is appended to the lists of its neighbours.
-    std::vector<int> degree(static_cast<std::size_t>(h) + 1, 0);
-    for (int e : piece.edges) {
-      ++degree[position_[ends_.p1[e]] + 1];
-      ++degree[position_[ends_.p2[e]] + 1];
-    }
-    for (int p = 0; p < h; ++p) degree[p + 1] += degree[p];
-    std::vector<int> incident(degree.back());  // piece edge indices at every position
-    {
-      std::vector<int> fill(degree.begin(), degree.end() - 1);
-      for (int k = 0; k < static_cast<int>(piece.edges.size()); ++k) {
-        const int e = piece.edges[k];
-        incident[fill[position_[ends_.p1[e]]]++] = k;
-        incident[fill[position_[ends_.p2[e]]]++] = k;
-      }
-    }
-    std::vector<Near> near(incident.size());
-    std::vector<int> nearEnd(degree.begin(), degree.end() - 1);
-    for (int u = 0; u < h; ++u)
-      for (int i = degree[u]; i < degree[u + 1]; ++i) {
-        const int e = piece.edges[incident[i]];
-        const int a = position_[ends_.p1[e]];
-        const int x = a == u ? position_[ends_.p2[e]] : a;
-        const int out = a == x ? e : -1;  // stored from x to u
-        int& end = nearEnd[x];
-        if (end > degree[x] && near[end - 1].to == u) {
-          if (out >= 0) near[end - 1].out = out;
-        } else {
-          near[end++] = {u, out};
-        }
-      }
-    // c's first edge to every vertex, in the piece's edge order.
-    for (int e : piece.edges) {
-      const int a = position_[ends_.p1[e]];
-      const int b = position_[ends_.p2[e]];
-      if (a == c && joining_[b] < 0) joining_[b] = e;
-      if (b == c && joining_[a] < 0) joining_[a] = e;
-    }
-
-    std::vector<Piece> children;
-    std::vector<char> seen(static_cast<std::size_t>(h), 0);
-    seen[c] = 1;
-    std::vector<std::pair<int, int>> frames;  // position, next neighbour index
-    for (int r = 0; r < h; ++r) {
-      if (seen[r]) continue;
-      Piece child;
-      seen[r] = 1;
-      child.order.push_back(piece.order[r]);
-      frames.emplace_back(r, degree[r]);
-      while (!frames.empty()) {
-        auto& [v, k] = frames.back();
-        if (k == nearEnd[v]) {
-          frames.pop_back();
-          continue;
-        }
-        const Near l = near[k++];
-        if (l.to == c) continue;
-        if (l.out >= 0) child.edges.push_back(l.out);
-        if (seen[l.to]) continue;
-        seen[l.to] = 1;
-        child.order.push_back(piece.order[l.to]);
-        frames.emplace_back(l.to, degree[l.to]);
-      }
-      const int cv = piece.order[c];
-      child.order.push_back(cv);
-      for (int v : child.order) {
-        const int e = joining_[position_[v]];
-        if (e >= 0) child.edges.push_back(e);
-      }
-      children.push_back(std::move(child));
-    }
-    for (int e : piece.edges) {
-      joining_[position_[ends_.p1[e]]] = -1;
-      joining_[position_[ends_.p2[e]]] = -1;
-    }
-    for (int v : piece.order) position_[v] = -1;
-    split_[piece.order[c]] = 1;
-    return children;
-  }
-
-  void ListBlock(const Piece& piece, bool top) {
-    std::vector<int> numbers = piece.order;
-    std::sort(numbers.begin(), numbers.end());
-    std::string comment;
-    for (int v : numbers) comment += " v" + std::to_string(v);
-    PGraph block = NumbersToGraph(g_, piece.order, piece.edges, std::move(comment));
-    if (top) {
-      block->Orgraph = g_.Orgraph;
-      block->Vzves = g_.Vzves;
-    }
-    list_.push_back(std::move(block));
-  }
-
-  const TGraph& g_;
-  const EdgeEnds& ends_;
-  TArrG& list_;
-  std::vector<char> cut_;      // cut vertices of the graph
-  std::vector<char> split_;    // vertices split at so far
-  std::vector<int> position_;  // scratch of SplitAt: positions in the piece (−1 outside)
-  std::vector<int> joining_;   // scratch of SplitAt: c's first edge to each position
-};
-
-// The cut vertices of a connected undirected graph given as neighbour lists (Tarjan's
-// low points, with an explicit stack). O(n + m).
-std::vector<char> CutVertices(const std::vector<std::vector<int>>& nbr) {
-  const std::size_t size = nbr.size();
-  std::vector<char> cut(size, 0);
-  std::vector<int> index(size, 0), low(size, 0), parent(size, 0);
-  std::vector<std::pair<int, std::size_t>> frames;
-  int counter = 0;
-  for (int root = 1; root < static_cast<int>(size); ++root) {
-    if (index[root] != 0) continue;
-    int rootChildren = 0;
-    index[root] = low[root] = ++counter;
-    frames.emplace_back(root, 0);
+  // Hopcroft–Tarjan from vertex 1 with explicit stacks; each block gets its vertices in
+  // increasing number and its entries.
+  void FindBlocks() {
+    const std::size_t size = static_cast<std::size_t>(n_) + 1;
+    std::vector<int> index(size, 0), low(size, 0), poppedIn(size, -1);
+    std::vector<std::vector<int>> members;
+    std::vector<int> vstack;
+    std::vector<std::pair<int, std::size_t>> frames;
+    int counter = 0;
+    index[1] = low[1] = ++counter;
+    vstack.push_back(1);
+    frames.emplace_back(1, 0);
     while (!frames.empty()) {
       auto& [v, k] = frames.back();
-      if (k < nbr[v].size()) {
-        const int w = nbr[v][k++];
+      if (k < nbr_[v].size()) {
+        const int w = nbr_[v][k++];
         if (index[w] == 0) {
-          parent[w] = v;
           index[w] = low[w] = ++counter;
-          if (v == root) ++rootChildren;
+          vstack.push_back(w);
           frames.emplace_back(w, 0);
-        } else if (w != parent[v]) {
+        } else {
           low[v] = std::min(low[v], index[w]);
         }
         continue;
@@ -723,12 +637,426 @@ std::vector<char> CutVertices(const std::vector<std::vector<int>>& nbr) {
       if (frames.empty()) break;
       const int u = frames.back().first;
       low[u] = std::min(low[u], low[w]);
-      if (u != root && low[w] >= index[u]) cut[u] = 1;
+      if (low[w] >= index[u]) {
+        const int b = static_cast<int>(members.size());
+        members.emplace_back();
+        int x;
+        do {
+          x = vstack.back();
+          vstack.pop_back();
+          poppedIn[x] = b;
+          members.back().push_back(x);
+        } while (x != w);
+        members.back().push_back(u);
+      }
     }
-    if (rootChildren >= 2) cut[root] = 1;
+    const int count = static_cast<int>(members.size());
+    blocks_.resize(static_cast<std::size_t>(count));
+    blocksOf_.assign(size, {});
+    for (int b = 0; b < count; ++b)
+      for (int v : members[b]) blocksOf_[v].push_back({b, 0});
+    cut_.assign(size, 0);
+    split_.assign(size, 0);
+    parentBlock_.assign(size, -1);
+    childBlocks_.assign(size, {});
+    bool anyCut = false;
+    for (int v = 1; v <= n_; ++v) anyCut = anyCut || blocksOf_[v].size() >= 2;
+    if (!anyCut) return;  // one block: the graph itself
+    for (int v = 1; v <= n_; ++v) {
+      cut_[v] = blocksOf_[v].size() >= 2;
+      for (auto& [b, local] : blocksOf_[v]) {
+        local = static_cast<int>(blocks_[b].verts.size());
+        blocks_[b].verts.push_back(v);
+        if (cut_[v]) ++blocks_[b].cutsLeft;
+      }
+    }
+    // Edges grouped by block: an edge lies in the block its later-visited end was popped in.
+    std::vector<std::vector<int>> edgesOf(static_cast<std::size_t>(count));
+    for (int j = 1; j <= g_.ECount(); ++j) {
+      const int a = ends_.p1[j], b = ends_.p2[j];
+      edgesOf[poppedIn[index[a] > index[b] ? a : b]].push_back(j);
+    }
+    std::vector<int> local(size, -1), mark(size, -1);
+    std::vector<int> entryAtP1(static_cast<std::size_t>(g_.ECount()) + 1, -1);
+    std::vector<int> entryAtP2(entryAtP1.size(), -1);
+    for (int b = 0; b < count; ++b) {
+      Block& blk = blocks_[b];
+      const int k = static_cast<int>(blk.verts.size());
+      for (int l = 0; l < k; ++l) local[blk.verts[l]] = l;
+      // Incident edges of every local id, then one entry per neighbour (both edges of a
+      // pair stored both ways in one entry), then the mates through the edges.
+      std::vector<int> degree(static_cast<std::size_t>(k) + 1, 0);
+      for (int j : edgesOf[b]) {
+        ++degree[local[ends_.p1[j]] + 1];
+        ++degree[local[ends_.p2[j]] + 1];
+      }
+      for (int l = 0; l < k; ++l) degree[l + 1] += degree[l];
+      std::vector<int> incident(static_cast<std::size_t>(degree[k]));
+      {
+        std::vector<int> fill(degree.begin(), degree.end() - 1);
+        for (int j : edgesOf[b]) {
+          incident[fill[local[ends_.p1[j]]]++] = j;
+          incident[fill[local[ends_.p2[j]]]++] = j;
+        }
+      }
+      blk.start.assign(static_cast<std::size_t>(k) + 1, 0);
+      for (int l = 0; l < k; ++l) {
+        blk.start[l] = static_cast<int>(blk.entries.size());
+        for (int i = degree[l]; i < degree[l + 1]; ++i) {
+          const int j = incident[i];
+          const bool stored = local[ends_.p1[j]] == l;
+          const int to = local[stored ? ends_.p2[j] : ends_.p1[j]];
+          if (mark[to] < 0) {
+            mark[to] = static_cast<int>(blk.entries.size());
+            blk.entries.push_back({to, -1, -1, -1, 0});
+          }
+          Entry& e = blk.entries[mark[to]];
+          (stored ? e.out : e.in) = j;
+          (stored ? entryAtP1 : entryAtP2)[j] = mark[to];
+        }
+        for (int i = blk.start[l]; i < static_cast<int>(blk.entries.size()); ++i)
+          mark[blk.entries[i].to] = -1;
+      }
+      blk.start[k] = static_cast<int>(blk.entries.size());
+      for (int j : edgesOf[b]) {
+        blk.entries[entryAtP1[j]].mate = entryAtP2[j];
+        blk.entries[entryAtP2[j]].mate = entryAtP1[j];
+      }
+    }
   }
-  return cut;
-}
+
+  // The graph without a cut vertex: one block, a copy of the graph.
+  void ListWhole() {
+    std::vector<int> order(static_cast<std::size_t>(n_)), edges;
+    for (int v = 1; v <= n_; ++v) order[v - 1] = v;
+    for (int j = 1; j <= g_.ECount(); ++j) edges.push_back(j);
+    std::string comment;
+    for (int v = 1; v <= n_; ++v) comment += " v" + std::to_string(v);
+    PGraph block = NumbersToGraph(g_, order, edges, std::move(comment));
+    block->Orgraph = g_.Orgraph;
+    block->Vzves = g_.Vzves;
+    list_.push_back(std::move(block));
+  }
+
+  // The entries of every local id in the order of their targets in `ranked` (all local
+  // ids): each id is appended, in that order, to the lists of its neighbours. O(size).
+  static std::vector<int> SortedEntries(const Block& b, const std::vector<int>& ranked) {
+    std::vector<int> sorted(b.entries.size());
+    std::vector<int> fill(b.start.begin(), b.start.end() - 1);
+    for (int v : ranked)
+      for (int i = b.start[v]; i < b.start[v + 1]; ++i) {
+        const Entry& e = b.entries[i];
+        sorted[fill[e.to]++] = e.mate;
+      }
+    return sorted;
+  }
+
+  // Keeps one of the two edges stored both ways between local id c and each neighbour: the
+  // first of them in the piece being split, whose edge order is the edge numbers for the
+  // analysed graph and otherwise its visit's: the edge from an end to its child in the
+  // visit's tree comes before the edge back, any other edge from the later end first.
+  void KeepFirstEdges(Block& b, int c, bool top) {
+    std::vector<int> pos(b.order.size());
+    for (std::size_t p = 0; p < b.order.size(); ++p) pos[b.order[p]] = static_cast<int>(p);
+    for (int i = b.start[c]; i < b.start[c + 1]; ++i) {
+      Entry& e = b.entries[i];
+      if (e.out < 0 || e.in < 0) continue;
+      bool keepOut;  // keep the edge stored from c
+      if (top) {
+        keepOut = e.out < e.in;
+      } else {
+        const bool cFirst = pos[c] < pos[e.to];
+        const int later = cFirst ? e.to : c;
+        const int earlier = cFirst ? c : e.to;
+        const bool downFirst = b.parent[later] == earlier;
+        keepOut = downFirst == cFirst;
+      }
+      Entry& m = b.entries[e.mate];
+      if (keepOut) {
+        e.in = m.out = -1;
+      } else {
+        e.out = m.in = -1;
+      }
+    }
+  }
+
+  // Visits block b again from local id `root` without local id `skip` (−1: none), the
+  // neighbours taken by the order `ranked`; the new order puts `skip` last. With `edges`
+  // it also gives the edges of the copy of the finished block: at each visited vertex its
+  // edge stored to each neighbour in turn, then skip's edge to each vertex in the new
+  // order. Otherwise the slots of the cut vertices whose block towards the first vertex
+  // is b follow the new order.
+  void Revisit(Block& b, int blockId, int root, int skip, const std::vector<int>& ranked,
+               std::vector<int>* edges) {
+    const int k = static_cast<int>(b.verts.size());
+    const std::vector<int> sorted = SortedEntries(b, ranked);
+    std::vector<int> order, parent(static_cast<std::size_t>(k), -1);
+    order.reserve(static_cast<std::size_t>(k));
+    std::vector<char> seen(static_cast<std::size_t>(k), 0);
+    if (skip >= 0) seen[skip] = 1;
+    std::vector<std::pair<int, int>> frames;  // local id, next index into `sorted`
+    seen[root] = 1;
+    order.push_back(root);
+    frames.emplace_back(root, b.start[root]);
+    while (!frames.empty()) {
+      auto& [v, i] = frames.back();
+      if (i == b.start[v + 1]) {
+        frames.pop_back();
+        continue;
+      }
+      const Entry& e = b.entries[sorted[i++]];
+      if (e.to == skip) continue;
+      if (edges && e.out >= 0) edges->push_back(e.out);
+      if (seen[e.to]) continue;
+      seen[e.to] = 1;
+      parent[e.to] = v;
+      order.push_back(e.to);
+      frames.emplace_back(e.to, b.start[e.to]);
+    }
+    if (skip >= 0) order.push_back(skip);
+    if (edges && skip >= 0) {
+      std::vector<int> joining(static_cast<std::size_t>(k), -1);
+      for (int i = b.start[skip]; i < b.start[skip + 1]; ++i) {
+        const Entry& e = b.entries[i];
+        joining[e.to] = e.out >= 0 ? e.out : e.in;
+      }
+      for (int v : order)
+        if (joining[v] >= 0) edges->push_back(joining[v]);
+    }
+    b.order = std::move(order);
+    b.parent = std::move(parent);
+    if (!edges) UpdateSlots(b, blockId, skip);
+  }
+
+  // A cut vertex y sees its neighbours in b before it first (slot 0), then each child of y
+  // in the visit with everything below it at the slot that child had; the split vertex put
+  // last comes after all of y's blocks.
+  void UpdateSlots(Block& b, int blockId, int last) {
+    bool any = false;
+    for (int v : b.order) any = any || (Open(b.verts[v]) && parentBlock_[b.verts[v]] == blockId);
+    if (!any) return;
+    const std::vector<int> sorted = SortedEntries(b, b.order);
+    std::vector<int> pos(b.order.size());
+    for (std::size_t p = 0; p < b.order.size(); ++p) pos[b.order[p]] = static_cast<int>(p);
+    for (int y = 0; y < static_cast<int>(b.verts.size()); ++y) {
+      if (!Open(b.verts[y]) || parentBlock_[b.verts[y]] != blockId) continue;
+      int slot = 0;
+      for (int i = b.start[y]; i < b.start[y + 1]; ++i) {
+        Entry& e = b.entries[sorted[i]];
+        if (pos[e.to] < pos[y]) {
+          e.slot = 0;
+          continue;
+        }
+        if (e.to == last) {
+          e.slot = static_cast<int>(childBlocks_[b.verts[y]].size());
+          continue;
+        }
+        if (b.parent[e.to] == y) slot = e.slot;
+        e.slot = slot;
+      }
+    }
+  }
+
+  // Settles the order of a block whose split vertex was put last once a later piece has
+  // visited it (from its first vertex, which is still its nearest vertex to the start).
+  void Settle(int blockId, int pieceId) {
+    Block& b = blocks_[blockId];
+    if (b.dirty < 0 || b.dirty == pieceId) return;
+    const std::vector<int> ranked = b.order;
+    Revisit(b, blockId, ranked.front(), -1, ranked, nullptr);
+    b.dirty = -1;
+  }
+
+  PGraph Finished(const Block& b, const std::vector<int>& edges) const {
+    std::vector<int> order;
+    order.reserve(b.order.size());
+    for (int v : b.order) order.push_back(b.verts[v]);
+    std::string comment;
+    for (int v : b.verts) comment += " v" + std::to_string(v);
+    return NumbersToGraph(g_, order, edges, std::move(comment));
+  }
+
+  // Cuts block b (local id c the split vertex) into the piece below c that starts at local
+  // id `root`, neighbours ranked by the block's order.
+  Piece Cut(int blockId, int c, int root, int pieceId) {
+    Block& b = blocks_[blockId];
+    KeepFirstEdges(b, c, false);
+    const std::vector<int> ranked = b.order;
+    Piece piece;
+    if (b.cutsLeft == 0) {
+      std::vector<int> edges;
+      Revisit(b, blockId, root, c, ranked, &edges);
+      piece.ready = Finished(b, edges);
+      return piece;
+    }
+    const int r = b.verts[root];
+    const bool rootIsCut = Open(r);
+    int slotOfNext = -1;
+    if (rootIsCut) parentBlock_[r] = -1;
+    Revisit(b, blockId, root, c, ranked, nullptr);
+    b.dirty = pieceId;
+    piece.id = pieceId;
+    piece.root = r;
+    piece.rootBlock = blockId;
+    if (rootIsCut) {
+      // b becomes one of r's blocks away from the start, where the earlier piece's visit
+      // went on in b from r; with b = {c, r} only c is left there, at the end.
+      auto& children = childBlocks_[r];
+      slotOfNext = static_cast<int>(children.size());
+      if (b.order.size() >= 3)
+        for (int i = b.start[root]; i < b.start[root + 1]; ++i)
+          if (b.entries[i].to == b.order[1]) slotOfNext = b.entries[i].slot;
+      children.insert(children.begin() + slotOfNext, blockId);
+      piece.rootBlock = -1;
+    }
+    return piece;
+  }
+
+  // The analysed graph split at its lowest-numbered cut vertex c: the components of the
+  // graph without c by lowest vertex, each in depth-first preorder by number.
+  void SplitTop(int c, std::vector<Piece>& stack) {
+    const std::size_t size = static_cast<std::size_t>(n_) + 1;
+    std::vector<int> pos(size, n_ + 1), parent(size, 0), component(size, -1), roots;
+    std::vector<int> preorder;
+    preorder.reserve(size);
+    std::vector<std::pair<int, std::size_t>> frames;
+    for (int r = 1; r <= n_; ++r) {
+      if (r == c || component[r] >= 0) continue;
+      const int id = static_cast<int>(roots.size());
+      roots.push_back(r);
+      component[r] = id;
+      pos[r] = static_cast<int>(preorder.size());
+      preorder.push_back(r);
+      frames.emplace_back(r, 0);
+      while (!frames.empty()) {
+        auto& [v, k] = frames.back();
+        if (k == nbr_[v].size()) {
+          frames.pop_back();
+          continue;
+        }
+        const int w = nbr_[v][k++];
+        if (w == c || component[w] >= 0) continue;
+        component[w] = id;
+        parent[w] = v;
+        pos[w] = static_cast<int>(preorder.size());
+        preorder.push_back(w);
+        frames.emplace_back(w, 0);
+      }
+    }
+    preorder.push_back(c);
+    split_[c] = 1;
+    for (auto [b, local] : blocksOf_[c]) --blocks_[b].cutsLeft;
+    nextPiece_ = static_cast<int>(roots.size());
+    // Every block's order and tree: the preorder seen from the block, c last.
+    for (int v : preorder)
+      for (auto [b, local] : blocksOf_[v]) blocks_[b].order.push_back(local);
+    std::vector<int> local(size, -1);
+    std::vector<std::pair<int, int>> keyed;  // (position of the vertex after the entry, block)
+    for (int id = 0; id < static_cast<int>(blocks_.size()); ++id) {
+      Block& b = blocks_[id];
+      const int k = static_cast<int>(b.verts.size());
+      for (int l = 0; l < k; ++l) local[b.verts[l]] = l;
+      b.parent.assign(static_cast<std::size_t>(k), -1);
+      for (int p = 1; p < k; ++p) {
+        const int v = b.verts[b.order[p]];
+        if (v != c) b.parent[b.order[p]] = local[parent[v]];
+      }
+      const int entry = b.verts[b.order[0]];
+      if (Open(entry)) keyed.emplace_back(pos[b.verts[b.order[1]]], id);
+      for (int v : b.verts)
+        if (v != entry && Open(v)) parentBlock_[v] = id;
+    }
+    for (auto [id, l] : blocksOf_[c]) {
+      Block& b = blocks_[id];
+      b.dirty = component[b.verts[b.order[0]]];
+      KeepFirstEdges(b, l, true);
+    }
+    std::sort(keyed.begin(), keyed.end());
+    for (auto [key, id] : keyed)
+      childBlocks_[blocks_[id].verts[blocks_[id].order[0]]].push_back(id);
+    // Slots: the blocks away from the start entered before each neighbour.
+    for (int id = 0; id < static_cast<int>(blocks_.size()); ++id) {
+      Block& b = blocks_[id];
+      for (int y = 0; y < static_cast<int>(b.verts.size()); ++y) {
+        const int v = b.verts[y];
+        if (!Open(v) || parentBlock_[v] != id) continue;
+        std::vector<int> keys;
+        for (int child : childBlocks_[v])
+          keys.push_back(pos[blocks_[child].verts[blocks_[child].order[1]]]);
+        for (int i = b.start[y]; i < b.start[y + 1]; ++i) {
+          Entry& e = b.entries[i];
+          e.slot = static_cast<int>(std::lower_bound(keys.begin(), keys.end(), pos[b.verts[e.to]]) -
+                                    keys.begin());
+        }
+      }
+    }
+    std::vector<Piece> pieces;
+    for (int id = 0; id < static_cast<int>(roots.size()); ++id) {
+      const int r = roots[id];
+      Piece p;
+      p.id = id;
+      p.root = r;
+      if (!Open(r)) {
+        p.rootBlock = blocksOf_[r].front().first;
+        Block& b = blocks_[p.rootBlock];
+        if (b.cutsLeft == 0) {
+          std::vector<int> ranked(b.verts.size()), edges;
+          std::iota(ranked.begin(), ranked.end(), 0);
+          int cl = -1;
+          for (auto [blk, l] : blocksOf_[c])
+            if (blk == p.rootBlock) cl = l;
+          Revisit(b, p.rootBlock, blocksOf_[r].front().second, cl, ranked, &edges);
+          p.ready = Finished(b, edges);
+        }
+      }
+      pieces.push_back(std::move(p));
+    }
+    for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) stack.push_back(std::move(*it));
+  }
+
+  // A piece split at its first cut vertex c: c's block towards the start first, then c's
+  // blocks away from it in the order they were entered.
+  void Split(const Piece& p, std::vector<Piece>& stack) {
+    int c = p.root;
+    int inRoot = -1;  // local id of c in the root block
+    if (p.rootBlock >= 0) {
+      Settle(p.rootBlock, p.id);
+      const Block& b = blocks_[p.rootBlock];
+      for (int v : b.order)
+        if (Open(b.verts[v])) {
+          inRoot = v;
+          break;
+        }
+      c = b.verts[inRoot];
+    }
+    split_[c] = 1;
+    const std::vector<int> children = std::move(childBlocks_[c]);
+    if (p.rootBlock >= 0) --blocks_[p.rootBlock].cutsLeft;
+    for (int id : children) --blocks_[id].cutsLeft;
+    std::vector<Piece> pieces;
+    if (p.rootBlock >= 0)
+      pieces.push_back(Cut(p.rootBlock, inRoot, blocks_[p.rootBlock].order.front(), nextPiece_++));
+    for (int id : children) {
+      Settle(id, p.id);
+      const Block& b = blocks_[id];
+      pieces.push_back(Cut(id, b.order[0], b.order[1], nextPiece_++));
+    }
+    for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) stack.push_back(std::move(*it));
+  }
+
+  const TGraph& g_;
+  const EdgeEnds& ends_;
+  const std::vector<std::vector<int>>& nbr_;
+  TArrG& list_;
+  int n_;
+  std::vector<Block> blocks_;
+  std::vector<std::vector<std::pair<int, int>>> blocksOf_;  // (block, local id) of a vertex
+  std::vector<char> cut_;
+  std::vector<char> split_;
+  std::vector<int> parentBlock_;               // a cut vertex's block towards the start
+  std::vector<std::vector<int>> childBlocks_;  // its blocks away from it, in visit order
+  int nextPiece_ = 0;
+};
 
 // The blocks of g by the first cut vertices when g is a connected undirected graph without
 // loops and without a second edge in the same stored direction; false (nothing listed)
@@ -770,7 +1098,7 @@ bool ListBlocksByFirstCuts(const TGraph& g, TArrG& list) {
       }
   }
   if (count != n) return false;
-  FirstCutBlocks(g, ends, CutVertices(nbr), list).Run();
+  BlockTreeSplit(g, ends, nbr, list).Run();
   return true;
 }
 

@@ -58,12 +58,14 @@ void SearchStrongComponents(const TGraph& g, TArrG& list);
 /// vertex last; the component's edges in visit order, then the cut vertex's first edge to
 /// each of those vertices in that order. Meant for connected undirected graphs, and
 /// gives the splitting's list for any graph. Pumps messages once at the start. A connected
-/// undirected graph without loops and without a second edge in the same stored direction (every
-/// graph the window splits) is split only at the first cut vertex of each piece, with explicit
-/// stacks: O(n + m) per level of splitting, O(n + m) when no block lies more than a few
-/// splits deep (O(n · (n + m)) at worst, a long path of blocks). Any other graph is split at
-/// every cut vertex of the pieces that still hold an unlisted block: about
-/// O(b · n² · (n + m)) for b blocks, also with an explicit stack.
+/// undirected graph without loops and without a second edge in the same stored direction
+/// (every graph the window splits) is split only at the first cut vertex of each piece, on its
+/// block tree (one depth-first pass, explicit stacks), revisiting a block only when a piece is
+/// split at one of its vertices: O(n + m) for long chains of small blocks and for graphs with
+/// few cut vertices per block; at worst O(Σ (n_B + m_B) · (1 + cut vertices of B)) over the
+/// blocks B of n_B vertices and m_B edges (a large block holding many cut vertices). Any
+/// other graph is split at every cut vertex of the pieces that still hold an unlisted block:
+/// about O(b · n² · (n + m)) for b blocks, also with an explicit stack.
 void SearchDvusvyaz(const TGraph& g, const SearchControl& control, TArrG& list);
 void SearchDvusvyaz(const TGraph& g, TArrG& list);
 

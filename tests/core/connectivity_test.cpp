@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -401,6 +402,118 @@ TEST(SearchDvusvyaz, RandomGraphsWithBothDirectionsMatchSplittingOrder) {
     SearchDvusvyaz(g, fast);
     literal::SearchDvusvyaz(g, slow);
     EXPECT_EQ(ListIn(g, fast), ListIn(g, slow));
+  }
+}
+
+// --- Long chains of blocks ---
+
+// A row of copies of one small graph sharing a vertex with the next: copy i uses the
+// places i·k … i·k + k, `links` joins places of a copy. Vertex numbers follow the places
+// (`seed` 0) or a shuffle of them with that seed; with `both`, every third pair is also
+// stored the other way (an undirected graph holding both directions).
+struct ChainCase {
+  const char* name;
+  int copies;
+  int k;
+  std::vector<std::pair<int, int>> links;
+  std::uint32_t seed;
+  bool both;
+};
+
+void PrintTo(const ChainCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+TGraph MakeChain(const ChainCase& c) {
+  const int n = c.copies * c.k + 1;
+  std::vector<int> number(static_cast<std::size_t>(n));
+  for (int p = 0; p < n; ++p) number[p] = p + 1;
+  if (c.seed != 0) {
+    std::mt19937 random(c.seed);
+    std::shuffle(number.begin(), number.end(), random);
+  }
+  std::vector<EdgeSpec> edges;
+  int pair = 0;
+  for (int i = 0; i < c.copies; ++i)
+    for (auto [a, b] : c.links) {
+      edges.push_back({number[i * c.k + a], number[i * c.k + b]});
+      if (c.both && ++pair % 3 == 0) edges.push_back({number[i * c.k + b], number[i * c.k + a]});
+    }
+  TGraph g = MakeGraph(n, true, edges);
+  g.Orgraph = false;
+  return g;
+}
+
+const std::vector<std::pair<int, int>> kEdge = {{0, 1}};
+const std::vector<std::pair<int, int>> kTriangle = {{0, 1}, {1, 2}, {2, 0}};
+const std::vector<std::pair<int, int>> kLeafAndSpine = {{0, 1}, {0, 2}};
+const std::vector<std::pair<int, int>> kSquareWithLeaf = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {1, 4}};
+
+class SearchDvusvyazChains : public testing::TestWithParam<ChainCase> {};
+
+// Every piece of a chain is cut again at its first cut vertex, so the orders of a block come
+// from many splittings in a row.
+TEST_P(SearchDvusvyazChains, ChainGivesTheSplittingOrders) {
+  const TGraph g = MakeChain(GetParam());
+  SCOPED_TRACE(test::Describe(g));
+  TArrG fast, slow;
+  SearchDvusvyaz(g, fast);
+  literal::SearchDvusvyaz(g, slow);
+  EXPECT_EQ(ListIn(g, fast), ListIn(g, slow));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SearchDvusvyazChains,
+    testing::Values(ChainCase{"Path", 9, 1, kEdge, 0, false},
+                    ChainCase{"PathShuffled", 9, 1, kEdge, 11, false},
+                    ChainCase{"PathShuffledBothWays", 9, 1, kEdge, 12, true},
+                    ChainCase{"Triangles", 5, 2, kTriangle, 0, false},
+                    ChainCase{"TrianglesShuffled", 5, 2, kTriangle, 13, false},
+                    ChainCase{"TrianglesShuffledBothWays", 5, 2, kTriangle, 14, true},
+                    ChainCase{"Caterpillar", 5, 2, kLeafAndSpine, 0, false},
+                    ChainCase{"CaterpillarShuffled", 5, 2, kLeafAndSpine, 15, false},
+                    ChainCase{"SquaresWithLeaves", 3, 4, kSquareWithLeaf, 0, false},
+                    ChainCase{"SquaresWithLeavesShuffled", 3, 4, kSquareWithLeaf, 16, false},
+                    ChainCase{"SquaresWithLeavesShuffledBothWays", 3, 4, kSquareWithLeaf, 17,
+                              true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// 5000 triangles in a row: each listed once, in the row's order; the first as the graph
+// numbers it, every later one from its middle vertex with the vertex it shares with the
+// one before last, the last one ending at that shared vertex.
+TEST(SearchDvusvyaz, ChainOf5000TrianglesListsThemInRowOrder) {
+  const int t = 5000;
+  const TGraph g = MakeChain({"", t, 2, kTriangle, 0, false});
+  TArrG list;
+  SearchDvusvyaz(g, list);
+  ASSERT_EQ(list.size(), static_cast<std::size_t>(t) + 1);
+  EXPECT_EQ(test::NumbersIn(g, *list[1]), (Numbers{{1, 2, 3}, {1, 3, 2}}));
+  for (int i = 2; i < t; ++i) {
+    const int a = 2 * i - 1;
+    ASSERT_EQ(test::NumbersIn(g, *list[i]),
+              (Numbers{{a + 1, a, a + 2}, {3 * i - 2, 3 * i - 1, 3 * i}}))
+        << "block " << i;
+  }
+  EXPECT_EQ(test::NumbersIn(g, *list[t]),
+            (Numbers{{2 * t, 2 * t + 1, 2 * t - 1}, {3 * t - 1, 3 * t - 2, 3 * t}}));
+}
+
+// A caterpillar of 5000 spine vertices, each with a leaf: the leaves along the spine, the
+// last spine edge, then the spine edges back to the start.
+TEST(SearchDvusvyaz, CaterpillarOf10000ListsLeavesThenSpineBack) {
+  const int t = 5000;
+  const TGraph g = MakeChain({"", t, 2, kLeafAndSpine, 0, false});
+  TArrG list;
+  SearchDvusvyaz(g, list);
+  ASSERT_EQ(list.size(), static_cast<std::size_t>(2 * t) + 1);
+  for (int i = 1; i <= t; ++i)
+    ASSERT_EQ(list[i]->comment, " v" + std::to_string(2 * i - 1) + " v" + std::to_string(2 * i))
+        << "block " << i;
+  EXPECT_EQ(list[t + 1]->comment,
+            " v" + std::to_string(2 * t - 1) + " v" + std::to_string(2 * t + 1));
+  for (int i = t + 2; i <= 2 * t; ++i) {
+    const int a = 2 * (2 * t - i) + 1;
+    ASSERT_EQ(test::NumbersIn(g, *list[i]), (Numbers{{a, a + 2}, {a + 1}})) << "block " << i;
   }
 }
 
