@@ -103,6 +103,8 @@ SettingsPage::SettingsPage(TForm1& form)
   fileRow("lblFileOpt", "Файл настроек", edtFileOpt, "edtFileOpt", btnOpenOpt, "btnOpenOpt",
           "Открыть", 288);
   fileRow("lblSkin", "Скин", edtskin, "edtskin", btnselectskin, "btnselectskin", "Сменить", 338);
+  btnStandardSkin =
+      MakeButton(this, "btnStandardSkin", QStringLiteral("Стандартный вид"), 386, 359, 96, 24);
 
   const std::tuple<QPushButton**, const char*, const char*, int> bottom[] = {
       {&btnReloadoptions, "btnReloadoptions", "Вернуть", kCaptionX[0]},
@@ -136,6 +138,7 @@ void SettingsPage::Connect() {
   connect(btnOpenOpt, &QPushButton::clicked, this, [this] { btnOpenOptClick(); });
   connect(btnSaveOptions, &QPushButton::clicked, this, [this] { btnSaveOptionsClick(); });
   connect(btnselectskin, &QPushButton::clicked, this, [this] { btnselectskinClick(); });
+  connect(btnStandardSkin, &QPushButton::clicked, this, [this] { btnStandardSkinClick(); });
   edtFileOpt->installEventFilter(this);
 }
 
@@ -272,7 +275,9 @@ void SettingsPage::btnselectskinClick() {
       QStringLiteral("Compressed skin (*.skn);;UnCompressed skin (*.ini)"),
       skinDialogFile_.isEmpty() ? QDir(form_.Folders().exeDir).filePath(QStringLiteral("skins"))
                                 : skinDialogFile_);
-  if (!picked.isEmpty()) skinDialogFile_ = picked;
+  // Cancel leaves the skin in use, and its name, as they were.
+  if (picked.isEmpty()) return;
+  skinDialogFile_ = picked;
   const QString name = skinDialogFile_;
   QString error;
   bool loaded = false;
@@ -281,6 +286,15 @@ void SettingsPage::btnselectskinClick() {
   ApplyCurrentSkin();
   edtskin->setText(QFileInfo(name).fileName());
   if (!ok) form_.Host().Message(&form_, QMessageBox::Critical, QStringLiteral("Ошибка"), error);
+}
+
+void SettingsPage::btnStandardSkinClick() {
+  skin_ = BuiltInSkin();
+  skinFile_.clear();
+  skinDialogFile_.clear();
+  RestoreBuiltInSkin(&form_);
+  form_.update();
+  edtskin->clear();
 }
 
 void SettingsPage::ApplyCurrentSkin() {
