@@ -217,8 +217,8 @@ void TForm1::mnuPotokClick() {
   const std::int32_t old = e->potok;
   QString prompt = ask;
   for (;;) {
-    const std::optional<QString> answer = host_.InputNumber(this, QStringLiteral("Введите поток"),
-                                                            prompt, QString::number(e->potok));
+    const std::optional<QString> answer =
+        host_.InputNumber(this, QStringLiteral("Введите поток"), prompt, QString::number(e->potok));
     if (!answer) {
       e->potok = old;
       return;

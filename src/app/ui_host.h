@@ -50,8 +50,8 @@ class QtUiHost : public UiHost {
                        const QString& defaultSuffix) override;
   QString InputQuery(QWidget* parent, const QString& caption, const QString& prompt,
                      const QString& text) override;
-  std::optional<QString> InputNumber(QWidget* parent, const QString& caption,
-                                     const QString& prompt, const QString& text) override;
+  std::optional<QString> InputNumber(QWidget* parent, const QString& caption, const QString& prompt,
+                                     const QString& text) override;
   void Popup(QMenu* menu, const QPoint& at) override;
   void Message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                const QString& text) override;

@@ -29,8 +29,8 @@ const QString kSkinsDir = QStringLiteral(UZLOVIK_SKINS_DIR);
 
 // The sixteen stored settings as one comparable text.
 std::string Settings(const Colorarray& a) {
-  std::vector<long long> v = {a.ShowNameV, a.ShownameE, a.ShowVes, a.colorV, a.movev, a.dragv,
-                              a.delv,      a.colore,    a.mevee,   a.dele,   a.Rect,  a.delta,
+  std::vector<long long> v = {a.ShowNameV, a.ShownameE, a.ShowVes, a.colorV,  a.movev, a.dragv,
+                              a.delv,      a.colore,    a.mevee,   a.dele,    a.Rect,  a.delta,
                               a.rad,       a.selV,      a.sele,    a.sizefont};
   std::string out;
   for (long long x : v) out += std::to_string(x) + ' ';
@@ -115,6 +115,10 @@ struct RecordedOptions {
   std::function<std::string(const std::string& dir)> fileopt;  // the recorded name
 };
 
+void PrintTo(const RecordedOptions& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class StartWithoutOptions : public StartOpenTest,
                             public ::testing::WithParamInterface<RecordedOptions> {};
 
@@ -157,6 +161,11 @@ TEST_F(StartOpenTest, StandardLookButtonTakesTheSkinOffAndForgetsItsFile) {
   ASSERT_EQ(settings.CurrentSkin().name, "Графит");
   ASSERT_FALSE(Picture() == first);
   EXPECT_EQ(settings.btnStandardSkin->text(), "Стандартный вид");
+  const QRect button = settings.btnStandardSkin->geometry();
+  EXPECT_TRUE(settings.rect().contains(button));
+  EXPECT_FALSE(button.intersects(settings.btnselectskin->geometry()));
+  EXPECT_FALSE(button.intersects(settings.edtskin->geometry()));
+  EXPECT_GE(button.width(), settings.btnStandardSkin->sizeHint().width()) << "caption cut";
   QTest::mouseClick(settings.btnStandardSkin, Qt::LeftButton);
   EXPECT_TRUE(Picture() == first);
   EXPECT_EQ(settings.CurrentSkin().name, BuiltInSkin().name);
@@ -212,6 +221,10 @@ struct BadGraphFile {
   std::function<void(const std::string& path)> make;  // null: no file at all
   bool fromRecent;
 };
+
+void PrintTo(const BadGraphFile& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class RefusedGraphFile : public StartOpenTest,
                          public ::testing::WithParamInterface<BadGraphFile> {};
@@ -285,8 +298,9 @@ TEST_F(StartOpenTest, ShortEdgeListOpensWhatWasReadAndSaysHowMany) {
   EXPECT_EQ(host.messages[0].text.toStdString(),
             "Файл «" + file + "» прочитан не полностью: прочитано ребер 2 из 4.");
   // A whole file says nothing.
-  WriteFile(file, "[graph]\nVount=2\nEount=1\n[V1]\nX=50\ny=50\n[V2]\nX=150\ny=50\n"
-                  "[E1]\nP1=1\nP2=2\n");
+  WriteFile(file,
+            "[graph]\nVount=2\nEount=1\n[V1]\nX=50\ny=50\n[V2]\nX=150\ny=50\n"
+            "[E1]\nP1=1\nP2=2\n");
   OpenFromRecent(file);
   EXPECT_EQ(Edges(), "1>2");
   EXPECT_EQ(host.messages.size(), 1u);
@@ -294,8 +308,9 @@ TEST_F(StartOpenTest, ShortEdgeListOpensWhatWasReadAndSaysHowMany) {
 
 TEST_F(StartOpenTest, VerticesOutsideTheAreaComeInsideWhenAFileIsRead) {
   const std::string file = File("far.bin");
-  WriteFile(file, "[graph]\nVount=2\nEount=1\n[V1]\nX=5000\ny=100\n[V2]\nX=100\ny=-40\n"
-                  "[E1]\nP1=1\nP2=2\n");
+  WriteFile(file,
+            "[graph]\nVount=2\nEount=1\n[V1]\nX=5000\ny=100\n[V2]\nX=100\ny=-40\n"
+            "[E1]\nP1=1\nP2=2\n");
   Start();
   const int rad = form->arrcol.rad;
   for (bool fromRecent : {false, true}) {
@@ -311,8 +326,8 @@ TEST_F(StartOpenTest, VerticesOutsideTheAreaComeInsideWhenAFileIsRead) {
     EXPECT_EQ(g.V[2]->x, 100);
     EXPECT_EQ(g.V[2]->y, rad);
     // The disc is drawn at the right edge of the picture, where the mouse reaches it.
-    const QImage disc = form->imgGraph->Image().copy(TForm1::kAreaSize - 2 * rad, 100 - rad,
-                                                     2 * rad, 2 * rad);
+    const QImage disc =
+        form->imgGraph->Image().copy(TForm1::kAreaSize - 2 * rad, 100 - rad, 2 * rad, 2 * rad);
     EXPECT_TRUE(HasPixelNear(disc, Qt::black, 60)) << "the black outline";
     form->MainGraph->Create();
   }

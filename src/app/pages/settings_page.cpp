@@ -103,8 +103,11 @@ SettingsPage::SettingsPage(TForm1& form)
   fileRow("lblFileOpt", "Файл настроек", edtFileOpt, "edtFileOpt", btnOpenOpt, "btnOpenOpt",
           "Открыть", 288);
   fileRow("lblSkin", "Скин", edtskin, "edtskin", btnselectskin, "btnselectskin", "Сменить", 338);
-  btnStandardSkin =
-      MakeButton(this, "btnStandardSkin", QStringLiteral("Стандартный вид"), 386, 359, 96, 24);
+  // The skin row also holds the way back to the built-in look.
+  edtskin->resize(180, edtskin->height());
+  btnselectskin->move(192, btnselectskin->y());
+  btnStandardSkin = MakeButton(this, "btnStandardSkin", QStringLiteral("Стандартный вид"), 276,
+                               btnselectskin->y(), 104, btnselectskin->height());
 
   const std::tuple<QPushButton**, const char*, const char*, int> bottom[] = {
       {&btnReloadoptions, "btnReloadoptions", "Вернуть", kCaptionX[0]},
