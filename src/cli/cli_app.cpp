@@ -1,16 +1,18 @@
 #include "cli/cli_app.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <limits>
+#include <new>
 #include <stdexcept>
 #include <system_error>
 
 #include "cli/report_output.h"
 #include "core/coloring.h"
 #include "core/ini_file.h"
+#include "core/input_file.h"
 #include "core/options_file.h"
 
 #ifdef UZLOVIK_WITH_RENDER
@@ -28,16 +30,54 @@ struct BadInput : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Graph and options files must exist and be readable files: unlike the window, which reads
-// a missing graph file as an empty graph, the tool says so.
-void RequireReadableFile(const std::string& path, const char* what) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec))
-    throw BadInput(std::string(what) + " — это папка: " + path);
-  std::ifstream in(path, std::ios::binary);
-  if (in.is_open()) in.peek();
-  if (!in.is_open() || in.bad())
-    throw BadInput(std::string("не удаётся прочитать ") + what + ": " + path);
+// The whole input a file argument names ("-" the standard input), read once: a pipe such as
+// <(cat g.bin) cannot be opened twice. Unlike the window, which reads a missing graph file as
+// an empty graph, the tool says what is wrong.
+class Inputs {
+ public:
+  std::string Read(const std::string& path, const char* what, std::size_t bound) {
+    if (path == "-") {
+      if (stdinUsed_) throw BadInput("стандартный ввод («-») можно прочитать только один раз");
+      stdinUsed_ = true;
+    }
+    Input in = ReadInput(path, bound);
+    switch (in.error) {
+      case InputError::kNone:
+        return std::move(in.bytes);
+      case InputError::kIsDirectory:
+        throw BadInput(std::string(what) + " — это папка: " + path);
+      case InputError::kTooLarge:
+        throw BadInput(std::string(what) + " больше " + std::to_string(bound >> 20) +
+                       " МиБ: " + path);
+      case InputError::kSystem:
+        break;
+    }
+    throw BadInput(std::string("не удаётся прочитать ") + what + ": " + path + " (" + in.Reason() +
+                   ")");
+  }
+
+ private:
+  bool stdinUsed_ = false;
+};
+
+// A graph file's bytes as a graph; a file without a graph says so.
+void ReadGraphInput(Inputs& inputs, const std::string& path, TGraph& g) {
+  if (!ReadGraphBytes(inputs.Read(path, "файл графа", kMaxGraphInputBytes), g))
+    throw BadInput("в файле нет графа (нет раздела [graph]): " + path);
+}
+
+// "--seed" as an unsigned 64-bit number, said so when it is anything else ("-1" included,
+// which an unsigned conversion would take as 2^64 − 1).
+std::uint64_t ParseSeed(const std::string& text) {
+  std::uint64_t value = 0;
+  const char* first = text.data();
+  const char* last = first + text.size();
+  const auto [end, ec] = std::from_chars(first, last, value);
+  if (text.empty() || text.front() == '-' || text.front() == '+' || ec != std::errc() ||
+      end != last)
+    throw BadInput("--seed: нужно целое число от 0 до " +
+                   std::to_string(std::numeric_limits<std::uint64_t>::max()) + ": " + text);
+  return value;
 }
 
 struct GraphSource {
@@ -66,7 +106,7 @@ void AddSourceOptions(CLI::App& cmd, GraphSource& src, bool withTemplate) {
 }
 
 // The working graph the input names, built as the window would build it.
-void LoadGraph(const GraphSource& src, const Colorarray& settings, TGraph& g) {
+void LoadGraph(const GraphSource& src, const Colorarray& settings, Inputs& inputs, TGraph& g) {
   const int sources =
       !src.file.empty() + !src.adjacency.empty() + !src.incidence.empty() + !src.templ.empty();
   if (sources != 1)
@@ -78,8 +118,7 @@ void LoadGraph(const GraphSource& src, const Colorarray& settings, TGraph& g) {
       throw BadInput(
           "--directed, --weighted и --network не сочетаются с файлом графа: его признаки берутся "
           "из файла");
-    RequireReadableFile(src.file, "файл графа");
-    g.Create(src.file);
+    ReadGraphInput(inputs, src.file, g);
     return;
   }
   g.Orgraph = src.directed;
@@ -97,8 +136,9 @@ void LoadGraph(const GraphSource& src, const Colorarray& settings, TGraph& g) {
   }
   g.Web = src.network;
   const std::string& path = src.adjacency.empty() ? src.incidence : src.adjacency;
-  RequireReadableFile(path, "файл матрицы");
-  const bool ok = src.adjacency.empty() ? g.CreatewithInc(path) : g.CreatewithSm(path);
+  const std::string bytes = inputs.Read(path, "файл матрицы", kMaxGraphInputBytes);
+  const bool ok =
+      src.adjacency.empty() ? ReadIncidenceMatrix(bytes, g) : ReadAdjacencyMatrix(bytes, g);
   if (!ok) throw BadInput("не удалось прочитать матрицу: " + path);
 }
 
@@ -112,7 +152,8 @@ int Report(const GraphSource& src, const TRequests& requests, const std::string&
            const std::vector<int>& minpath, const std::vector<int>& maxflow, std::ostream& out) {
   const Colorarray settings = StandardColors();
   TGraph g(settings);
-  LoadGraph(src, settings, g);
+  Inputs inputs;
+  LoadGraph(src, settings, inputs, g);
   TRequests req = requests;
   if (req.routes && (*req.routes < 1 || *req.routes > 10))
     throw BadInput("--routes: длина маршрута должна быть от 1 до 10");
@@ -138,13 +179,11 @@ int Render(const std::string& file, const std::string& jpeg, const std::string& 
            char* argv0) {
 #ifdef UZLOVIK_WITH_RENDER
   Colorarray settings = StandardColors();
-  if (!options.empty()) {
-    RequireReadableFile(options, "файл настроек");
-    ReadOptionsFile(options, settings);
-  }
+  Inputs inputs;
+  if (!options.empty())
+    ReadOptionsBytes(inputs.Read(options, "файл настроек", kMaxSettingsInputBytes), settings);
   TGraph g(settings);
-  RequireReadableFile(file, "файл графа");
-  g.Create(file);
+  ReadGraphInput(inputs, file, g);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   // Qt's own notes about the environment (a missing runtime folder…) are not errors of the
   // run; the tool's stderr carries only its one-line messages.
@@ -170,13 +209,28 @@ int Convert(const GraphSource& src, const std::string& output) {
   if (src.adjacency.empty() == src.incidence.empty())
     throw BadInput("укажите одну матрицу: --adjacency или --incidence");
   TGraph g;
-  LoadGraph(src, StandardColors(), g);
+  Inputs inputs;
+  LoadGraph(src, StandardColors(), inputs, g);
   try {
     g.SaveTofile(output);
   } catch (const IniWriteError& e) {
-    throw BadInput(e.what());
+    throw BadInput(e.WithReason());
   }
   return kExitOk;
+}
+
+// CLI11's message, or a clearer one when the subcommand is missing or unknown.
+std::string ParseErrorText(const CLI::App& app, const CLI::ParseError& e, int argc, char** argv) {
+  if (app.get_subcommands().empty()) {
+    std::string names;
+    for (const CLI::App* sub : app.get_subcommands({}))
+      names += (names.empty() ? "" : ", ") + sub->get_name();
+    // The subcommand comes first; a first word that is no option was meant as one.
+    if (argc > 1 && argv[1][0] != '-')
+      return std::string("неизвестная команда «") + argv[1] + "»; команды: " + names;
+    return "укажите команду первым словом: " + names + " (--help — справка)";
+  }
+  return e.what();
 }
 
 }  // namespace
@@ -200,8 +254,9 @@ int Run(int argc, char** argv, std::ostream& out, std::ostream& err) {
   report->add_option("--minpath", minpath, "минимальный путь из S в T")->expected(2);
   report->add_option("--maxflow", maxflow, "максимальный поток из S в T")->expected(2);
   report->add_option("--format", format, "text или json")->check(CLI::IsMember({"text", "json"}));
-  std::uint64_t seed = 0;
-  auto* seedOpt = report->add_option("--seed", seed, "зерно генератора цветов раскраски");
+  std::string seed;
+  auto* seedOpt =
+      report->add_option("--seed", seed, "зерно генератора цветов раскраски (0…2^64−1)");
 
   std::string renderFile, renderJpeg, renderOptions;
   auto* render = app.add_subcommand("render", "сохранить рисунок графа в JPEG");
@@ -219,22 +274,31 @@ int Run(int argc, char** argv, std::ostream& out, std::ostream& err) {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     if (e.get_exit_code() == 0) return app.exit(e, out, err);
-    err << "uzlovik-cli: " << e.what() << "\n";
+    err << "uzlovik-cli: " << ParseErrorText(app, e, argc, argv) << "\n";
     return kExitBadInput;
   }
   try {
     if (report->parsed()) {
       if (routesOpt->count() > 0) requests.routes = routes;
-      requests.seed = seedOpt->count() > 0 ? seed : ColoringSeedFromClock();
+      requests.seed = seedOpt->count() > 0 ? ParseSeed(seed) : ColoringSeedFromClock();
       // Every check of the input comes before the first line of output, so a failure prints
       // nothing on stdout.
-      return Report(src, requests, format, minpath, maxflow, out);
+      Report(src, requests, format, minpath, maxflow, out);
+      out.flush();
+      if (!out) throw std::runtime_error("не удалось записать отчёт в стандартный вывод");
+      return kExitOk;
     }
     if (render->parsed()) return Render(renderFile, renderJpeg, renderOptions, argv[0]);
     return Convert(convSrc, convOut);
   } catch (const BadInput& e) {
     err << "uzlovik-cli: " << e.what() << "\n";
     return kExitBadInput;
+  } catch (const std::bad_alloc&) {
+    err << "uzlovik-cli: недостаточно памяти\n";
+    return kExitFailure;
+  } catch (const std::exception& e) {
+    err << "uzlovik-cli: " << e.what() << "\n";
+    return kExitFailure;
   }
 }
 

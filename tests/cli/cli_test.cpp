@@ -166,7 +166,7 @@ TEST(CliHelp, HelpAndVersionExitZero) {
   EXPECT_NE(r.out.find("report"), std::string::npos);
   r = RunCli({"--version"});
   EXPECT_EQ(r.code, 0);
-  EXPECT_NE(r.out.find("uzlovik-cli"), std::string::npos);
+  EXPECT_EQ(r.out, "uzlovik-cli " UZLOVIK_PROJECT_VERSION "\n");
 }
 
 nlohmann::json Json(const std::vector<std::string>& args) {
@@ -234,6 +234,13 @@ TEST(CliRender, WritesJpeg) {
   const fs::path out =
       fs::temp_directory_path() / ("uzlovik-cli-render-" + std::to_string(::getpid()) + ".jpg");
   const RunResult r = RunCli({"render", "@data/network.bin", out.string()});
+#ifndef UZLOVIK_CLI_RENDERS
+  // A build without Qt says so and writes nothing.
+  EXPECT_NE(r.code, 0);
+  EXPECT_NE(r.err.find("без Qt"), std::string::npos) << r.err;
+  EXPECT_FALSE(fs::exists(out));
+  return;
+#endif
   ASSERT_EQ(r.code, 0) << r.err;
   const std::string jpeg = ReadAll(out);
   ASSERT_GE(jpeg.size(), 4u);
