@@ -17,7 +17,8 @@
 #include "app/ui_host.h"
 #include "app/widgets.h"
 #include "core/draw.h"
-#include "core/graph_file_check.h"
+#include "core/graph_file_open.h"
+#include "core/input_file.h"
 
 namespace uz::app {
 
@@ -207,29 +208,36 @@ void TemplatesPage::mnuOpenGraphClick() {
 }
 
 bool TemplatesPage::OpenGraphFile(const QString& name) {
-  const std::string file = name.toStdString();
-  const GraphFileCheck check = CheckGraphFile(file);
-  auto refuse = [&](const QString& text) {
+  GraphFileOpen open;
+  try {
+    open = uz::OpenGraphFile(name.toStdString(), *form_.MainGraph);
+  } catch (const std::exception&) {
+    open.status = GraphFileStatus::kUnreadable;
+  }
+  if (open.status != GraphFileStatus::kRead) {
+    QString text;
+    if (open.status == GraphFileStatus::kNoGraph)
+      text = QStringLiteral("Ошибка: файл «%1» не является файлом графа.").arg(name);
+    else if (open.status == GraphFileStatus::kTooLarge)
+      text = QStringLiteral("Ошибка: файл «%1» больше %2 МБ.")
+                 .arg(name)
+                 .arg(kMaxGraphInputBytes >> 20);
+    else
+      text = QStringLiteral("Ошибка: файл «%1» не найден или не читается.").arg(name);
     form_.Host().Message(&form_, QMessageBox::Critical, QStringLiteral("Ошибка"), text);
     return false;
-  };
-  if (check.kind == GraphFileKind::kUnreadable)
-    return refuse(QStringLiteral("Ошибка: файл «%1» не найден или не читается.").arg(name));
-  if (check.kind == GraphFileKind::kNoGraph)
-    return refuse(QStringLiteral("Ошибка: файл «%1» не является файлом графа.").arg(name));
-  if (!Load([&file](TGraph& g) { return g.Create(file), true; }))
-    return refuse(QStringLiteral("Ошибка: файл «%1» не прочитан.").arg(name));
+  }
   BringIntoArea(*form_.MainGraph);
   form_.SyncSwitchesWithGraph();
   form_.GraphChanged();
   const int read = form_.MainGraph->ECount();
-  if (read < check.declaredEdges)
+  if (read < open.declaredEdges)
     form_.Host().Message(
         &form_, QMessageBox::Warning, QStringLiteral("Ошибка"),
         QStringLiteral("Файл «%1» прочитан не полностью: прочитано ребер %2 из %3.")
             .arg(name)
             .arg(read)
-            .arg(check.declaredEdges));
+            .arg(open.declaredEdges));
   return true;
 }
 
