@@ -170,10 +170,15 @@ void TForm1::FormCreate() {
     const AppState state = ReadDefaultIni(defaultIni_.read.toStdString());
     arrcol.filesave = state.fileopt;
     for (const std::string& file : state.recent) templates.lbtmpOpenGraph->addItem(Q(file));
-    settings.btnReloadoptionsClick();
-  } else {
-    settings.btnDefaultOptionsClick();
   }
+  // Without an options file to read (none recorded yet, or it is gone) the start takes the
+  // standard values, as the first start did; reading nothing would give a file's defaults on
+  // reading, which differ from them.
+  const QFileInfo options(Q(arrcol.filesave));
+  if (!arrcol.filesave.empty() && options.isFile() && options.isReadable())
+    settings.btnReloadoptionsClick();
+  else
+    settings.btnDefaultOptionsClick();
   arrcol.he = imgGraph->height();
   arrcol.wi = imgGraph->width();
   {
@@ -263,6 +268,7 @@ void TForm1::action() {
   tabs.SetTabEnabled(tabs.IndexOf(&Page<PlanarityPage>()), on.planarTab);
   tabs.SetTabEnabled(tabs.IndexOf(&Page<SpanningTreesPage>()), on.ostovTab);
   tabs.SetTabEnabled(tabs.IndexOf(&Page<NetworkPage>()), on.webTab);
+  UpdateEdgeMenu();
   spSkinPanel1->ShowAction(*report_);
   for (TabPage* page : pages_) page->ShowAction(*report_);
   spSkinPageControl1Change();
@@ -289,6 +295,7 @@ void TForm1::Hold(bool flag) {
   for (QAction* a : {mnuDeV, mnuDelE, MnuVesE, MnuClear, MnuCreateV}) a->setEnabled(enabled);
   for (TabPage* page : pages_) page->SetEditingEnabled(enabled);
   UpdateUndoEntries();
+  UpdateEdgeMenu();
 }
 
 void TForm1::PumpMessages() {

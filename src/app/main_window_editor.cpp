@@ -186,12 +186,24 @@ void TForm1::MnuVesEClick() {
   if (!e) return;
   const QString n = QString::number(MainGraph->Num(e));
   if (MainGraph->Web) {
-    do {
-      const QString answer = host_.InputQuery(
-          this, QStringLiteral("Введите пропускную способность"),
-          QStringLiteral("Пропускная способность для ребра e%1:").arg(n), QString::number(e->ves));
-      e->ves = ToInteger(answer).value_or(0);
-    } while (e->ves < e->potok);
+    const QString ask = QStringLiteral("Пропускная способность для ребра e%1:").arg(n);
+    const std::int32_t old = e->ves;
+    QString prompt = ask;
+    for (;;) {
+      const std::optional<QString> answer = host_.InputNumber(
+          this, QStringLiteral("Введите пропускную способность"), prompt, QString::number(e->ves));
+      if (!answer) {
+        e->ves = old;
+        break;
+      }
+      e->ves = ToInteger(*answer).value_or(0);
+      if (e->ves >= e->potok) break;
+      prompt = QStringLiteral("Пропускная способность %1 меньше потока %2 через ребро e%3.\n")
+                   .arg(e->ves)
+                   .arg(e->potok)
+                   .arg(n) +
+               ask;
+    }
   } else {
     const QString answer =
         host_.InputQuery(this, QStringLiteral("Введите вес"),
@@ -205,18 +217,30 @@ void TForm1::mnuPotokClick() {
   const TR e = EdgeAtRelease();
   if (!e) return;
   const QString n = QString::number(MainGraph->Num(e));
-  do {
-    const QString answer = host_.InputQuery(this, QStringLiteral("Введите поток"),
-                                            QStringLiteral("Поток через ребро e%1:").arg(n),
-                                            QString::number(e->potok));
-    const auto value = ToInteger(answer);
+  const QString ask = QStringLiteral("Поток через ребро e%1:").arg(n);
+  const std::int32_t old = e->potok;
+  QString prompt = ask;
+  for (;;) {
+    const std::optional<QString> answer =
+        host_.InputNumber(this, QStringLiteral("Введите поток"), prompt, QString::number(e->potok));
+    if (!answer) {
+      e->potok = old;
+      break;
+    }
+    const auto value = ToInteger(*answer);
     if (!value) {
       host_.Message(this, QMessageBox::Critical, windowTitle(),
-                    QStringLiteral("'%1' is not a valid integer value").arg(answer));
+                    QStringLiteral("«%1» не является целым числом").arg(*answer));
       break;
     }
     e->potok = *value;
-  } while (e->potok > e->ves);
+    if (e->potok <= e->ves) break;
+    prompt = QStringLiteral("Поток %1 больше пропускной способности %2 ребра e%3.\n")
+                 .arg(e->potok)
+                 .arg(e->ves)
+                 .arg(n) +
+             ask;
+  }
   RecordStep();
 }
 
@@ -252,7 +276,8 @@ void TForm1::ChkOrgraphClick() {
 
 void TForm1::UpdateEdgeMenu() {
   const TGraph& g = *MainGraph;
-  MnuVesE->setEnabled(g.Vzves || g.Web);
+  // "Вес" on a weighted graph, "Пропускная способность" in a network; never while held.
+  MnuVesE->setEnabled(!IsHeld() && (g.Vzves || g.Web));
   mnuPotok->setEnabled(g.Web);
   MnuVesE->setText(g.Web ? QStringLiteral("Пропускная способность") : QStringLiteral("Вес"));
 }

@@ -37,10 +37,16 @@ QString QtUiHost::SaveFileName(QWidget* parent, const QString& title, const QStr
 
 QString QtUiHost::InputQuery(QWidget* parent, const QString& caption, const QString& prompt,
                              const QString& text) {
+  return InputNumber(parent, caption, prompt, text).value_or(text);
+}
+
+std::optional<QString> QtUiHost::InputNumber(QWidget* parent, const QString& caption,
+                                             const QString& prompt, const QString& text) {
   bool ok = false;
   const QString answer =
       QInputDialog::getText(parent, caption, prompt, QLineEdit::Normal, text, &ok);
-  return ok ? answer : text;
+  if (!ok) return std::nullopt;
+  return answer;
 }
 
 void QtUiHost::Popup(QMenu* menu, const QPoint& at) {

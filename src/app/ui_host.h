@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPoint>
 #include <QString>
+#include <optional>
 
 class QMenu;
 class QWidget;
@@ -26,6 +27,9 @@ class UiHost {
   /// The number input box: the edited text on OK, `text` itself on Cancel.
   virtual QString InputQuery(QWidget* parent, const QString& caption, const QString& prompt,
                              const QString& text) = 0;
+  /// The same box telling Cancel apart: the edited text on OK, empty on Cancel.
+  virtual std::optional<QString> InputNumber(QWidget* parent, const QString& caption,
+                                             const QString& prompt, const QString& text) = 0;
   /// Shows the pop-up `menu` at the screen point `at` and runs the entry the user picks.
   virtual void Popup(QMenu* menu, const QPoint& at) = 0;
   /// A message box with one OK button.
@@ -50,6 +54,8 @@ class QtUiHost : public UiHost {
                        const QString& defaultSuffix) override;
   QString InputQuery(QWidget* parent, const QString& caption, const QString& prompt,
                      const QString& text) override;
+  std::optional<QString> InputNumber(QWidget* parent, const QString& caption, const QString& prompt,
+                                     const QString& text) override;
   void Popup(QMenu* menu, const QPoint& at) override;
   void Message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                const QString& text) override;

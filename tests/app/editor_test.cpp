@@ -201,7 +201,7 @@ TEST_F(WindowTest, MenusOpenAtTheCursorWithTheirEntries) {
   EXPECT_EQ(e.menu, "MnuE");
   EXPECT_EQ(e.entries.at("mnuDelE").text, "Удалить");
   EXPECT_EQ(e.entries.at("MnuVesE").text, "Вес");
-  EXPECT_TRUE(e.entries.at("MnuVesE").enabled);
+  EXPECT_FALSE(e.entries.at("MnuVesE").enabled) << "the graph is not weighted";
   EXPECT_FALSE(e.entries.at("mnuPotok").enabled);
   EXPECT_EQ(form->MnuCreateV->shortcut(), QKeySequence(Qt::Key_F2));
 }
@@ -224,6 +224,7 @@ class EdgeMenuTest : public WindowTest {
 
 TEST_F(EdgeMenuTest, WeightIsAskedAndNonNumbersGiveZero) {
   TRC& e = MakeEdge();
+  form->Page<ParametersPage>().ChkVzves->setChecked(true);
   host.inputAnswers = {QStringLiteral("7")};
   Pick("MnuVesE");
   EXPECT_EQ(e.ves, 7);
@@ -248,7 +249,7 @@ TEST_F(EdgeMenuTest, CapacityBelowFlowAsksAgainPrefilled) {
   form->Page<ParametersPage>().chkSet->setChecked(true);
   e.ves = 10;
   e.potok = 4;
-  host.inputAnswers = {QStringLiteral("3"), QStringLiteral("\x1b"), QStringLiteral("5")};
+  host.inputAnswers = {QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("5")};
   Pick("MnuVesE");
   EXPECT_EQ(e.ves, 5);
   ASSERT_EQ(host.inputs.size(), 3u);
@@ -256,7 +257,7 @@ TEST_F(EdgeMenuTest, CapacityBelowFlowAsksAgainPrefilled) {
   EXPECT_EQ(host.inputs[0].prompt, "Пропускная способность для ребра e1:");
   EXPECT_EQ(host.inputs[0].text, "10");
   EXPECT_EQ(host.inputs[1].text, "3");
-  EXPECT_EQ(host.inputs[2].text, "3") << "Cancel gave 3 back, still below the flow";
+  EXPECT_EQ(host.inputs[2].text, "2");
 }
 
 TEST_F(EdgeMenuTest, FlowAboveCapacityAsksAgainAndBadTextEndsWithError) {
@@ -274,7 +275,7 @@ TEST_F(EdgeMenuTest, FlowAboveCapacityAsksAgainAndBadTextEndsWithError) {
   Pick("mnuPotok");
   EXPECT_EQ(e.potok, 2);
   ASSERT_EQ(host.messages.size(), 1u);
-  EXPECT_EQ(host.messages[0].text, "'x1' is not a valid integer value");
+  EXPECT_EQ(host.messages[0].text, "«x1» не является целым числом");
 }
 
 TEST_F(EdgeMenuTest, NetworkSwitchShowsBoxesTickedButKeepsFlags) {

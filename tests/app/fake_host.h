@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <deque>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -64,9 +65,14 @@ class FakeHost : public UiHost {
   }
   QString InputQuery(QWidget*, const QString& caption, const QString& prompt,
                      const QString& text) override {
+    return InputNumber(nullptr, caption, prompt, text).value_or(text);
+  }
+  std::optional<QString> InputNumber(QWidget*, const QString& caption, const QString& prompt,
+                                     const QString& text) override {
     inputs.push_back({caption, prompt, text});
     const QString answer = Take(inputAnswers, "input box");
-    return answer == QStringLiteral("\x1b") ? text : answer;
+    if (answer == QStringLiteral("\x1b")) return std::nullopt;
+    return answer;
   }
   void Popup(QMenu* menu, const QPoint& at) override {
     PopupCall call{menu->objectName(), at, {}};

@@ -131,12 +131,16 @@ TEST_F(TemplatesTest, OpenedFilesEnterTheRecentListOnceUpToTen) {
   EXPECT_EQ(Recent().front(), files[1]) << "the oldest went";
   EXPECT_EQ(Recent().back(), files[10]);
   EXPECT_EQ(f.MainGraph->VCount(), 1 + 10 % 3);
-  // The same file in other letters is not added again.
+  // The same name in other letters is another file where the file system tells case apart.
   const std::string upper = File("G5.BIN");
   std::filesystem::copy_file(files[5], upper);
   OpenGraphFile(upper);
   EXPECT_EQ(Recent().size(), 10u);
+#if defined(Q_OS_WIN) || defined(Q_OS_DARWIN)
   EXPECT_EQ(Recent().back(), files[10]);
+#else
+  EXPECT_EQ(Recent().back(), upper);
+#endif
   EXPECT_TRUE(host.messages.empty());
   EXPECT_EQ(host.opens.at(0).filter, "Graph File (*.bin)");
   host.openAnswers.push_back(QString());
@@ -165,7 +169,7 @@ TEST_F(TemplatesTest, DirectedFileSetsTheSwitchesAsFromTheList) {
   EXPECT_EQ(f.MainGraph->VCount(), 3);
 }
 
-TEST_F(TemplatesTest, RecentListPreviewsTheEntryAndMissingFilesGiveEmptyGraphs) {
+TEST_F(TemplatesTest, RecentListPreviewsTheEntryAndMissingFilesAreRefused) {
   TForm1& f = Start();
   const std::string file = GraphFile("p.bin", 4);
   OpenGraphFile(file);
@@ -186,12 +190,12 @@ TEST_F(TemplatesTest, RecentListPreviewsTheEntryAndMissingFilesGiveEmptyGraphs) 
   list->clearSelection();
   f.Page<TemplatesPage>().lbtmpOpenGraphListBoxDblClick();
   EXPECT_EQ(f.MainGraph->VCount(), 5);
-  // The entry of a missing file opens as an empty graph, without a message.
+  // The entry of a missing file is refused with a message; the working graph stays.
   list->setCurrentRow(1);
   host.askAnswers.push_back(QMessageBox::No);  // the vertex drawn
   f.Page<TemplatesPage>().lbtmpOpenGraphListBoxDblClick();
-  EXPECT_EQ(f.MainGraph->VCount(), 0);
-  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(f.MainGraph->VCount(), 5);
+  EXPECT_EQ(host.messages.size(), 1u);
 }
 
 TEST_F(TemplatesTest, MatrixImportOpensOrSaysErrorAndLeavesTheGraph) {

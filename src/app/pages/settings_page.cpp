@@ -103,6 +103,11 @@ SettingsPage::SettingsPage(TForm1& form)
   fileRow("lblFileOpt", "Файл настроек", edtFileOpt, "edtFileOpt", btnOpenOpt, "btnOpenOpt",
           "Открыть", 288);
   fileRow("lblSkin", "Скин", edtskin, "edtskin", btnselectskin, "btnselectskin", "Сменить", 338);
+  // The skin row also holds the way back to the built-in look.
+  edtskin->resize(180, edtskin->height());
+  btnselectskin->move(192, btnselectskin->y());
+  btnStandardSkin = MakeButton(this, "btnStandardSkin", QStringLiteral("Стандартный вид"), 276,
+                               btnselectskin->y(), 104, btnselectskin->height());
 
   const std::tuple<QPushButton**, const char*, const char*, int> bottom[] = {
       {&btnReloadoptions, "btnReloadoptions", "Вернуть", kCaptionX[0]},
@@ -136,6 +141,7 @@ void SettingsPage::Connect() {
   connect(btnOpenOpt, &QPushButton::clicked, this, [this] { btnOpenOptClick(); });
   connect(btnSaveOptions, &QPushButton::clicked, this, [this] { btnSaveOptionsClick(); });
   connect(btnselectskin, &QPushButton::clicked, this, [this] { btnselectskinClick(); });
+  connect(btnStandardSkin, &QPushButton::clicked, this, [this] { btnStandardSkinClick(); });
   edtFileOpt->installEventFilter(this);
 }
 
@@ -272,7 +278,9 @@ void SettingsPage::btnselectskinClick() {
       QStringLiteral("Compressed skin (*.skn);;UnCompressed skin (*.ini)"),
       skinDialogFile_.isEmpty() ? QDir(DataDir(form_.Folders())).filePath(QStringLiteral("skins"))
                                 : skinDialogFile_);
-  if (!picked.isEmpty()) skinDialogFile_ = picked;
+  // Cancel leaves the skin in use, and its name, as they were.
+  if (picked.isEmpty()) return;
+  skinDialogFile_ = picked;
   const QString name = skinDialogFile_;
   QString error;
   bool loaded = false;
@@ -281,6 +289,15 @@ void SettingsPage::btnselectskinClick() {
   ApplyCurrentSkin();
   edtskin->setText(QFileInfo(name).fileName());
   if (!ok) form_.Host().Message(&form_, QMessageBox::Critical, QStringLiteral("Ошибка"), error);
+}
+
+void SettingsPage::btnStandardSkinClick() {
+  skin_ = BuiltInSkin();
+  skinFile_.clear();
+  skinDialogFile_.clear();
+  RestoreBuiltInSkin(&form_);
+  form_.update();
+  edtskin->clear();
 }
 
 void SettingsPage::ApplyCurrentSkin() {

@@ -31,6 +31,8 @@ class SettingsPage : public TabPage {
   void btnSaveOptionsClick();
   void edtFileOptKeyPress(int key);
   void btnselectskinClick();
+  /// "Стандартный вид": the built-in look again, no skin file recorded.
+  void btnStandardSkinClick();
   /// The skin file name recorded in the skin holder (empty for the built-in skin).
   const QString& SkinFileName() const { return skinFile_; }
   const Skin& CurrentSkin() const { return skin_; }
@@ -58,6 +60,7 @@ class SettingsPage : public TabPage {
   QPushButton* btnOpenOpt;
   QLineEdit* edtskin;
   QPushButton* btnselectskin;
+  QPushButton* btnStandardSkin;
   QPushButton* btnReloadoptions;
   QPushButton* btnDefaultOptions;
   QPushButton* btnSaveOptions;

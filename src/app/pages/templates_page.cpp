@@ -16,8 +16,11 @@
 #include "app/pages/parameters_page.h"
 #include "app/ui_host.h"
 #include "app/widgets.h"
+#include "core/draw.h"
 #include "core/edge_list.h"
+#include "core/graph_file_open.h"
 #include "core/graphml.h"
+#include "core/input_file.h"
 
 namespace uz::app {
 
@@ -25,8 +28,15 @@ namespace {
 
 constexpr int kRecentLimit = 10;
 
-// Draws a recent graph as its full file name at the top left of its row, in black when
-// the file exists and in the highlight colour when it is gone; no background, no
+// File names differ by letter case exactly where the file system tells case apart.
+#if defined(Q_OS_WIN) || defined(Q_OS_DARWIN)
+constexpr Qt::CaseSensitivity kFileNameCase = Qt::CaseInsensitive;
+#else
+constexpr Qt::CaseSensitivity kFileNameCase = Qt::CaseSensitive;
+#endif
+
+// Draws a recent graph as its full file name at the top left of its row, in the skin's text
+// colour when the file exists and in the highlight colour when it is gone; no background, no
 // selection mark.
 class RecentGraphDelegate : public QStyledItemDelegate {
  public:
@@ -36,7 +46,7 @@ class RecentGraphDelegate : public QStyledItemDelegate {
     const QString file = index.data(Qt::DisplayRole).toString();
     painter->save();
     painter->setFont(option.font);
-    painter->setPen(QFileInfo::exists(file) ? QColor(Qt::black)
+    painter->setPen(QFileInfo::exists(file) ? option.palette.color(QPalette::Text)
                                             : option.palette.color(QPalette::Highlight));
     painter->drawText(option.rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, file);
     painter->restore();
@@ -160,7 +170,7 @@ void TemplatesPage::lbtmpOpenGraphMouseLeave() {
 
 void TemplatesPage::AddRecentGraph(const QString& filename) {
   for (int i = 0; i < lbtmpOpenGraph->count(); ++i)
-    if (lbtmpOpenGraph->item(i)->text().compare(filename, Qt::CaseInsensitive) == 0) return;
+    if (lbtmpOpenGraph->item(i)->text().compare(filename, kFileNameCase) == 0) return;
   if (lbtmpOpenGraph->count() >= kRecentLimit) delete lbtmpOpenGraph->takeItem(0);
   lbtmpOpenGraph->addItem(filename);
 }
@@ -176,6 +186,7 @@ void TemplatesPage::lbtmpOpenGraphListBoxMouseMove(const QPoint& viewportPos) {
   try {
     TGraph preview(form_.arrcol);
     preview.Create(item->text().toStdString());
+    BringIntoArea(preview);
     form_.DrawPreview(preview);
   } catch (const std::exception&) {
     form_.Redraw();
@@ -193,28 +204,50 @@ bool TemplatesPage::Load(const std::function<bool(TGraph&)>& load) {
 void TemplatesPage::lbtmpOpenGraphListBoxDblClick() {
   QListWidgetItem* item = lbtmpOpenGraph->currentItem();
   if (!item || !item->isSelected()) return;
-  const std::string file = item->text().toStdString();
-  if (!form_.ConfirmDiscard()) return;
-  // Opening from the list reports nothing; a missing file gives an empty graph.
-  if (!Load([&file](TGraph& g) { return g.Create(file), true; })) return;
-  form_.SyncSwitchesWithGraph();
-  form_.GraphChanged();
-  form_.MarkSaved();
+  OpenGraphFile(item->text());
 }
 
 void TemplatesPage::mnuOpenGraphClick() {
   const QString name = form_.Host().OpenFileName(&form_, QStringLiteral("Open"),
                                                  QStringLiteral("Graph File (*.bin)"), QString());
-  if (name.isEmpty() || !form_.ConfirmDiscard()) return;
-  const std::string file = name.toStdString();
-  if (!Load([&file](TGraph& g) { return g.Create(file), true; })) {
-    form_.ShowError(QStringLiteral("Ошибка"));
-    return;
+  if (name.isEmpty()) return;
+  if (OpenGraphFile(name)) AddRecentGraph(name);
+}
+
+bool TemplatesPage::OpenGraphFile(const QString& name) {
+  if (!form_.ConfirmDiscard()) return false;
+  GraphFileOpen open;
+  try {
+    open = uz::OpenGraphFile(name.toStdString(), *form_.MainGraph);
+  } catch (const std::exception&) {
+    open.status = GraphFileStatus::kUnreadable;
   }
+  if (open.status != GraphFileStatus::kRead) {
+    QString text;
+    if (open.status == GraphFileStatus::kNoGraph)
+      text = QStringLiteral("Ошибка: файл «%1» не является файлом графа.").arg(name);
+    else if (open.status == GraphFileStatus::kTooLarge)
+      text = QStringLiteral("Ошибка: файл «%1» больше %2 МБ.")
+                 .arg(name)
+                 .arg(kMaxGraphInputBytes >> 20);
+    else
+      text = QStringLiteral("Ошибка: файл «%1» не найден или не читается.").arg(name);
+    form_.Host().Message(&form_, QMessageBox::Critical, QStringLiteral("Ошибка"), text);
+    return false;
+  }
+  BringIntoArea(*form_.MainGraph);
   form_.SyncSwitchesWithGraph();
   form_.GraphChanged();
   form_.MarkSaved();
-  AddRecentGraph(name);
+  const int read = form_.MainGraph->ECount();
+  if (read < open.declaredEdges)
+    form_.Host().Message(
+        &form_, QMessageBox::Warning, QStringLiteral("Ошибка"),
+        QStringLiteral("Файл «%1» прочитан не полностью: прочитано ребер %2 из %3.")
+            .arg(name)
+            .arg(read)
+            .arg(open.declaredEdges));
+  return true;
 }
 
 void TemplatesPage::OpenMatrix(bool (TGraph::*load)(const std::string&)) {
@@ -245,7 +278,8 @@ void TemplatesPage::OpenImport(const QString& filter,
                                 : QStringLiteral("Ошибка\n%1").arg(Q(why)));
     return;
   }
-  // GraphML carries the switches' flags.
+  // GraphML carries positions, which may lie outside the drawing area, and the switches' flags.
+  BringIntoArea(*form_.MainGraph);
   form_.SyncSwitchesWithGraph();
   form_.GraphChanged();
   form_.MarkSaved();

@@ -44,8 +44,14 @@ class TemplatesPage : public TabPage {
   void mnuOpenStructClick();
   void mnuOpenGraphmlClick();
   /// Appends a graph file to the recent graphs unless it is there already (letter case
-  /// ignored); the oldest entry goes when 10 or more are held.
+  /// ignored only where the file system ignores it); the oldest entry goes when 10 or more
+  /// are held.
   void AddRecentGraph(const QString& filename);
+  /// Opens the graph file `name` into the working graph, its vertices brought into the
+  /// drawing area. A file that cannot be read or holds no graph is refused with an "Ошибка"
+  /// message naming it, the working graph kept (false); a graph whose edge list ends before
+  /// its declared count opens with what was read, and a message says how many edges it read.
+  bool OpenGraphFile(const QString& name);
 
   QPushButton* btnclika3;
   QPushButton* btnklika4;
