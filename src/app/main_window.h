@@ -113,10 +113,17 @@ class TForm1 : public QWidget {
   /// A click on a long search's button while it runs: clears the flag of the phase that
   /// runs (the enumeration, then the listing); false when neither runs.
   static bool StopLongSearch(bool& searching, bool& listing);
+  /// How a gradual listing ended: every entry shown, stopped by its button before the last,
+  /// or the view emptied meanwhile (with the labels that describe it, by a refresh).
+  enum class ListingEnd { kComplete, kStopped, kEmptied };
   /// Shows `list` in `view` in growing steps, processing messages before each step, while
   /// `listing` (set here, cleared at the end) stays true and the view still shows the list.
-  void ListGradually(ResultList* view, const std::shared_ptr<const TEntryList>& list,
-                     bool& listing);
+  /// No entry is added after a stop; every message round lays out at most a batch of rows.
+  ListingEnd ListGradually(ResultList* view, const std::shared_ptr<const TEntryList>& list,
+                           bool& listing);
+  /// What follows the count of a long search's list: `captions::kListStopped` when the search
+  /// or its listing was stopped, `AtLimit`'s mark when the search stopped at the result limit.
+  static QString EndMark(const TEntryList& found, ListingEnd listed);
 
   // --- Drawing ---
   /// The full drawing of the working graph on the drawing area.

@@ -10,6 +10,8 @@
 #include "app/pages/templates_page.h"
 #include "app/result_list.h"
 #include "app/ui_host.h"
+#include "app/widgets.h"
+#include "core/captions.h"
 #include "core/edge_list.h"
 #include "core/graphml.h"
 #include "render/save_image.h"
@@ -22,6 +24,8 @@ namespace {
 // long list appears in a few dozen steps and can still be stopped between them.
 constexpr std::size_t kListStepFirst = 64;
 constexpr std::size_t kListStepMax = std::size_t{1} << 16;
+// Rows a long list's view lays out per message round (about 1 ms).
+constexpr int kLayoutBatch = 1 << 15;
 
 const QString kSaveTitle = QStringLiteral("Save file");
 const QString kGraphFilter = QStringLiteral("Graph File (*.bin)");
@@ -85,22 +89,45 @@ bool TForm1::StopLongSearch(bool& searching, bool& listing) {
   return false;
 }
 
-void TForm1::ListGradually(ResultList* view, const std::shared_ptr<const TEntryList>& list,
-                           bool& listing) {
+TForm1::ListingEnd TForm1::ListGradually(ResultList* view,
+                                         const std::shared_ptr<const TEntryList>& list,
+                                         bool& listing) {
   listing = true;
+  // A view that lays out in one pass lays out every row shown again after each step, which
+  // keeps the waiting messages (a stop among them) ~40 ns per row shown; in batches each
+  // message round lays out a bounded part.
+  view->setLayoutMode(QListView::Batched);
+  view->setBatchSize(kLayoutBatch);
   view->Model().SetList(list, 0);
   const std::size_t total = list->size();
   std::size_t shown = 0;
   std::size_t step = kListStepFirst;
+  ListingEnd end = ListingEnd::kComplete;
   do {
     PumpMessages();
-    // Stopped, or the page refresh emptied the list meanwhile.
-    if (!listing || view->Model().List() != list) break;
+    if (view->Model().List() != list) {
+      end = ListingEnd::kEmptied;
+      break;
+    }
+    if (!listing) {
+      if (shown < total) end = ListingEnd::kStopped;
+      break;
+    }
     shown = std::min(total, shown + step);
     view->Model().ShowUpTo(shown);
     step = std::min(step * 2, kListStepMax);
   } while (shown < total);
   listing = false;
+  // What was listed is laid out at once, so the view answers for every row from now on.
+  view->setLayoutMode(QListView::SinglePass);
+  view->doItemsLayout();
+  return end;
+}
+
+QString TForm1::EndMark(const TEntryList& found, ListingEnd listed) {
+  if (listed == ListingEnd::kStopped || found.end == SearchEnd::kStopped)
+    return QString::fromUtf8(captions::kListStopped);
+  return AtLimit(found);
 }
 
 // --- Saving results ---

@@ -82,6 +82,10 @@ inline constexpr const char* kRoutesFound = "Найдено ";  // then the coun
 inline constexpr const char* kRoutesWord = " маршрутов";
 inline constexpr const char* kRoutesListed = "Выведено ";
 
+// --- Long searches in the window ---
+// After the count of a list whose search or listing the user stopped.
+inline constexpr const char* kListStopped = " (остановлено)";
+
 // --- Shortest path with negative weights, step by step ---
 // The shortest-path line when a cycle of negative weight lies on a way from the start to the
 // end, followed by the cycle's weight.

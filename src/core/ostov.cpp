@@ -191,7 +191,9 @@ SearchEnd SearchOstovs(const TGraph& g, const SearchControl& control, TResultSto
   list.vzves = false;
   list.formatter = [](const TResultStore& s, std::size_t i) { return EdgeCaption(s.Edges(i)); };
   control.PumpMessages();
-  list.end = OstovEnumerator(g, control, list).Run();
+  // A stop that came with the first messages ends the search before its first step.
+  list.end =
+      control.StopRequested() ? SearchEnd::kStopped : OstovEnumerator(g, control, list).Run();
   control.Progress(list.size());
   return list.end;
 }

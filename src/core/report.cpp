@@ -308,23 +308,27 @@ TColoringReport RunColoring(TGraph& g, std::uint64_t seed, const SearchControl& 
 }
 
 TOstovSearchReport RunOstovSearch(const TGraph& g, const SearchControl& control) {
+  // The snapshot first: the results are numbers of the graph as it was searched, whatever
+  // the messages processed meanwhile do to g.
+  PAnalysed analysed = Analyse(g);
   auto store = std::make_shared<TResultStore>();
-  SearchOstovs(g, control, *store);
+  SearchOstovs(analysed->graph(), control, *store);
   TOstovSearchReport r;
   r.countCaption = captions::kOstovCount + std::to_string(store->size());
-  r.trees = TEntryList(Analyse(g));
+  r.trees = TEntryList(std::move(analysed));
   if (g.Vzves) r.trees.storeSuffix = [](std::int32_t w) { return WeightSuffix(w); };
   r.trees.SetStore(std::move(store));
   return r;
 }
 
 TRouteSearchReport RunRouteSearch(const TGraph& g, int L, const SearchControl& control) {
+  PAnalysed analysed = Analyse(g);  // before the search, as for the spanning trees
   auto store = std::make_shared<TResultStore>();
-  SearchRoutes(g, L, control, *store);
+  SearchRoutes(analysed->graph(), L, control, *store);
   TRouteSearchReport r;
   r.foundCaption = captions::kRoutesFound + std::to_string(store->size()) + captions::kRoutesWord;
   r.listedCaption = captions::kRoutesListed + std::to_string(store->size());
-  r.routes = TEntryList(Analyse(g));
+  r.routes = TEntryList(std::move(analysed));
   r.routes.storeGraph = MaterializeRoute;
   r.routes.SetStore(std::move(store));
   return r;

@@ -210,7 +210,9 @@ struct TOstovSearchReport {
   std::string countCaption;  ///< "Количество остовов <found>"
   TEntryList trees;
 };
-/// Every spanning tree of g (see `SearchOstovs`); the list's `end` tells a cut list.
+/// Every spanning tree of g (see `SearchOstovs`); the list's `end` tells a cut list. The search
+/// runs on a snapshot of g taken first, so what the pumped messages do to g meanwhile changes
+/// neither the search nor the graphs its entries name.
 TOstovSearchReport RunOstovSearch(const TGraph& g, const SearchControl& control);
 
 /// "Найти маршруты" with length L run to its end.
@@ -219,7 +221,8 @@ struct TRouteSearchReport {
   std::string listedCaption;  ///< "Выведено <listed>"
   TEntryList routes;
 };
-/// Every route of L edges of g (see `SearchRoutes`); the list's `end` tells a cut list.
+/// Every route of L edges of g (see `SearchRoutes`); the list's `end` tells a cut list. Runs on
+/// a snapshot of g taken first, as `RunOstovSearch`.
 TRouteSearchReport RunRouteSearch(const TGraph& g, int L, const SearchControl& control);
 
 /// "Найти минимальный путь" from vertex s to vertex t (numbers from 1): the path's lines.

@@ -469,8 +469,9 @@ TEST_F(ResultsTest, StopDuringSpanningTreeListingKeepsTheCountFound) {
   probe.start();
   QTest::mouseClick(f.Page<SpanningTreesPage>().btnSearchOstov, Qt::LeftButton);
   EXPECT_LT(f.Page<SpanningTreesPage>().LbOstov->count(), 1296) << "the listing stopped";
-  EXPECT_EQ(f.Page<SpanningTreesPage>().LblOstovCount->text(), "Количество остовов 1296")
-      << "found, not listed";
+  EXPECT_EQ(f.Page<SpanningTreesPage>().LblOstovCount->text(),
+            "Количество остовов 1296 (остановлено)")
+      << "found, not listed, and stopped";
   EXPECT_EQ(f.Page<SpanningTreesPage>().lblOstovinfo->text(), "");
   EXPECT_EQ(f.Page<SpanningTreesPage>().btnSearchOstov->text(), "Найти остовы");
   // Run to its end, the list shows the report's trees.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/captions.h"
 
 namespace uz {
@@ -303,6 +305,76 @@ TEST(RunRouteSearch, LabelsAndRouteGraphs) {
   EXPECT_EQ(route->ECount(), 3);
   EXPECT_EQ(route->V[1], g.V[1]);
 }
+
+// The long searches pump messages, and a message may replace the graph in place: the report
+// still names the graph as it was when the search began.
+struct SearchUnderReplacement {
+  const char* name;
+  int vertices;    // searched: the complete graph on this many vertices
+  int entryEdges;  // edges of every entry
+  std::size_t (*run)(const TGraph& g, const SearchControl& control,
+                     std::vector<PGraph>& firstEntries);
+};
+
+void PrintTo(const SearchUnderReplacement& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class SearchSnapshot : public ::testing::TestWithParam<SearchUnderReplacement> {};
+
+TEST_P(SearchSnapshot, CompleteGraphReplacedDuringTheSearchKeepsTheEntriesOfTheSearchedGraph) {
+  const SearchUnderReplacement& c = GetParam();
+  TGraph g;
+  g.Create(c.vertices);
+  const TArrV searched = g.V;
+  int pumps = 0;
+  SearchControl control;
+  // The first message round replaces the graph by two isolated vertices, the second stops.
+  control.pump = [&] {
+    if (++pumps == 1) {
+      g.Create();
+      g.Create(1, 1);
+      g.Create(2, 2);
+    }
+  };
+  control.stopRequested = [&] { return pumps >= 2; };
+  std::vector<PGraph> entries;
+  const std::size_t found = c.run(g, control, entries);
+  ASSERT_GE(pumps, 1) << "the search never pumped";
+  ASSERT_GT(found, 0u);
+  for (const PGraph& entry : entries) {
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->ECount(), c.entryEdges);
+    for (int i = 1; i <= entry->VCount(); ++i)
+      EXPECT_NE(std::find(searched.begin() + 1, searched.end(), entry->V[i]), searched.end())
+          << "entry vertex " << i << " is not of the searched graph";
+  }
+}
+
+// First and last entries of each list, built as a hover builds them.
+std::vector<PGraph> Ends(const TEntryList& list) {
+  return {list.Graph(0), list.Graph(list.size() - 1)};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LongSearches, SearchSnapshot,
+    ::testing::Values(SearchUnderReplacement{"SpanningTrees", 8, 7,
+                                             [](const TGraph& g, const SearchControl& control,
+                                                std::vector<PGraph>& entries) {
+                                               const TOstovSearchReport r =
+                                                   RunOstovSearch(g, control);
+                                               if (!r.trees.empty()) entries = Ends(r.trees);
+                                               return r.trees.size();
+                                             }},
+                      SearchUnderReplacement{"Routes", 7, 10,
+                                             [](const TGraph& g, const SearchControl& control,
+                                                std::vector<PGraph>& entries) {
+                                               const TRouteSearchReport r =
+                                                   RunRouteSearch(g, 10, control);
+                                               if (!r.routes.empty()) entries = Ends(r.routes);
+                                               return r.routes.size();
+                                             }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RunMaxFlow, SourceOutsideTheGraphChangesNothing) {
   TGraph g = Cycle(3);

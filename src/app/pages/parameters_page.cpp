@@ -4,13 +4,30 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "app/form_internal.h"
 #include "app/main_window.h"
 #include "app/widgets.h"
+#include "core/captions.h"
 #include "core/coloring.h"
+#include "core/report.h"
 
 namespace uz::app {
+
+namespace {
+
+// True when b is still the graph a colouring of a was made for: the same vertices and edges
+// (by identity, in order) and still undirected and not a network. The weights do not count.
+bool SameColourable(const TGraph& a, const TGraph& b) {
+  // Slot 0 of each array is the editor's scratch, not part of the graph.
+  auto same = [](const auto& x, const auto& y) {
+    return x.size() == y.size() && (x.empty() || std::equal(x.begin() + 1, x.end(), y.begin() + 1));
+  };
+  return same(a.V, b.V) && same(a.E, b.E) && !b.Orgraph && !b.Web;
+}
+
+}  // namespace
 
 ParametersPage::ParametersPage(TForm1& form)
     : TabPage(form, TTabId::kParameters, "spSkinTabSheet10") {
@@ -26,8 +43,8 @@ ParametersPage::ParametersPage(TForm1& form)
   edtkole = Place(new QLineEdit(this), "edtkole", 164, 116, 60, 22);
   edtkole->setReadOnly(true);
   btnColoring = MakeButton(this, "btnColoring", QStringLiteral("Раскрасить граф"), 8, 152, 150, 25);
-  lblChromatic = MakeLabel(this, "lblChromatic", QStringLiteral("Полученное хроматическое число:"),
-                           164, 152, 215, 25);
+  lblChromatic =
+      MakeLabel(this, "lblChromatic", Q(captions::kChromaticNumberEmpty), 164, 152, 215, 25);
   btnCreatereb =
       MakeButton(this, "btnCreatereb", QStringLiteral("Создать обратные ребра"), 8, 186, 150, 25);
   // The switches' handlers are the editor's; a switch set to follow the graph runs none.
@@ -47,6 +64,12 @@ ParametersPage::ParametersPage(TForm1& form)
 void ParametersPage::ShowAction(const TFullReport& report) {
   edtKolV->setText(QString::number(report.action->vertexCount));
   edtkole->setText(QString::number(report.action->edgeCount));
+  if (coloured_ && !SameColourable(coloured_->graph(), report.analysed->graph())) ClearColoring();
+}
+
+void ParametersPage::ClearColoring() {
+  lblChromatic->setText(Q(captions::kChromaticNumberEmpty));
+  coloured_.reset();
 }
 
 void ParametersPage::Refresh(TFullReport&, const SearchControl&) {
@@ -91,6 +114,7 @@ void ParametersPage::btnColoringClick() {
   const TColoringReport r = RunColoring(*form_.MainGraph, ColoringSeedFromClock(), hold.control);
   if (r.result != kColoringDone) return;
   lblChromatic->setText(Q(r.caption));
+  coloured_ = Analyse(*form_.MainGraph);
   form_.Redraw();
 }
 

@@ -40,7 +40,12 @@ class ParametersPage : public TabPage {
   QPushButton* btnCreatereb;
 
  private:
+  /// Puts the colouring label back to its caption without a number.
+  void ClearColoring();
+
   bool switchesQuiet_ = false;
+  // The graph the label's number was found for (null when the label shows none).
+  PAnalysed coloured_;
 };
 
 }  // namespace uz::app

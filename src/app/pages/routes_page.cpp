@@ -16,6 +16,12 @@
 
 namespace uz::app {
 
+namespace {
+
+const QString kSearching = QStringLiteral("Поиск маршрутов");
+
+}  // namespace
+
 RoutesPage::RoutesPage(TForm1& form) : TabPage(form, TTabId::kRoutes, "Tab1") {
   MakeLabel(this, "lblRoutes", Q(captions::kRoutes), 8, 4, 200, 18);
   LBRoute = MakeList(this, "LBRoute", 8, 24, 370, 170);
@@ -50,11 +56,13 @@ void RoutesPage::ShowAction(const TFullReport& report) {
   for (QWidget* w : std::initializer_list<QWidget*>{lblMinPath, LbMinPath, BtnMinPath, cmbstartv,
                                                     cmbendv, lblStartV, lblEndV, btnMinPathSteps})
     w->setEnabled(report.action->enabled.minPath);
+  // The routes name elements of the graph as it was.
+  ClearRoutes();
 }
 
 void RoutesPage::Refresh(TFullReport&, const SearchControl&) {
   LbMinPath->Clear();
-  LBRoute->Clear();
+  ClearRoutes();
   FillVertexChoices(cmbstartv, *form_.MainGraph, true);
   FillVertexChoices(cmbendv, *form_.MainGraph, false);
 }
@@ -78,18 +86,31 @@ void RoutesPage::BtnMinPathStepsClick() {
     BtnMinPathClick();
 }
 
+void RoutesPage::ClearRoutes() {
+  LBRoute->Clear();
+  // A running enumeration goes on saying so; its list is still to come.
+  lblRoutecount->setText(SearchRouteRun ? kSearching : QString());
+  lblRouteInfo->clear();
+}
+
 void RoutesPage::BtnStartSearchRouteClick() {
   if (TForm1::StopLongSearch(SearchRouteRun, ShowRouteRun)) return;
   TForm1::LongSearch search(form_, BtnStartSearchRoute, SearchRouteRun);
-  lblRoutecount->setText(QStringLiteral("Поиск маршрутов"));
+  ClearRoutes();
   auto report = std::make_shared<TRouteSearchReport>(
       RunRouteSearch(*form_.MainGraph, EdtKolMar->value(), search.control));
-  lblRoutecount->setText(Q(report->foundCaption) + AtLimit(report->routes));
   SearchRouteRun = false;
+  lblRoutecount->setText(Q(report->foundCaption) +
+                         TForm1::EndMark(report->routes, TForm1::ListingEnd::kComplete));
   lblRouteInfo->setText(QStringLiteral("Отрисовка..."));
-  form_.ListGradually(LBRoute, Part(report, report->routes), ShowRouteRun);
-  lblRouteInfo->setText(Q(captions::kRoutesListed) + QString::number(LBRoute->count()));
+  const TForm1::ListingEnd listed =
+      form_.ListGradually(LBRoute, Part(report, report->routes), ShowRouteRun);
   BtnStartSearchRoute->setText(Q(captions::kFindRoutes));
+  // Emptied meanwhile: the labels went with the list.
+  if (listed == TForm1::ListingEnd::kEmptied) return;
+  lblRouteInfo->setText(
+      Q(captions::kRoutesListed) + QString::number(LBRoute->count()) +
+      (listed == TForm1::ListingEnd::kStopped ? Q(captions::kListStopped) : QString()));
 }
 
 void RoutesPage::btnsaverouteClick() {

@@ -54,6 +54,10 @@ class RoutesPage : public TabPage {
   QMenu* popupRoute;
   QAction* MnuSaveRoute;
   QAction* mnuSaveImgRoute;
+
+ private:
+  /// Empties the route list with the two labels that describe it.
+  void ClearRoutes();
 };
 
 }  // namespace uz::app

@@ -306,7 +306,7 @@ void SettingsPage::ApplyCurrentSkin() {
 }
 
 bool SettingsPage::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == edtFileOpt && event->type() == QEvent::KeyPress) {
+  if (watched == edtFileOpt && edtFileOpt->isEnabled() && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
       edtFileOptKeyPress(13);

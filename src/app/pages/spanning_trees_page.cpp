@@ -46,6 +46,10 @@ void SpanningTreesPage::ShowAction(const TFullReport& report) {
   lblMinOstov->setText(Q(report.action->minTreesCaption));
   // The spanning trees were found in the graph as it was; after a change they would name
   // elements that are gone, so they go with their count.
+  ClearTrees();
+}
+
+void SpanningTreesPage::ClearTrees() {
   LbOstov->Clear();
   LblOstovCount->setText(kCountCaption);
 }
@@ -65,16 +69,20 @@ void SpanningTreesPage::StopWork() {
 void SpanningTreesPage::btnSearchOstovClick() {
   if (TForm1::StopLongSearch(SearchOstovRun, ShowOstovRun)) return;
   TForm1::LongSearch search(form_, btnSearchOstov, SearchOstovRun);
+  ClearTrees();
   lblOstovinfo->setText(QStringLiteral("Поиск остовов"));
   auto report =
       std::make_shared<TOstovSearchReport>(RunOstovSearch(*form_.MainGraph, search.control));
   SearchOstovRun = false;
   lblOstovinfo->setText(QStringLiteral("Отрисовка..."));
-  form_.ListGradually(LbOstov, Part(report, report->trees), ShowOstovRun);
+  const TForm1::ListingEnd listed =
+      form_.ListGradually(LbOstov, Part(report, report->trees), ShowOstovRun);
   lblOstovinfo->clear();
   btnSearchOstov->setEnabled(true);
   btnSearchOstov->setText(Q(captions::kFindSpanningTrees));
-  LblOstovCount->setText(Q(report->countCaption) + AtLimit(report->trees));
+  // Emptied meanwhile: the count went with the list.
+  if (listed == TForm1::ListingEnd::kEmptied) return;
+  LblOstovCount->setText(Q(report->countCaption) + TForm1::EndMark(report->trees, listed));
 }
 
 void SpanningTreesPage::btnMinOstovStepsClick() {

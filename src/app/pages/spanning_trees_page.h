@@ -46,6 +46,10 @@ class SpanningTreesPage : public TabPage {
  protected:
   void Clear() override;
   void Show(const TFullReport& report) override;
+
+ private:
+  /// Empties the spanning-tree list with the count that describes it.
+  void ClearTrees();
 };
 
 }  // namespace uz::app

@@ -110,6 +110,10 @@ void TemplatesPage::SetEditingEnabled(bool enabled) {
 }
 
 bool TemplatesPage::eventFilter(QObject* watched, QEvent* event) {
+  // A disabled control's events still pass its filters (Qt drops them later): a held list or
+  // button must neither preview nor open.
+  if (const auto* w = qobject_cast<QWidget*>(watched); w && !w->isEnabled())
+    return TabPage::eventFilter(watched, event);
   const QEvent::Type type = event->type();
   if (watched == lbtmpOpenGraph->viewport()) {
     if (type == QEvent::MouseMove)
@@ -144,6 +148,7 @@ PGraph TemplatesPage::MakeTemplate(int n) const {
 }
 
 void TemplatesPage::TemplateClick(int n) {
+  if (form_.IsHeld()) return;
   if (!form_.ConfirmDiscard()) return;
   if (n == kTemplateK33 || n == kTemplatePetersen) {
     form_.MainGraph = MakeTemplate(n);
@@ -159,6 +164,8 @@ void TemplatesPage::TemplateClick(int n) {
 }
 
 void TemplatesPage::TemplateMouseMove(int n) {
+  // No preview while the graph is held: the drawing shows the graph being searched.
+  if (form_.IsHeld()) return;
   form_.DrawPreview(*MakeTemplate(n));
 }
 
@@ -176,6 +183,7 @@ void TemplatesPage::AddRecentGraph(const QString& filename) {
 }
 
 void TemplatesPage::lbtmpOpenGraphListBoxMouseMove(const QPoint& viewportPos) {
+  if (form_.IsHeld()) return;
   QListWidgetItem* item = lbtmpOpenGraph->itemAt(viewportPos);
   if (!item) {
     lbtmpOpenGraph->setToolTip(QString());
@@ -202,12 +210,14 @@ bool TemplatesPage::Load(const std::function<bool(TGraph&)>& load) {
 }
 
 void TemplatesPage::lbtmpOpenGraphListBoxDblClick() {
+  if (form_.IsHeld()) return;
   QListWidgetItem* item = lbtmpOpenGraph->currentItem();
   if (!item || !item->isSelected()) return;
   OpenGraphFile(item->text());
 }
 
 void TemplatesPage::mnuOpenGraphClick() {
+  if (form_.IsHeld()) return;
   const QString name = form_.Host().OpenFileName(&form_, QStringLiteral("Open"),
                                                  QStringLiteral("Graph File (*.bin)"), QString());
   if (name.isEmpty()) return;
@@ -251,6 +261,7 @@ bool TemplatesPage::OpenGraphFile(const QString& name) {
 }
 
 void TemplatesPage::OpenMatrix(bool (TGraph::*load)(const std::string&)) {
+  if (form_.IsHeld()) return;
   const QString name = form_.Host().OpenFileName(
       &form_, QStringLiteral("Open"), QStringLiteral("Текстовый файл (*.txt)"), QString());
   if (name.isEmpty() || !form_.ConfirmDiscard()) return;
@@ -267,6 +278,7 @@ void TemplatesPage::OpenMatrix(bool (TGraph::*load)(const std::string&)) {
 
 void TemplatesPage::OpenImport(const QString& filter,
                                bool (*read)(TGraph&, const std::string&, ImportError*)) {
+  if (form_.IsHeld()) return;
   const QString name = form_.Host().OpenFileName(&form_, QStringLiteral("Open"), filter, QString());
   if (name.isEmpty() || !form_.ConfirmDiscard()) return;
   const std::string file = name.toStdString();
