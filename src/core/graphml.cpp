@@ -99,14 +99,14 @@ std::optional<bool> ParseBool(const std::optional<std::string>& text) {
 }
 
 bool Fail(ImportError* error, ImportFault fault) {
-  if (error) *error = {fault, 0, 0};
+  if (error) *error = {fault, 0, 0, {}};
   return false;
 }
 
 // A fault at byte `offset` of `text` (negative: unknown), with the line it is on.
 bool Fail(ImportError* error, ImportFault fault, std::string_view text, std::ptrdiff_t offset) {
   if (!error) return false;
-  *error = {fault, 0, 0};
+  *error = {fault, 0, 0, {}};
   if (offset < 0) return false;
   const std::size_t at = std::min(static_cast<std::size_t>(offset), text.size());
   error->offset = at;
@@ -191,7 +191,7 @@ bool ReadGraphml(TGraph& g, std::string_view text, ImportError* error) {
 
 bool ReadGraphmlFile(TGraph& g, const std::string& filename, ImportError* error) {
   std::string text;
-  if (!ReadWholeFile(filename, text)) return Fail(error, ImportFault::kUnreadable);
+  if (!ReadImportInput(filename, text, error)) return false;
   return ReadGraphml(g, text, error);
 }
 

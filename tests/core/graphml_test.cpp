@@ -70,7 +70,7 @@ TEST(Graphml, RandomGraphsRoundTrip) {
     back.Create(3);  // replaced whole, flags and caption included
     back.Vzves = !g.Vzves;
     back.comment = "old";
-    ImportError error{ImportFault::kXml, 5, 5};
+    ImportError error{ImportFault::kXml, 5, 5, {}};
     ASSERT_TRUE(ReadGraphml(back, WriteGraphml(g), &error)) << "seed " << seed;
     EXPECT_EQ(error.fault, ImportFault::kNone);
     EXPECT_EQ(Describe(back), Describe(g)) << "seed " << seed;
