@@ -15,8 +15,9 @@
 // from "weight", else from "capacity", else 0; its potok from "flow", else 0 (numbers rounded
 // to 32-bit integers). `Vzves` from "weighted" when present, else true when some edge has a
 // weight; `Web` from "flow_network" when present, else true when some edge has a capacity;
-// `comment` from "caption", else empty. Loops and edges that already exist are skipped as in
-// the other imports; nested graphs, hyperedges and ports are ignored.
+// `comment` from "caption" (bytes that are not UTF-8 read as Windows-1251), else empty. Loops and
+// edges that already exist are skipped as in the other imports; nested graphs, hyperedges and ports
+// are ignored.
 
 #include <string>
 #include <string_view>

@@ -211,5 +211,35 @@ TEST(ReadGraphml, ForeignFileDefaultsLoopsAndDuplicates) {
             "e1 1->2 ves 9 potok 0\n");
 }
 
+// XML turns a raw CR into a line feed on reading, and drops nothing else of a text: every
+// caption reads back exact.
+class GraphmlCaption : public testing::TestWithParam<const char*> {};
+
+TEST_P(GraphmlCaption, CaptionReadsBackExact) {
+  TGraph g;
+  g.Create(2);
+  g.comment = GetParam();
+  TGraph back;
+  ASSERT_TRUE(ReadGraphml(back, WriteGraphml(g)));
+  EXPECT_EQ(back.comment, g.comment);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, GraphmlCaption,
+                         testing::Values("a\rb", "конец\r\r", "\r\n\r\n", " ", "\t<&>\n",
+                                         "строка\r\nвторая"));
+
+// A caption that is not UTF-8 (a file written by a tool in Windows-1251) reads as Windows-1251,
+// as the writer takes such bytes, so that a saved caption stays the same.
+TEST(ReadGraphml, CaptionNotUtf8ReadsAsWindows1251) {
+  const std::string text =
+      "<graphml><key id='c' attr.name='caption'/><graph><data key='c'>\xcf\xf0\xe8</data>"
+      "<node id='a'/></graph></graphml>";
+  TGraph g, again;
+  ASSERT_TRUE(ReadGraphml(g, text));
+  EXPECT_EQ(g.comment, "При");
+  ASSERT_TRUE(ReadGraphml(again, WriteGraphml(g)));
+  EXPECT_EQ(again.comment, "При");
+}
+
 }  // namespace
 }  // namespace uz
