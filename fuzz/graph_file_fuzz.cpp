@@ -7,23 +7,7 @@
 #include "core/graph.h"
 #include "core/ini_file.h"
 #include "fuzz_check.h"
-
-namespace {
-
-void CheckSame(const uz::TGraph& a, const uz::TGraph& b) {
-  FUZZ_CHECK(a.Orgraph == b.Orgraph && a.Vzves == b.Vzves && a.Web == b.Web);
-  FUZZ_CHECK(a.comment == b.comment);
-  FUZZ_CHECK(a.VCount() == b.VCount() && a.ECount() == b.ECount());
-  for (int i = 1; i <= a.VCount(); ++i)
-    FUZZ_CHECK(a.V[i]->x == b.V[i]->x && a.V[i]->y == b.V[i]->y);
-  for (int j = 1; j <= a.ECount(); ++j) {
-    FUZZ_CHECK(a.Num(a.E[j]->p1) == b.Num(b.E[j]->p1));
-    FUZZ_CHECK(a.Num(a.E[j]->p2) == b.Num(b.E[j]->p2));
-    FUZZ_CHECK(a.E[j]->ves == b.E[j]->ves && a.E[j]->potok == b.E[j]->potok);
-  }
-}
-
-}  // namespace
+#include "graph_checks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
@@ -36,12 +20,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   uz::StoreGraph(g, ini);
   uz::TGraph again;
   FUZZ_CHECK(uz::ReadGraphBytes(ini.Text(), again));
-  CheckSame(g, again);
+  uz::fuzz::CheckSameGraph(g, again);
 
   uz::TIniFile fresh = uz::TIniFile::FromBytes("new.bin", "");
   uz::StoreGraph(g, fresh);
   uz::TGraph third;
   FUZZ_CHECK(uz::ReadGraphBytes(fresh.Text(), third));
-  CheckSame(g, third);
+  uz::fuzz::CheckSameGraph(g, third);
   return 0;
 }

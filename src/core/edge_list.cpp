@@ -77,7 +77,7 @@ bool Numbers(std::string_view part, std::vector<std::int32_t>& out) {
 }
 
 bool Fail(ImportError* error, ImportFault fault, std::size_t line) {
-  if (error) *error = {fault, line, 0};
+  if (error) *error = {fault, line, 0, {}};
   return false;
 }
 
@@ -165,13 +165,13 @@ bool ReadAdjacencyList(TGraph& g, std::string_view text, ImportError* error) {
 
 bool ReadEdgeListFile(TGraph& g, const std::string& filename, ImportError* error) {
   std::string text;
-  if (!ReadWholeFile(filename, text)) return Fail(error, ImportFault::kUnreadable, 0);
+  if (!ReadImportInput(filename, text, error)) return false;
   return ReadEdgeList(g, text, error);
 }
 
 bool ReadAdjacencyListFile(TGraph& g, const std::string& filename, ImportError* error) {
   std::string text;
-  if (!ReadWholeFile(filename, text)) return Fail(error, ImportFault::kUnreadable, 0);
+  if (!ReadImportInput(filename, text, error)) return false;
   return ReadAdjacencyList(g, text, error);
 }
 

@@ -1,10 +1,10 @@
 #include "core/graph_import.h"
 
-#include <fstream>
 #include <memory>
-#include <sstream>
+#include <utility>
 
 #include "core/captions.h"
+#include "core/input_file.h"
 
 namespace uz {
 
@@ -41,16 +41,17 @@ std::string ImportErrorText(const ImportError& error) {
   std::string out = text;
   if (error.line > 0) out += captions::kImportLine + std::to_string(error.line);
   if (error.offset > 0) out += captions::kImportOffset + std::to_string(error.offset);
+  if (!error.reason.empty()) out += ": " + error.reason;
   return out;
 }
 
-bool ReadWholeFile(const std::string& filename, std::string& text) {
-  std::ifstream in(filename, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  if (in.bad()) return false;
-  text = buffer.str();
+bool ReadImportInput(const std::string& filename, std::string& text, ImportError* error) {
+  Input in = ReadInput(filename, kMaxGraphInputBytes);
+  if (!in.ok()) {
+    if (error) *error = {ImportFault::kUnreadable, 0, 0, in.Reason()};
+    return false;
+  }
+  text = std::move(in.bytes);
   return true;
 }
 

@@ -99,14 +99,14 @@ std::optional<bool> ParseBool(const std::optional<std::string>& text) {
 }
 
 bool Fail(ImportError* error, ImportFault fault) {
-  if (error) *error = {fault, 0, 0};
+  if (error) *error = {fault, 0, 0, {}};
   return false;
 }
 
 // A fault at byte `offset` of `text` (negative: unknown), with the line it is on.
 bool Fail(ImportError* error, ImportFault fault, std::string_view text, std::ptrdiff_t offset) {
   if (!error) return false;
-  *error = {fault, 0, 0};
+  *error = {fault, 0, 0, {}};
   if (offset < 0) return false;
   const std::size_t at = std::min(static_cast<std::size_t>(offset), text.size());
   error->offset = at;
@@ -119,9 +119,11 @@ bool Fail(ImportError* error, ImportFault fault, std::string_view text, std::ptr
 
 bool ReadGraphml(TGraph& g, std::string_view text, ImportError* error) {
   pugi::xml_document doc;
-  // The default parse reads no DTD and expands only the predefined entities.
+  // The default parse reads no DTD and expands only the predefined entities. A text of
+  // blanks alone (a caption " ") is kept where it is an element's only content.
   const pugi::xml_parse_result parsed =
-      doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_auto);
+      doc.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single,
+                      pugi::encoding_auto);
   if (!parsed) return Fail(error, ImportFault::kXml, text, parsed.offset);
   const pugi::xml_node root = doc.document_element();
   if (!root || LocalName(root) != "graphml") return Fail(error, ImportFault::kNotGraphml);
@@ -183,7 +185,9 @@ bool ReadGraphml(TGraph& g, std::string_view text, ImportError* error) {
   g.Orgraph = directed;
   g.Vzves = weighted.value_or(anyWeight);
   g.Web = network.value_or(anyCapacity);
-  g.comment = caption.value_or("");
+  // The writer writes the caption as UTF-8, reading bytes that are not as Windows-1251; the
+  // reader takes them the same way, so that a saved caption reads back as it was.
+  g.comment = DecodeText(caption.value_or(""));
   RebuildGraph(g, n, placed ? positions : std::vector<TPoint>{}, edges);
   if (error) *error = {};
   return true;
@@ -191,7 +195,7 @@ bool ReadGraphml(TGraph& g, std::string_view text, ImportError* error) {
 
 bool ReadGraphmlFile(TGraph& g, const std::string& filename, ImportError* error) {
   std::string text;
-  if (!ReadWholeFile(filename, text)) return Fail(error, ImportFault::kUnreadable);
+  if (!ReadImportInput(filename, text, error)) return false;
   return ReadGraphml(g, text, error);
 }
 
@@ -251,7 +255,16 @@ std::string WriteGraphml(const TGraph& g) {
   }
   std::ostringstream out;
   doc.save(out, "  ", pugi::format_default | pugi::format_no_declaration, pugi::encoding_utf8);
-  return out.str();
+  // A reader turns a raw CR into a line feed (XML's end-of-line rule), and pugixml writes CR
+  // raw: written as a character reference it reads back exact. Only the caption can hold one.
+  std::string xml;
+  for (const char c : out.str()) {
+    if (c == '\r')
+      xml += "&#13;";
+    else
+      xml += c;
+  }
+  return xml;
 }
 
 }  // namespace uz

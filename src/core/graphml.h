@@ -15,8 +15,9 @@
 // from "weight", else from "capacity", else 0; its potok from "flow", else 0 (numbers rounded
 // to 32-bit integers). `Vzves` from "weighted" when present, else true when some edge has a
 // weight; `Web` from "flow_network" when present, else true when some edge has a capacity;
-// `comment` from "caption", else empty. Loops and edges that already exist are skipped as in
-// the other imports; nested graphs, hyperedges and ports are ignored.
+// `comment` from "caption" (bytes that are not UTF-8 read as Windows-1251), else empty. Loops and
+// edges that already exist are skipped as in the other imports; nested graphs, hyperedges and ports
+// are ignored.
 
 #include <string>
 #include <string_view>
@@ -33,7 +34,9 @@ namespace uz {
 /// node (kUnknownNode), a number that does not parse (kSyntax), or more than kMaxVertices nodes
 /// or kMaxEdges edges (kTooLarge). No external entity or DTD is read. O(size).
 bool ReadGraphml(TGraph& g, std::string_view text, ImportError* error = nullptr);
-/// `ReadGraphml` on the named file's bytes; kUnreadable when it cannot be read.
+/// `ReadGraphml` on the input's bytes, read once by `ReadImportInput` ("-" is the standard
+/// input; a file above kMaxGraphInputBytes is refused): kUnreadable with the reason when it
+/// cannot be read whole.
 bool ReadGraphmlFile(TGraph& g, const std::string& filename, ImportError* error = nullptr);
 
 /// g as a GraphML document in UTF-8, as described above. O(n + m).

@@ -1,14 +1,21 @@
 #include "core/edge_list.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <ostream>
 #include <set>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
+#include "core/graphml.h"
+#include "core/input_file.h"
 #include "literal/route_random.h"
 #include "temp_dir.h"
 
@@ -16,6 +23,7 @@ namespace uz {
 namespace {
 
 using testing_support::TempDir;
+using testing_support::WriteFile;
 using Edges = std::vector<std::tuple<int, int, int>>;  // from, to, weight
 
 Edges EdgesOf(const TGraph& g) {
@@ -56,7 +64,7 @@ TEST_P(TextImportCases, TextBuildsGraphOrLeavesItUnchanged) {
   g.Vzves = true;
   g.Create(2);
   const TV kept = g.V[1];
-  ImportError error{ImportFault::kXml, 99, 99};
+  ImportError error{ImportFault::kXml, 99, 99, {}};
   const bool ok = Read(c.format, g, c.text, &error);
   EXPECT_EQ(ok, c.fault == ImportFault::kNone);
   EXPECT_EQ(error.fault, c.fault);
@@ -313,6 +321,97 @@ TEST(TextImport, FilesReadAndWrite) {
   EXPECT_EQ(b.ECount(), 3);
   EXPECT_THROW(SaveTextFile(dir.File("no/such/folder.txt"), "x"), std::runtime_error);
 }
+
+// The path readers of the three imports, each with a text holding the same triangle.
+struct PathReaderCase {
+  const char* name;
+  bool (*read)(TGraph&, const std::string&, ImportError*);
+  const char* triangle;
+};
+
+class ImportInput : public testing::TestWithParam<PathReaderCase> {
+ protected:
+  // A graph the refused reads must leave as it is.
+  ImportInput() { g_.Create(5); }
+  void ExpectUntouched() const {
+    EXPECT_EQ(g_.VCount(), 5);
+    EXPECT_EQ(g_.ECount(), 10);
+  }
+  void ExpectTriangle() const {
+    EXPECT_EQ(g_.VCount(), 3);
+    EXPECT_EQ(g_.ECount(), 3);
+  }
+  // Writes the triangle into `fd` from another thread while `read` runs, then closes it.
+  template <class Read>
+  bool ReadWhileWriting(int fd, Read read) {
+    const std::string text = GetParam().triangle;
+    std::thread writer([&] {
+      const int out = fd >= 0 ? fd : ::open(fifo_.c_str(), O_WRONLY);
+      if (out < 0) return;
+      EXPECT_EQ(::write(out, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+      ::close(out);
+    });
+    const bool ok = read();
+    writer.join();
+    return ok;
+  }
+  TempDir dir_;
+  std::string fifo_ = dir_.File("fifo");
+  TGraph g_;
+  ImportError error_;
+};
+
+// A named pipe can be read only once: a reader that looked at it twice would find it empty.
+TEST_P(ImportInput, NamedPipeIsReadWhole) {
+  ASSERT_EQ(::mkfifo(fifo_.c_str(), 0600), 0);
+  EXPECT_TRUE(ReadWhileWriting(-1, [&] { return GetParam().read(g_, fifo_, &error_); }))
+      << ImportErrorText(error_);
+  ExpectTriangle();
+}
+
+TEST_P(ImportInput, DashReadsTheStandardInput) {
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  const int saved = ::dup(STDIN_FILENO);
+  ASSERT_GE(saved, 0);
+  ASSERT_EQ(::dup2(fds[0], STDIN_FILENO), STDIN_FILENO);
+  ::close(fds[0]);
+  const bool ok = ReadWhileWriting(fds[1], [&] { return GetParam().read(g_, "-", &error_); });
+  ::dup2(saved, STDIN_FILENO);
+  ::close(saved);
+  EXPECT_TRUE(ok) << ImportErrorText(error_);
+  ExpectTriangle();
+}
+
+// A file one byte above the bound is refused by its size (a sparse file: nothing is written
+// or read), with the reason after the reader's message; one at the bound is read.
+TEST_P(ImportInput, FileAboveTheBoundIsRefusedWithItsReason) {
+  const std::string big = dir_.File("big");
+  WriteFile(big, GetParam().triangle);
+  std::filesystem::resize_file(big, kMaxGraphInputBytes + 1);
+  EXPECT_FALSE(GetParam().read(g_, big, &error_));
+  EXPECT_EQ(error_.fault, ImportFault::kUnreadable);
+  EXPECT_EQ(ImportErrorText(error_), "Не удалось прочитать файл: File too large");
+  ExpectUntouched();
+}
+
+TEST_P(ImportInput, MissingFileAndFolderSayWhy) {
+  EXPECT_FALSE(GetParam().read(g_, dir_.File("missing"), &error_));
+  EXPECT_EQ(ImportErrorText(error_), "Не удалось прочитать файл: No such file or directory");
+  EXPECT_FALSE(GetParam().read(g_, dir_.path().string(), &error_));
+  EXPECT_EQ(ImportErrorText(error_), "Не удалось прочитать файл: Is a directory");
+  ExpectUntouched();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Readers, ImportInput,
+    testing::Values(PathReaderCase{"EdgeList", ReadEdgeListFile, "1 2\n2 3\n3 1\n"},
+                    PathReaderCase{"Adjacency", ReadAdjacencyListFile, "1: 2 3\n2: 3\n3:\n"},
+                    PathReaderCase{"Graphml", ReadGraphmlFile,
+                                   "<graphml><graph><node id='a'/><node id='b'/><node id='c'/>"
+                                   "<edge source='a' target='b'/><edge source='b' target='c'/>"
+                                   "<edge source='c' target='a'/></graph></graphml>"}),
+    [](const testing::TestParamInfo<PathReaderCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace uz

@@ -70,7 +70,7 @@ TEST(Graphml, RandomGraphsRoundTrip) {
     back.Create(3);  // replaced whole, flags and caption included
     back.Vzves = !g.Vzves;
     back.comment = "old";
-    ImportError error{ImportFault::kXml, 5, 5};
+    ImportError error{ImportFault::kXml, 5, 5, {}};
     ASSERT_TRUE(ReadGraphml(back, WriteGraphml(g), &error)) << "seed " << seed;
     EXPECT_EQ(error.fault, ImportFault::kNone);
     EXPECT_EQ(Describe(back), Describe(g)) << "seed " << seed;
@@ -209,6 +209,36 @@ TEST(ReadGraphml, ForeignFileDefaultsLoopsAndDuplicates) {
   EXPECT_EQ(Describe(g),
             "directed 0 weighted 0 web 1 caption ''\nv1 (50, 150)\nv2 (250, 150)\n"
             "e1 1->2 ves 9 potok 0\n");
+}
+
+// XML turns a raw CR into a line feed on reading, and drops nothing else of a text: every
+// caption reads back exact.
+class GraphmlCaption : public testing::TestWithParam<const char*> {};
+
+TEST_P(GraphmlCaption, CaptionReadsBackExact) {
+  TGraph g;
+  g.Create(2);
+  g.comment = GetParam();
+  TGraph back;
+  ASSERT_TRUE(ReadGraphml(back, WriteGraphml(g)));
+  EXPECT_EQ(back.comment, g.comment);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, GraphmlCaption,
+                         testing::Values("a\rb", "конец\r\r", "\r\n\r\n", " ", "\t<&>\n",
+                                         "строка\r\nвторая"));
+
+// A caption that is not UTF-8 (a file written by a tool in Windows-1251) reads as Windows-1251,
+// as the writer takes such bytes, so that a saved caption stays the same.
+TEST(ReadGraphml, CaptionNotUtf8ReadsAsWindows1251) {
+  const std::string text =
+      "<graphml><key id='c' attr.name='caption'/><graph><data key='c'>\xcf\xf0\xe8</data>"
+      "<node id='a'/></graph></graphml>";
+  TGraph g, again;
+  ASSERT_TRUE(ReadGraphml(g, text));
+  EXPECT_EQ(g.comment, "При");
+  ASSERT_TRUE(ReadGraphml(again, WriteGraphml(g)));
+  EXPECT_EQ(again.comment, "При");
 }
 
 }  // namespace

@@ -2,14 +2,9 @@
 // (".ini") and as a compressed (".skn") skin. The reader needs no QApplication and must keep
 // within its bounds: at most kMaxSkinFileBytes of file and kMaxSkinTextBytes once unpacked.
 //
-// Build with Debian's clang, from the repository's top folder:
-//   clang++ -std=c++20 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined -Isrc \
-//     fuzz/fuzz_skin.cpp src/app/skin.cpp $(pkg-config --cflags --libs Qt6Widgets zlib) \
-//     -o build/fuzz_skin
-// Run, with the shipped skins as seeds; -max_len past 16 KiB feeds the size bounds, and
-// -malloc_limit_mb=1 fails any single allocation above 1 MiB:
-//   mkdir -p build/fuzz_skin_corpus && build/fuzz_skin -max_len=20000 -malloc_limit_mb=1 \
-//     build/fuzz_skin_corpus skins
+// Built where Qt 6 is found (fuzz/CMakeLists.txt); `scripts/fuzz SECONDS skin` runs it with the
+// shipped skins and broken ones as seeds, inputs past 16 KiB to reach the size bounds and no
+// single allocation above 1 MiB.
 
 #include <QByteArray>
 #include <QString>
