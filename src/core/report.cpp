@@ -403,7 +403,14 @@ void ComputePlanarity(TFullReport& r, const SearchControl& control) {
 }
 void ComputeSpanningTrees(TFullReport& r, const SearchControl& control) {
   r.minTrees = Shared(ComputeMinTrees(*r.action));
-  r.treeCount = Shared(SpanningTreeCount(r.analysed->graph(), control));
+  // The count asks only for a stop, after every pivot row: the messages are pumped there too,
+  // so a block of hundreds of vertices leaves the window responsive.
+  SearchControl counting = control;
+  counting.stopRequested = [&control] {
+    control.PumpMessages();
+    return control.StopRequested();
+  };
+  r.treeCount = Shared(SpanningTreeCount(r.analysed->graph(), counting));
 }
 void ComputeFundamental(TFullReport& r, const SearchControl& control) {
   r.fund = Shared(ComputeFundTab(r.analysed, control));

@@ -454,9 +454,11 @@ TGraph GridGraph(int r, int c) {
   return Graph(r * c, edges);
 }
 
-TEST(BuildReport, GridGivesKirchhoffsCountAndMatricesOfItsLists) {
-  TGraph g = GridGraph(5, 5);
-  const TFullReport r = BuildReport(g, TRequests{});
+TEST(ComputeTab, GridGivesKirchhoffsCountAndMatricesOfItsLists) {
+  const TGraph g = GridGraph(5, 5);
+  TFullReport r = StartReport(g, kNoControl);
+  ComputeTab(TTabId::kSpanningTrees, r, kNoControl);
+  ComputeTab(TTabId::kFundamental, r, kNoControl);
   ASSERT_TRUE(r.treeCount);
   EXPECT_EQ(r.treeCount->end, SearchEnd::kComplete);
   EXPECT_EQ(r.treeCount->count, "557568000");
@@ -477,6 +479,23 @@ TEST(BuildReport, GridGivesKirchhoffsCountAndMatricesOfItsLists) {
   }
   EXPECT_EQ(r.fund->cycleMatrix.rows.size(), 16u);
   EXPECT_EQ(r.fund->cutMatrix.rows.size(), 24u);
+}
+
+TEST(ComputeTab, SpanningTreesPumpMessagesWhileCountingAndStopOnRequest) {
+  TGraph g = GridGraph(8, 8);
+  int pumps = 0;
+  SearchControl control;
+  control.pump = [&pumps] { ++pumps; };
+  TFullReport r = StartReport(g, control);
+  const int before = pumps;
+  ComputeTab(TTabId::kSpanningTrees, r, control);
+  ASSERT_TRUE(r.treeCount);
+  EXPECT_EQ(r.treeCount->end, SearchEnd::kComplete);
+  EXPECT_GE(pumps - before, 60) << "about one pump per pivot row of the 63 × 63 determinant";
+  control.stopRequested = [] { return true; };
+  ComputeTab(TTabId::kSpanningTrees, r, control);
+  EXPECT_EQ(r.treeCount->end, SearchEnd::kStopped);
+  EXPECT_EQ(r.treeCount->count, "");
 }
 
 }  // namespace
