@@ -17,7 +17,7 @@ namespace {
 
 const QString kCountCaption = QStringLiteral("Количество остовов");
 // Digits of Kirchhoff's count shown on the label; a longer count is cut, whole in the tip.
-constexpr int kCountDigitsShown = 30;
+constexpr int kCountDigitsShown = 12;
 
 QString KirchhoffText(const SpanningTreeCountResult& count) {
   switch (count.end) {
