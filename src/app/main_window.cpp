@@ -221,7 +221,8 @@ void TForm1::spSkinButton1Click() {
     ShowError(QStringLiteral("I/O error: %1").arg(folders_.exeDir));
     return;
   }
-  if (!host_.OpenDocument(QDir::current().absoluteFilePath(QStringLiteral("Help.chm"))))
+  const QString help = HelpIndex(folders_);
+  if (help.isEmpty() || !host_.OpenDocument(help))
     host_.Message(nullptr, QMessageBox::Critical, QStringLiteral("Ошибка"),
                   QStringLiteral("ОШИБКА: файл помощи не найден!"));
 }

@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QUrl>
 
+#include "app/help_window.h"
+
 namespace uz::app {
 
 QString QtUiHost::OpenFileName(QWidget* parent, const QString& title, const QString& filter,
@@ -51,6 +53,8 @@ void QtUiHost::Message(QWidget* parent, QMessageBox::Icon icon, const QString& t
 }
 
 bool QtUiHost::OpenDocument(const QString& path) {
+  // The program's own help opens in its help window, which closes with the window in front.
+  if (path.endsWith(QStringLiteral(".html"))) return ShowHelp(HelpOwner(), path);
   return QFileInfo::exists(path) &&
          QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
 }

@@ -1,10 +1,11 @@
 #include "cli/cli_app.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <limits>
+#include <new>
 #include <stdexcept>
 #include <system_error>
 
@@ -13,6 +14,7 @@
 #include "core/edge_list.h"
 #include "core/graphml.h"
 #include "core/ini_file.h"
+#include "core/input_file.h"
 #include "core/options_file.h"
 
 #ifdef UZLOVIK_WITH_RENDER
@@ -30,16 +32,54 @@ struct BadInput : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Graph and options files must exist and be readable files: unlike the window, which reads
-// a missing graph file as an empty graph, the tool says so.
-void RequireReadableFile(const std::string& path, const char* what) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec))
-    throw BadInput(std::string(what) + " — это папка: " + path);
-  std::ifstream in(path, std::ios::binary);
-  if (in.is_open()) in.peek();
-  if (!in.is_open() || in.bad())
-    throw BadInput(std::string("не удаётся прочитать ") + what + ": " + path);
+// The whole input a file argument names ("-" the standard input), read once: a pipe such as
+// <(cat g.bin) cannot be opened twice. Unlike the window, which reads a missing graph file as
+// an empty graph, the tool says what is wrong.
+class Inputs {
+ public:
+  std::string Read(const std::string& path, const char* what, std::size_t bound) {
+    if (path == "-") {
+      if (stdinUsed_) throw BadInput("стандартный ввод («-») можно прочитать только один раз");
+      stdinUsed_ = true;
+    }
+    Input in = ReadInput(path, bound);
+    switch (in.error) {
+      case InputError::kNone:
+        return std::move(in.bytes);
+      case InputError::kIsDirectory:
+        throw BadInput(std::string(what) + " — это папка: " + path);
+      case InputError::kTooLarge:
+        throw BadInput(std::string(what) + " больше " + std::to_string(bound >> 20) +
+                       " МиБ: " + path);
+      case InputError::kSystem:
+        break;
+    }
+    throw BadInput(std::string("не удаётся прочитать ") + what + ": " + path + " (" + in.Reason() +
+                   ")");
+  }
+
+ private:
+  bool stdinUsed_ = false;
+};
+
+// A graph file's bytes as a graph; a file without a graph says so.
+void ReadGraphInput(Inputs& inputs, const std::string& path, TGraph& g) {
+  if (!ReadGraphBytes(inputs.Read(path, "файл графа", kMaxGraphInputBytes), g))
+    throw BadInput("в файле нет графа (нет раздела [graph]): " + path);
+}
+
+// "--seed" as an unsigned 64-bit number, said so when it is anything else ("-1" included,
+// which an unsigned conversion would take as 2^64 − 1).
+std::uint64_t ParseSeed(const std::string& text) {
+  std::uint64_t value = 0;
+  const char* first = text.data();
+  const char* last = first + text.size();
+  const auto [end, ec] = std::from_chars(first, last, value);
+  if (text.empty() || text.front() == '-' || text.front() == '+' || ec != std::errc() ||
+      end != last)
+    throw BadInput("--seed: нужно целое число от 0 до " +
+                   std::to_string(std::numeric_limits<std::uint64_t>::max()) + ": " + text);
+  return value;
 }
 
 struct GraphSource {
@@ -75,7 +115,7 @@ void AddSourceOptions(CLI::App& cmd, GraphSource& src, bool withTemplate) {
 
 // The text and GraphML imports: false when the input is none of them. The text formats
 // take the switches as the matrices do; GraphML carries its own.
-bool LoadTextGraph(const GraphSource& src, bool flags, TGraph& g) {
+bool LoadTextGraph(const GraphSource& src, bool flags, Inputs& inputs, TGraph& g) {
   const bool graphml = !src.graphml.empty();
   const std::string& path = graphml                 ? src.graphml
                             : !src.edgeList.empty() ? src.edgeList
@@ -85,20 +125,20 @@ bool LoadTextGraph(const GraphSource& src, bool flags, TGraph& g) {
     throw BadInput(
         "--directed, --weighted и --network не сочетаются с --graphml: его признаки "
         "берутся из файла");
-  RequireReadableFile(path, "файл графа");
+  const std::string text = inputs.Read(path, "файл графа", kMaxGraphInputBytes);
   g.Orgraph = src.directed;
   g.Vzves = src.weighted;
   g.Web = src.network;
   ImportError error;
-  const bool ok = graphml                 ? ReadGraphmlFile(g, path, &error)
-                  : !src.edgeList.empty() ? ReadEdgeListFile(g, path, &error)
-                                          : ReadAdjacencyListFile(g, path, &error);
+  const bool ok = graphml                 ? ReadGraphml(g, text, &error)
+                  : !src.edgeList.empty() ? ReadEdgeList(g, text, &error)
+                                          : ReadAdjacencyList(g, text, &error);
   if (!ok) throw BadInput("не удалось прочитать граф: " + path + ": " + ImportErrorText(error));
   return true;
 }
 
 // The working graph the input names, built as the window would build it.
-void LoadGraph(const GraphSource& src, const Colorarray& settings, TGraph& g) {
+void LoadGraph(const GraphSource& src, const Colorarray& settings, Inputs& inputs, TGraph& g) {
   const int sources = !src.file.empty() + !src.adjacency.empty() + !src.incidence.empty() +
                       !src.edgeList.empty() + !src.adjacencyList.empty() + !src.graphml.empty() +
                       !src.templ.empty();
@@ -107,14 +147,13 @@ void LoadGraph(const GraphSource& src, const Colorarray& settings, TGraph& g) {
         "укажите ровно один источник графа: FILE.bin, --adjacency, --incidence, --edge-list, "
         "--adjacency-list, --graphml или --template");
   const bool flags = src.directed || src.weighted || src.network;
-  if (LoadTextGraph(src, flags, g)) return;
+  if (LoadTextGraph(src, flags, inputs, g)) return;
   if (!src.file.empty()) {
     if (flags)
       throw BadInput(
           "--directed, --weighted и --network не сочетаются с файлом графа: его признаки берутся "
           "из файла");
-    RequireReadableFile(src.file, "файл графа");
-    g.Create(src.file);
+    ReadGraphInput(inputs, src.file, g);
     return;
   }
   g.Orgraph = src.directed;
@@ -132,8 +171,9 @@ void LoadGraph(const GraphSource& src, const Colorarray& settings, TGraph& g) {
   }
   g.Web = src.network;
   const std::string& path = src.adjacency.empty() ? src.incidence : src.adjacency;
-  RequireReadableFile(path, "файл матрицы");
-  const bool ok = src.adjacency.empty() ? g.CreatewithInc(path) : g.CreatewithSm(path);
+  const std::string bytes = inputs.Read(path, "файл матрицы", kMaxGraphInputBytes);
+  const bool ok =
+      src.adjacency.empty() ? ReadIncidenceMatrix(bytes, g) : ReadAdjacencyMatrix(bytes, g);
   if (!ok) throw BadInput("не удалось прочитать матрицу: " + path);
 }
 
@@ -143,11 +183,31 @@ void CheckVertex(int v, const TGraph& g, const char* option) {
                    std::to_string(g.VCount()) + ")");
 }
 
+// `report --steps METHOD`: the steps of one method instead of the report, from the vertices
+// the method's button takes.
+int Steps(const TGraph& g, const std::string& method, const std::string& format,
+          const std::vector<int>& minpath, const std::vector<int>& maxflow, std::ostream& out) {
+  const StepMethod m = *StepMethodFromName(method);
+  const std::vector<int>& ends = m == StepMethod::kMinPath ? minpath : maxflow;
+  if (m != StepMethod::kMinOstov && ends.empty())
+    throw BadInput("--steps " + method + ": укажите вершины " +
+                   (m == StepMethod::kMinPath ? "--minpath S T" : "--maxflow S T"));
+  const StepRecord record =
+      RecordSteps(g, m, ends.empty() ? 0 : ends[0], ends.empty() ? 0 : ends[1]);
+  if (format == "json")
+    PrintStepsJson(record, out);
+  else
+    PrintStepsText(g, record, out);
+  return kExitOk;
+}
+
 int Report(const GraphSource& src, const TRequests& requests, const std::string& format,
-           const std::vector<int>& minpath, const std::vector<int>& maxflow, std::ostream& out) {
+           const std::vector<int>& minpath, const std::vector<int>& maxflow,
+           const std::string& steps, std::ostream& out) {
   const Colorarray settings = StandardColors();
   TGraph g(settings);
-  LoadGraph(src, settings, g);
+  Inputs inputs;
+  LoadGraph(src, settings, inputs, g);
   TRequests req = requests;
   if (req.routes && (*req.routes < 1 || *req.routes > 10))
     throw BadInput("--routes: длина маршрута должна быть от 1 до 10");
@@ -161,6 +221,7 @@ int Report(const GraphSource& src, const TRequests& requests, const std::string&
     CheckVertex(maxflow[1], g, "--maxflow");
     req.maxflow = std::make_pair(maxflow[0], maxflow[1]);
   }
+  if (!steps.empty()) return Steps(g, steps, format, minpath, maxflow, out);
   const TFullReport report = BuildReport(g, req);
   if (format == "json")
     PrintReportJson(report, out);
@@ -173,13 +234,11 @@ int Render(const std::string& file, const std::string& jpeg, const std::string& 
            char* argv0) {
 #ifdef UZLOVIK_WITH_RENDER
   Colorarray settings = StandardColors();
-  if (!options.empty()) {
-    RequireReadableFile(options, "файл настроек");
-    ReadOptionsFile(options, settings);
-  }
+  Inputs inputs;
+  if (!options.empty())
+    ReadOptionsBytes(inputs.Read(options, "файл настроек", kMaxSettingsInputBytes), settings);
   TGraph g(settings);
-  RequireReadableFile(file, "файл графа");
-  g.Create(file);
+  ReadGraphInput(inputs, file, g);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   // Qt's own notes about the environment (a missing runtime folder…) are not errors of the
   // run; the tool's stderr carries only its one-line messages.
@@ -204,7 +263,8 @@ int Render(const std::string& file, const std::string& jpeg, const std::string& 
 int Convert(const GraphSource& src, const std::string& output, const std::string& to) {
   const Colorarray settings = StandardColors();
   TGraph g(settings);
-  LoadGraph(src, settings, g);
+  Inputs inputs;
+  LoadGraph(src, settings, inputs, g);
   try {
     if (to == "edge-list")
       SaveTextFile(output, WriteEdgeList(g));
@@ -215,9 +275,23 @@ int Convert(const GraphSource& src, const std::string& output, const std::string
     else
       g.SaveTofile(output);
   } catch (const IniWriteError& e) {
-    throw BadInput(e.what());
+    throw BadInput(e.WithReason());
   }
   return kExitOk;
+}
+
+// CLI11's message, or a clearer one when the subcommand is missing or unknown.
+std::string ParseErrorText(const CLI::App& app, const CLI::ParseError& e, int argc, char** argv) {
+  if (app.get_subcommands().empty()) {
+    std::string names;
+    for (const CLI::App* sub : app.get_subcommands({}))
+      names += (names.empty() ? "" : ", ") + sub->get_name();
+    // The subcommand comes first; a first word that is no option was meant as one.
+    if (argc > 1 && argv[1][0] != '-')
+      return std::string("неизвестная команда «") + argv[1] + "»; команды: " + names;
+    return "укажите команду первым словом: " + names + " (--help — справка)";
+  }
+  return e.what();
 }
 
 }  // namespace
@@ -240,9 +314,16 @@ int Run(int argc, char** argv, std::ostream& out, std::ostream& err) {
   auto* routesOpt = report->add_option("--routes", routes, "найти маршруты длины L (1..10)");
   report->add_option("--minpath", minpath, "минимальный путь из S в T")->expected(2);
   report->add_option("--maxflow", maxflow, "максимальный поток из S в T")->expected(2);
+  std::string steps;
+  report
+      ->add_option("--steps", steps,
+                   "шаги метода вместо отчёта: minpath (с --minpath), maxflow (с --maxflow), "
+                   "minostov")
+      ->check(CLI::IsMember({"minpath", "maxflow", "minostov"}));
   report->add_option("--format", format, "text или json")->check(CLI::IsMember({"text", "json"}));
-  std::uint64_t seed = 0;
-  auto* seedOpt = report->add_option("--seed", seed, "зерно генератора цветов раскраски");
+  std::string seed;
+  auto* seedOpt =
+      report->add_option("--seed", seed, "зерно генератора цветов раскраски (0…2^64−1)");
 
   std::string renderFile, renderJpeg, renderOptions;
   auto* render = app.add_subcommand("render", "сохранить рисунок графа в JPEG");
@@ -262,22 +343,31 @@ int Run(int argc, char** argv, std::ostream& out, std::ostream& err) {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     if (e.get_exit_code() == 0) return app.exit(e, out, err);
-    err << "uzlovik-cli: " << e.what() << "\n";
+    err << "uzlovik-cli: " << ParseErrorText(app, e, argc, argv) << "\n";
     return kExitBadInput;
   }
   try {
     if (report->parsed()) {
       if (routesOpt->count() > 0) requests.routes = routes;
-      requests.seed = seedOpt->count() > 0 ? seed : ColoringSeedFromClock();
+      requests.seed = seedOpt->count() > 0 ? ParseSeed(seed) : ColoringSeedFromClock();
       // Every check of the input comes before the first line of output, so a failure prints
       // nothing on stdout.
-      return Report(src, requests, format, minpath, maxflow, out);
+      const int code = Report(src, requests, format, minpath, maxflow, steps, out);
+      out.flush();
+      if (!out) throw std::runtime_error("не удалось записать отчёт в стандартный вывод");
+      return code;
     }
     if (render->parsed()) return Render(renderFile, renderJpeg, renderOptions, argv[0]);
     return Convert(convSrc, convOut, convTo);
   } catch (const BadInput& e) {
     err << "uzlovik-cli: " << e.what() << "\n";
     return kExitBadInput;
+  } catch (const std::bad_alloc&) {
+    err << "uzlovik-cli: недостаточно памяти\n";
+    return kExitFailure;
+  } catch (const std::exception& e) {
+    err << "uzlovik-cli: " << e.what() << "\n";
+    return kExitFailure;
   }
 }
 

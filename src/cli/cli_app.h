@@ -5,8 +5,11 @@
 
 namespace uz::cli {
 
-/// Exit codes of the tool.
+/// Exit codes of the tool: 0 done; 1 a failure of the run itself (out of memory, a write
+/// error on the output); 2 bad input (arguments, files that cannot be read, hold no graph,
+/// exceed their size bound or cannot be written), said in one line on stderr.
 inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailure = 1;
 inline constexpr int kExitBadInput = 2;
 
 /// Runs the tool with the given arguments; output goes to `out`, the one-line error message

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/captions.h"
+#include "core/steps_draw.h"
 
 namespace uz::cli {
 
@@ -337,6 +338,72 @@ void PrintReportText(const TFullReport& r, std::ostream& stream) {
     for (std::size_t j = 0; j < r.flows.size(); ++j) out << " e" << j + 1 << "=" << r.flows[j];
     out << "\n";
   }
+}
+
+void PrintStepsText(const TGraph& g, const StepRecord& record, std::ostream& stream) {
+  OutBuffer out(stream);
+  Section(out, std::string(captions::kStepsButton) + ": " + StepMethodName(record.method));
+  for (std::size_t k = 0; k < record.steps.size(); ++k)
+    out << k + 1 << ". " << record.steps[k].text << "\n";
+  out << "\n";
+  for (const std::string& line : record.outcome) out << line << "\n";
+  StepPlayer player(record);
+  player.ToEnd();
+  const StepState& state = player.State();
+  out << captions::kStepsFinalState << ":\n";
+  const auto at = [](const std::vector<std::int64_t>& field, int i) {
+    return static_cast<std::size_t>(i) < field.size() ? field[static_cast<std::size_t>(i)] : 0;
+  };
+  for (int v = 1; v <= g.VCount(); ++v) {
+    const std::string label = StepLabelText(record, state, v);
+    if (label.empty()) continue;
+    out << "  v" << v << ": " << label;
+    if (at(state.permanent, v) != 0) out << " (" << captions::kStepsPermanent << ")";
+    out << "\n";
+  }
+  if (record.method == StepMethod::kMaxFlow) {
+    for (int e = 1; e <= g.ECount(); ++e) {
+      out << "  e" << e << ": " << StepFlowText(state, *g.E[static_cast<std::size_t>(e)], e);
+      if (at(state.edgeMark, e) == kStepCut) out << " (" << captions::kStepsInCut << ")";
+      out << "\n";
+    }
+  }
+  if (record.method == StepMethod::kMinOstov) {
+    out << "  " << captions::kStepsTreeEdges;
+    for (int e = 1; e <= g.ECount(); ++e)
+      if (at(state.edgeMark, e) == kStepTree) out << " e" << e;
+    out << "\n";
+  }
+}
+
+void PrintStepsJson(const StepRecord& record, std::ostream& stream) {
+  json steps = json::array();
+  for (std::size_t k = 0; k < record.steps.size(); ++k) {
+    const Step& step = record.steps[k];
+    json changes = json::array();
+    for (const StepChange& c : record.Changes(k)) {
+      const auto value = [&c](std::int64_t v) {
+        return c.field == StepField::kLabel && v == kStepNoLabel ? json(nullptr) : json(v);
+      };
+      changes.push_back({{"field", StepFieldName(c.field)},
+                         {"index", c.index},
+                         {"before", value(c.before)},
+                         {"after", value(c.after)}});
+    }
+    steps.push_back({{"kind", StepKindName(step.kind)},
+                     {"vertex", step.vertex},
+                     {"other", step.other},
+                     {"edge", step.edge},
+                     {"amount", step.amount},
+                     {"text", step.text},
+                     {"changes", std::move(changes)}});
+  }
+  const json doc = {{"method", StepMethodName(record.method)},
+                    {"result", static_cast<int>(record.result)},
+                    {"limited", record.limited},
+                    {"outcome", record.outcome},
+                    {"steps", std::move(steps)}};
+  stream << doc.dump() << "\n";
 }
 
 }  // namespace uz::cli

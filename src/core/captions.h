@@ -194,4 +194,11 @@ inline constexpr const char* kMinCut = "Минимальный разрез";
 inline constexpr const char* kFindRoutes = "Найти маршруты";
 inline constexpr const char* kFindSpanningTrees = "Найти остовы";
 
+// --- Step by step (the step view and `report --steps`) ---
+inline constexpr const char* kStepsButton = "По шагам";
+inline constexpr const char* kStepsFinalState = "Состояние после последнего шага";
+inline constexpr const char* kStepsPermanent = "постоянная";
+inline constexpr const char* kStepsInCut = "в разрезе";
+inline constexpr const char* kStepsTreeEdges = "Рёбра остова:";
+
 }  // namespace uz::captions

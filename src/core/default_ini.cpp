@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/ini_file.h"
+#include "core/input_file.h"
 
 namespace uz {
 
@@ -33,33 +34,45 @@ int FileKeyIndex(const std::string& key) {
 }  // namespace
 
 AppState ReadDefaultIni(const std::string& filename) {
-  const TIniFile ini(filename);
+  return ReadDefaultIni(TIniFile(filename, kMaxSettingsInputBytes));
+}
+
+AppState ReadDefaultIniBytes(std::string_view bytes) {
+  return ReadDefaultIni(TIniFile::FromBytes(std::string(), bytes));
+}
+
+AppState ReadDefaultIni(const TIniFile& ini) {
   AppState state;
   state.fileopt = ini.ReadString(kOptions, "fileopt", "");
   const std::int32_t count = ini.ReadInteger(kOptions, "openfilecount", -1);
   // Reading "file0" … "file<count>" one by one would take billions of lookups for a large
-  // count; the keys that exist are the only ones that do not read as "error".
-  std::vector<int> indexes;
-  for (const std::string& key : ini.ReadSection(kOpenFiles)) {
+  // count; the keys that exist are the only ones that do not read as "error". The first
+  // line of a key is the one a lookup finds.
+  std::vector<std::pair<int, std::string>> entries;
+  for (auto& [key, value] : ini.ReadSectionValues(kOpenFiles)) {
     const int i = FileKeyIndex(key);
-    if (i >= 0 && i <= count) indexes.push_back(i);
+    if (i >= 0 && i <= count) entries.emplace_back(i, std::move(value));
   }
-  std::sort(indexes.begin(), indexes.end());
-  indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
-  for (int i : indexes) {
-    std::string value = ini.ReadString(kOpenFiles, "file" + std::to_string(i), kMissing);
-    if (value != kMissing) state.recent.push_back(std::move(value));
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t k = 0; k < entries.size(); ++k) {
+    if (k > 0 && entries[k].first == entries[k - 1].first) continue;
+    if (entries[k].second != kMissing) state.recent.push_back(std::move(entries[k].second));
   }
   return state;
 }
 
 void WriteDefaultIni(const std::string& filename, const AppState& state) {
-  TIniFile ini(filename);
+  TIniFile ini = TIniFile::ForUpdate(filename, kMaxSettingsInputBytes);
+  StoreDefaultIni(state, ini);
+  ini.UpdateFile();
+}
+
+void StoreDefaultIni(const AppState& state, TIniFile& ini) {
   ini.WriteString(kOptions, "fileopt", state.fileopt);
   ini.WriteInteger(kOptions, "openfilecount", static_cast<std::int32_t>(state.recent.size()) - 1);
   for (std::size_t i = 0; i < state.recent.size(); ++i)
     ini.WriteString(kOpenFiles, "file" + std::to_string(i), state.recent[i]);
-  ini.UpdateFile();
 }
 
 }  // namespace uz

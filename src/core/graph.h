@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/colorarray.h"
@@ -24,6 +25,7 @@ namespace uz {
 struct TVC;
 struct TRC;
 class TGraph;
+class TIniFile;
 
 using TV = std::shared_ptr<TVC>;
 using TR = std::shared_ptr<TRC>;
@@ -118,16 +120,16 @@ class TGraph {
   /// The complete graph on num vertices on a circle of radius 100 around (150, 150); edges
   /// (2→1), (3→1), (3→2), (4→1)…; caption "Клика <num>". O(num²).
   void Create(int num);
-  /// Reads a graph file (INI text). Never fails: a missing or broken file gives what was
-  /// read up to the fault. Flags and caption come from the file or their defaults.
-  /// Counts above kMaxVertices / kMaxEdges are cut; an edge entry whose "P1"/"P2" is missing
-  /// or outside 1..Vount, or that would be a loop or a duplicate, ends the reading there.
-  /// O(file size).
+  /// Reads a graph file (`ReadGraphFile`). Never fails: a file that cannot be read or holds
+  /// no graph gives an empty graph with every flag false and an empty caption; a broken one
+  /// what was read up to the fault. O(file size).
   void Create(const std::string& filename);
   /// Adjacency-matrix import. Returns false and leaves the graph unchanged when the file
   /// cannot be read, holds a non-integer token, its count is below −1 or above kMaxVertices,
   /// or it marks more than 4·kMaxEdges pairs. A UTF-8 byte-order mark at the start is
   /// skipped. Keeps `Orgraph`, `Vzves`, `Web`, `comment`. O(n² + file size).
+  /// The file is read once, up to kMaxGraphInputBytes (a larger one is refused);
+  /// `ReadAdjacencyMatrix` reads bytes already read.
   bool CreatewithSm(const std::string& filename);
   /// Incidence-matrix import (edge count first, then vertex count); same result codes as
   /// `CreatewithSm`, refused also when m > kMaxEdges. O(n·m + file size).
@@ -209,16 +211,69 @@ class TGraph {
 
   // --- Graph file ---
 
-  /// Writes the graph file, replacing `filename` atomically (every other section and key of
-  /// an existing file kept). Throws std::runtime_error("Unable to write to <filename>") when
-  /// the file cannot be written; the old file then stays as it was. O(n + m + file size).
+  /// Writes the graph file, replacing `filename` atomically (every other line of an existing
+  /// file kept; see `StoreGraph`). Only a regular file the user may write is replaced (a link
+  /// is followed to it); a device, a pipe, a folder, a read-only file or an old file larger
+  /// than kMaxGraphInputBytes is refused before anything is read from it or written.
+  /// Throws IniWriteError ("Unable to write to <filename>", with its reason()) when the file
+  /// cannot be written; the old file then stays as it was. O(n + m + file size).
   void SaveTofile(const std::string& filename) const;
 
  private:
+  // The readers make edges they have checked themselves through AppendEdge.
+  friend bool ReadGraph(const TIniFile& ini, TGraph& g);
+  friend bool ReadAdjacencyMatrix(std::string_view bytes, TGraph& g);
+  friend bool ReadIncidenceMatrix(std::string_view bytes, TGraph& g);
   void ResetScratch();
   // Appends an edge without the refusal tests of Create(p1, p2); callers have made them.
   TR AppendEdge(const TV& p1, const TV& p2);
 };
+
+// --- Graph file (sections "graph", "V1"…, "E1"…) ---
+
+/// What reading a graph file found.
+enum class GraphFileStatus {
+  kRead,        ///< a graph was read (whole, or up to a faulty entry)
+  kUnreadable,  ///< the file is missing, is a folder or cannot be read
+  kTooLarge,    ///< the file holds more than kMaxGraphInputBytes
+  kNoGraph,     ///< the file has no "graph" section: it holds no graph (random bytes, an
+                ///< empty file, another kind of INI file)
+};
+
+/// Reads the graph file `filename` into g, the file read once (a pipe or a device as well
+/// as a file) and at most kMaxGraphInputBytes of it. On kRead g is rebuilt in place (the base
+/// constructor first; flags and caption from the file or their defaults); on any other
+/// status g is left as it was. O(file size).
+GraphFileStatus ReadGraphFile(const std::string& filename, TGraph& g);
+
+/// The same for the bytes of a graph file already read (see ReadInput); false, g unchanged,
+/// when they hold no "graph" section. O(size).
+bool ReadGraphBytes(std::string_view bytes, TGraph& g);
+
+/// Builds g from a graph file held in memory; false, g unchanged, without a "graph" section.
+/// Reading rules:
+/// - "Vount" and "Eount" are cut to kMaxVertices and kMaxEdges.
+/// - Vertices 1 … n: a vertex whose section "V<i>" is missing stands at (0, 0), but the file
+///   makes at most one vertex per section it holds ("graph" included): n is "Vount" cut to
+///   SectionCount(), so a huge count in a small file makes no more vertices than it has
+///   sections, and a few missing vertex sections still give their vertices.
+/// - Edges 1 … "Eount": an entry whose "P1"/"P2" is missing or outside 1 … n, or that would
+///   be a loop or a duplicate in the sense of `Orgraph`, ends the reading there.
+/// O(file size).
+bool ReadGraph(const TIniFile& ini, TGraph& g);
+
+/// Writes g into ini in memory, as SaveTofile does: the "graph" keys, then "X" and "y" of
+/// every vertex, then "P1", "P2", "Ves", "Potok" of every edge (ends numbered in g, an end
+/// that is not a vertex of g written as 0); every other line of ini kept. O(n + m).
+void StoreGraph(const TGraph& g, TIniFile& ini);
+
+// --- Matrix text import ---
+
+/// The adjacency-matrix import (`TGraph::CreatewithSm`) from the bytes of a file already read
+/// (see ReadInput): same rules and result, g unchanged on false. O(n² + size).
+bool ReadAdjacencyMatrix(std::string_view bytes, TGraph& g);
+/// The incidence-matrix import (`TGraph::CreatewithInc`) from bytes already read. O(n·m + size).
+bool ReadIncidenceMatrix(std::string_view bytes, TGraph& g);
 
 /// K3,3 for a drawing area of `settings.he` pixels: vertices 1..3 left, 4..6 right, edges
 /// from left to right in the order (1→4), (1→5), (1→6), (2→4)…; caption "Клика 3,3".

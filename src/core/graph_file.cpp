@@ -5,6 +5,7 @@
 
 #include "core/graph.h"
 #include "core/ini_file.h"
+#include "core/input_file.h"
 #include "core/pair_set.h"
 
 namespace uz {
@@ -20,65 +21,90 @@ std::string ESection(int j) {
 
 }  // namespace
 
-void TGraph::SaveTofile(const std::string& filename) const {
-  TIniFile ini(filename);
-  ini.WriteInteger("graph", "Vount", VCount());
-  ini.WriteInteger("graph", "Eount", ECount());
-  ini.WriteBool("graph", "Orgraph", Orgraph);
-  ini.WriteBool("graph", "Vzves", Vzves);
-  ini.WriteBool("graph", "Web", Web);
-  ini.WriteString("graph", "Comment", comment);
+void StoreGraph(const TGraph& g, TIniFile& ini) {
+  ini.WriteInteger("graph", "Vount", g.VCount());
+  ini.WriteInteger("graph", "Eount", g.ECount());
+  ini.WriteBool("graph", "Orgraph", g.Orgraph);
+  ini.WriteBool("graph", "Vzves", g.Vzves);
+  ini.WriteBool("graph", "Web", g.Web);
+  ini.WriteString("graph", "Comment", g.comment);
   std::unordered_map<const TVC*, int> number;
-  number.reserve(V.size());
-  for (int i = 1; i <= VCount(); ++i) {
-    number.emplace(V[i].get(), i);  // the first slot holding a handle gives its number
+  number.reserve(g.V.size());
+  for (int i = 1; i <= g.VCount(); ++i) {
+    number.emplace(g.V[i].get(), i);  // the first slot holding a handle gives its number
     const std::string section = VSection(i);
-    ini.WriteInteger(section, "X", V[i]->x);
-    ini.WriteInteger(section, "y", V[i]->y);
+    ini.WriteInteger(section, "X", g.V[i]->x);
+    ini.WriteInteger(section, "y", g.V[i]->y);
   }
   auto num = [&](const TV& v) {
     auto it = number.find(v.get());
     return it == number.end() ? 0 : it->second;
   };
-  for (int j = 1; j <= ECount(); ++j) {
+  for (int j = 1; j <= g.ECount(); ++j) {
     const std::string section = ESection(j);
-    ini.WriteInteger(section, "P1", num(E[j]->p1));
-    ini.WriteInteger(section, "P2", num(E[j]->p2));
-    ini.WriteInteger(section, "Ves", E[j]->ves);
-    ini.WriteInteger(section, "Potok", E[j]->potok);
+    ini.WriteInteger(section, "P1", num(g.E[j]->p1));
+    ini.WriteInteger(section, "P2", num(g.E[j]->p2));
+    ini.WriteInteger(section, "Ves", g.E[j]->ves);
+    ini.WriteInteger(section, "Potok", g.E[j]->potok);
   }
+}
+
+void TGraph::SaveTofile(const std::string& filename) const {
+  TIniFile ini = TIniFile::ForUpdate(filename, kMaxGraphInputBytes);
+  StoreGraph(*this, ini);
   ini.UpdateFile();
 }
 
-void TGraph::Create(const std::string& filename) {
-  Create();
-  const TIniFile ini(filename);
-  const int n = std::min(ini.ReadInteger("graph", "Vount", -1), kMaxVertices);
+bool ReadGraph(const TIniFile& ini, TGraph& g) {
+  if (!ini.SectionExists("graph")) return false;
+  g.Create();
+  const std::int32_t sections = static_cast<std::int32_t>(
+      std::min<std::size_t>(ini.SectionCount(), static_cast<std::size_t>(kMaxVertices)));
+  const int n = std::min(ini.ReadInteger("graph", "Vount", -1), sections);
   const int m = std::min(ini.ReadInteger("graph", "Eount", -1), kMaxEdges);
-  Orgraph = ini.ReadBool("graph", "Orgraph", false);
-  Vzves = ini.ReadBool("graph", "Vzves", false);
-  Web = ini.ReadBool("graph", "Web", false);
-  comment = ini.ReadString("graph", "Comment", "");
-  V.reserve(static_cast<std::size_t>(std::max(n, 0)) + 1);
+  g.Orgraph = ini.ReadBool("graph", "Orgraph", false);
+  g.Vzves = ini.ReadBool("graph", "Vzves", false);
+  g.Web = ini.ReadBool("graph", "Web", false);
+  g.comment = ini.ReadString("graph", "Comment", "");
+  g.V.reserve(static_cast<std::size_t>(std::max(n, 0)) + 1);
   for (int i = 1; i <= n; ++i) {
     const std::string section = VSection(i);
     const int y = ini.ReadInteger(section, "y", 0);
     const int x = ini.ReadInteger(section, "X", 0);
-    Create(x, y);
+    g.Create(x, y);
   }
   // The refusals of Create(p1, p2), tested through a set of the pairs made so far so that
   // reading stays linear in the file size.
-  VertexPairSet made(Orgraph);
+  VertexPairSet made(g.Orgraph);
   for (int j = 1; j <= m; ++j) {
     const std::string section = ESection(j);
     const int b = ini.ReadInteger(section, "P2", -1);
     const int a = ini.ReadInteger(section, "P1", -1);
-    if (a < 1 || a > VCount() || b < 1 || b > VCount() || a == b) return;
-    if (!made.Insert(a, b)) return;
-    const TR e = AppendEdge(V[a], V[b]);
+    if (a < 1 || a > g.VCount() || b < 1 || b > g.VCount() || a == b) break;
+    if (!made.Insert(a, b)) break;
+    const TR e = g.AppendEdge(g.V[a], g.V[b]);
     e->ves = ini.ReadInteger(section, "Ves", 0);
     e->potok = ini.ReadInteger(section, "Potok", 0);
   }
+  return true;
+}
+
+bool ReadGraphBytes(std::string_view bytes, TGraph& g) {
+  return ReadGraph(TIniFile::FromBytes(std::string(), bytes), g);
+}
+
+GraphFileStatus ReadGraphFile(const std::string& filename, TGraph& g) {
+  const Input in = ReadInputFile(filename, kMaxGraphInputBytes);
+  if (in.error == InputError::kTooLarge) return GraphFileStatus::kTooLarge;
+  if (!in.ok()) return GraphFileStatus::kUnreadable;
+  return ReadGraphBytes(in.bytes, g) ? GraphFileStatus::kRead : GraphFileStatus::kNoGraph;
+}
+
+void TGraph::Create(const std::string& filename) {
+  if (ReadGraphFile(filename, *this) == GraphFileStatus::kRead) return;
+  Create();
+  Orgraph = Vzves = Web = false;
+  comment.clear();
 }
 
 }  // namespace uz

@@ -1,9 +1,11 @@
 #include "core/ini_file.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
 #include <limits>
-#include <sstream>
 #include <system_error>
 
 #include "core/atomic_file.h"
@@ -14,17 +16,29 @@ namespace uz {
 
 namespace {
 
+constexpr std::size_t kNoSection = std::numeric_limits<std::size_t>::max();
+
+char LowerChar(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 std::string Lower(std::string_view s) {
   std::string out(s);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  for (char& c : out) c = LowerChar(c);
   return out;
 }
 
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  return s;
+bool EqualNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (LowerChar(a[i]) != LowerChar(b[i])) return false;
+  return true;
+}
+
+std::string_view Trim(std::string_view s, std::string_view blanks = " \t") {
+  const std::size_t first = s.find_first_not_of(blanks);
+  if (first == std::string_view::npos) return {};
+  return s.substr(first, s.find_last_not_of(blanks) - first + 1);
 }
 
 int HexDigit(char c) {
@@ -35,18 +49,81 @@ int HexDigit(char c) {
 }
 
 std::string WriteErrorText(const std::string& filename) {
-  std::string text = captions::kUnableToWrite;
-  text.replace(text.find("%s"), 2, filename);
-  return text;
+  const std::string_view text = captions::kUnableToWrite;
+  const std::size_t at = text.find("%s");
+  return std::string(text.substr(0, at)) + filename + std::string(text.substr(at + 2));
+}
+
+// One line of the text: [begin, next) with the line feed, `content` without the line end.
+struct TextLine {
+  std::size_t begin;
+  std::size_t next;
+  std::string_view content;
+};
+
+// The line starting at `begin` (< text.size()).
+TextLine LineAt(std::string_view text, std::size_t begin) {
+  const std::size_t feed = text.find('\n', begin);
+  if (feed == std::string_view::npos) return {begin, text.size(), text.substr(begin)};
+  std::size_t end = feed;
+  // Only a carriage return right before the line feed is part of the line end.
+  if (end > begin && text[end - 1] == '\r') --end;
+  return {begin, feed + 1, text.substr(begin, end - begin)};
+}
+
+// Calls visit(offset, first) for every line in [begin, end) that holds more than blanks,
+// with its offset and its first character that is no blank. Blank lines cost a step each
+// and the rest of a line one memchr, so that a section of millions of lines is scanned fast.
+template <typename Visit>
+void ForEachLineStart(std::string_view text, std::size_t begin, std::size_t end, Visit&& visit) {
+  const char* data = text.data();
+  for (std::size_t pos = begin; pos < end;) {
+    std::size_t p = pos;
+    while (p < end && (data[p] == ' ' || data[p] == '\t')) ++p;
+    if (p < end && data[p] == '\n') {
+      pos = p + 1;
+      continue;
+    }
+    if (p == end) return;
+    visit(pos, data[p]);
+    const void* feed = std::memchr(data + p, '\n', end - p);
+    pos = feed ? static_cast<std::size_t>(static_cast<const char*>(feed) - data) + 1 : end;
+  }
+}
+
+// The section name of a header line "[name]", or nothing.
+std::optional<std::string_view> HeaderName(std::string_view content) {
+  const std::string_view trimmed = Trim(content);
+  if (trimmed.empty() || trimmed.front() != '[') return std::nullopt;
+  const std::size_t close = trimmed.find(']');
+  if (close == std::string_view::npos) return std::nullopt;
+  return Trim(trimmed.substr(1, close - 1));
+}
+
+// The key of a "key=value" line (not a comment), or empty.
+std::string_view KeyOf(std::string_view content) {
+  const std::string_view trimmed = Trim(content);
+  if (trimmed.empty() || trimmed.front() == ';') return {};
+  const std::size_t eq = content.find('=');
+  if (eq == std::string_view::npos) return {};
+  return Trim(content.substr(0, eq));
+}
+
+std::string_view ValueOf(std::string_view content) {
+  return content.substr(content.find('=') + 1);
 }
 
 }  // namespace
 
-IniWriteError::IniWriteError(const std::string& filename)
-    : std::runtime_error(WriteErrorText(filename)) {}
+IniWriteError::IniWriteError(const std::string& filename, std::string reason)
+    : std::runtime_error(WriteErrorText(filename)), reason_(std::move(reason)) {}
+
+std::string IniWriteError::WithReason() const {
+  return reason_.empty() ? std::string(what()) : std::string(what()) + ": " + reason_;
+}
 
 std::optional<std::int32_t> ParseIniInteger(std::string_view text) {
-  text = Trim(text);
+  text = Trim(text, " \t\r");
   bool negative = false;
   if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
     negative = text.front() == '-';
@@ -85,131 +162,239 @@ std::optional<std::int32_t> ParseIniInteger(std::string_view text) {
   return static_cast<std::int32_t>(v);
 }
 
-TIniFile::TIniFile(std::string filename) : filename_(std::move(filename)) {
-  std::ifstream in(filename_, std::ios::binary);
-  if (!in) return;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  if (in.bad()) return;
-  const std::string raw = buffer.str();
+TIniFile::TIniFile(std::string filename, std::size_t maxBytes) : filename_(std::move(filename)) {
+  load_ = ReadInputFile(filename_, maxBytes);
+  if (!load_.ok()) return;
+  std::string raw = std::move(load_.bytes);
+  load_.bytes = std::string();
   bom_ = raw.compare(0, 3, "\xEF\xBB\xBF") == 0;
-  Parse(DecodeText(raw));
+  Parse(DecodeOwnText(std::move(raw)));
 }
 
-void TIniFile::Parse(std::string_view text) {
-  std::size_t pos = 0;
-  bool first_line = true;
-  while (pos < text.size()) {
-    std::size_t end = text.find('\n', pos);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(pos, end - pos);
-    pos = end + 1;
-    if (!line.empty() && line.back() == '\r') {
-      line.remove_suffix(1);
-      if (first_line) crlf_ = true;
+TIniFile TIniFile::FromBytes(std::string filename, std::string_view bytes) {
+  TIniFile ini;
+  ini.filename_ = std::move(filename);
+  ini.bom_ = bytes.substr(0, 3) == "\xEF\xBB\xBF";
+  ini.Parse(DecodeText(bytes));
+  return ini;
+}
+
+TIniFile TIniFile::ForUpdate(std::string filename, std::size_t maxBytes) {
+  try {
+    (void)CheckSaveTarget(filename);
+  } catch (const std::system_error& e) {
+    throw IniWriteError(filename, e.code().message());
+  }
+  TIniFile ini(std::move(filename), maxBytes);
+  const Input& load = ini.load_;
+  if (load.error == InputError::kTooLarge)
+    throw IniWriteError(ini.filename_, make_error_code(SaveErrc::kOldFileTooLarge).message());
+  if (!load.ok() && !(load.error == InputError::kSystem && load.errorNumber == ENOENT))
+    throw IniWriteError(ini.filename_, load.Reason());
+  return ini;
+}
+
+void TIniFile::Parse(std::string text) {
+  // Offsets are 32-bit; the readers' bounds keep every file far below 4 GiB.
+  if (text.size() >= kNone) {
+    load_.error = InputError::kTooLarge;
+    return;
+  }
+  text_ = std::move(text);
+  seed_ = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(this)) ^
+          static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  const std::size_t feed = text_.find('\n');
+  crlf_ = feed != std::string::npos && feed > 0 && text_[feed - 1] == '\r';
+  // Twice over the lines: first counting the headers, so that their offsets take exactly
+  // 4 bytes each rather than up to twice that while a vector grows.
+  for (int pass = 0; pass < 2; ++pass) {
+    std::size_t count = 0;
+    ForEachLineStart(text_, 0, text_.size(), [&](std::size_t pos, char first) {
+      if (first != '[' || !HeaderName(LineAt(text_, pos).content)) return;
+      if (pass == 1) headers_.push_back(static_cast<std::uint32_t>(pos));
+      ++count;
+    });
+    if (pass == 0) headers_.reserve(count);
+  }
+  original_ = headers_.size();
+  Reindex();
+}
+
+std::string_view TIniFile::Name(std::size_t s) const {
+  if (headers_[s] == kNone) return edits_.at(s).name;
+  return *HeaderName(LineAt(text_, headers_[s]).content);
+}
+
+std::size_t TIniFile::BodyBegin(std::size_t s) const {
+  if (headers_[s] == kNone) return 0;
+  return LineAt(text_, headers_[s]).next;
+}
+
+std::size_t TIniFile::BodyEnd(std::size_t s) const {
+  if (headers_[s] == kNone) return 0;
+  return s + 1 < original_ ? headers_[s + 1] : text_.size();
+}
+
+std::uint32_t TIniFile::Hash(std::string_view name) const {
+  std::uint64_t h = seed_ ^ 0xcbf29ce484222325ull;
+  for (char c : name) h = (h ^ static_cast<unsigned char>(LowerChar(c))) * 0x100000001b3ull;
+  h ^= h >> 29;
+  h *= 0xbf58476d1ce4e5b9ull;
+  return static_cast<std::uint32_t>(h >> 32);
+}
+
+// A slot holds the name's 32-bit hash above the section number + 1, so that probing and
+// growing compare hashes and read a name from the text only when the hashes agree.
+void TIniFile::IndexSection(std::size_t s, std::string_view name) {
+  if ((named_ + 1) * 2 > slots_.size()) {
+    std::vector<std::uint64_t> old;
+    old.swap(slots_);
+    slots_.assign(std::max<std::size_t>(16, old.size() * 2), 0);
+    const std::size_t mask = slots_.size() - 1;
+    for (std::uint64_t v : old) {
+      if (v == 0) continue;
+      std::size_t i = (v >> 32) & mask;
+      while (slots_[i] != 0) i = (i + 1) & mask;
+      slots_[i] = v;
     }
-    first_line = false;
-    const std::string_view trimmed = Trim(line);
-    if (!trimmed.empty() && trimmed.front() == '[') {
-      const std::size_t close = trimmed.find(']');
-      if (close != std::string_view::npos) {
-        Section s;
-        s.name = std::string(Trim(trimmed.substr(1, close - 1)));
-        index_.emplace(Lower(s.name), sections_.size());
-        sections_.push_back(std::move(s));
-        continue;
-      }
+  }
+  const std::uint64_t hash = Hash(name);
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+    const std::uint64_t v = slots_[i];
+    if (v == 0) {
+      slots_[i] = hash << 32 | (s + 1);
+      ++named_;
+      return;
     }
-    Line l;
-    const std::size_t eq = line.find('=');
-    const bool comment = !trimmed.empty() && trimmed.front() == ';';
-    if (eq != std::string_view::npos && !comment && !Trim(line.substr(0, eq)).empty()) {
-      l.key = std::string(Trim(line.substr(0, eq)));
-      l.value = std::string(line.substr(eq + 1));
-    } else {
-      l.value = std::string(line);
-    }
-    if (sections_.empty()) {
-      preamble_.push_back(l.key.empty() ? l.value : l.key + "=" + l.value);
-      continue;
-    }
-    Section& s = sections_.back();
-    if (!l.key.empty()) s.keys.emplace(Lower(l.key), s.lines.size());
-    s.lines.push_back(std::move(l));
+    // Every name is in the table once: the first section of that name.
+    if (v >> 32 == hash && EqualNoCase(Name((v & 0xFFFFFFFFu) - 1), name)) return;
   }
 }
 
-const TIniFile::Section* TIniFile::Find(std::string_view section) const {
-  auto it = index_.find(Lower(section));
-  return it == index_.end() ? nullptr : &sections_[it->second];
+void TIniFile::Reindex() {
+  slots_.clear();
+  named_ = 0;
+  for (std::size_t s = 0; s < headers_.size(); ++s) {
+    const auto e = edits_.find(s);
+    if (e == edits_.end() || !e->second.erased) IndexSection(s, Name(s));
+  }
 }
 
-const TIniFile::Line* TIniFile::FindLine(std::string_view section, std::string_view key) const {
-  const Section* s = Find(section);
-  if (!s) return nullptr;
-  auto it = s->keys.find(Lower(key));
-  return it == s->keys.end() ? nullptr : &s->lines[it->second];
+std::size_t TIniFile::FindSection(std::string_view section) const {
+  if (slots_.empty()) return kNoSection;
+  const std::uint64_t hash = Hash(section);
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t i = hash & mask; slots_[i] != 0; i = (i + 1) & mask) {
+    const std::uint64_t v = slots_[i];
+    if (v >> 32 == hash && EqualNoCase(Name((v & 0xFFFFFFFFu) - 1), section))
+      return (v & 0xFFFFFFFFu) - 1;
+  }
+  return kNoSection;
+}
+
+TIniFile::Found TIniFile::FindKey(std::size_t s, std::string_view key) const {
+  if (!key.empty()) {
+    // Only lines that start with the key's first letter are looked at closely.
+    const char first = LowerChar(key.front());
+    std::size_t found = kNone;
+    ForEachLineStart(text_, BodyBegin(s), BodyEnd(s), [&](std::size_t pos, char c) {
+      if (found != kNone || LowerChar(c) != first) return;
+      if (EqualNoCase(KeyOf(LineAt(text_, pos).content), key)) found = pos;
+    });
+    if (found != kNone) return {static_cast<std::uint32_t>(found), 0, true};
+  }
+  const auto e = edits_.find(s);
+  if (e != edits_.end()) {
+    const auto a = e->second.addedIndex.find(Lower(key));
+    if (a != e->second.addedIndex.end()) return {kNone, a->second, true};
+  }
+  return {};
+}
+
+std::string TIniFile::ValueAt(std::size_t s, const Found& f) const {
+  const auto e = edits_.find(s);
+  if (f.offset == kNone) return e->second.added[f.added].value;
+  if (e != edits_.end()) {
+    const auto r = e->second.replaced.find(f.offset);
+    if (r != e->second.replaced.end()) return r->second;
+  }
+  return std::string(ValueOf(LineAt(text_, f.offset).content));
 }
 
 bool TIniFile::SectionExists(std::string_view section) const {
-  return Find(section) != nullptr;
+  return FindSection(section) != kNoSection;
 }
 
 bool TIniFile::ValueExists(std::string_view section, std::string_view key) const {
-  return FindLine(section, key) != nullptr;
+  const std::size_t s = FindSection(section);
+  return s != kNoSection && FindKey(s, key).found;
 }
 
 std::string TIniFile::ReadString(std::string_view section, std::string_view key,
                                  const std::string& def) const {
-  const Line* l = FindLine(section, key);
-  return l ? l->value : def;
+  const std::size_t s = FindSection(section);
+  if (s == kNoSection) return def;
+  const Found f = FindKey(s, key);
+  return f.found ? ValueAt(s, f) : def;
 }
 
 std::int32_t TIniFile::ReadInteger(std::string_view section, std::string_view key,
                                    std::int32_t def) const {
-  const Line* l = FindLine(section, key);
-  if (!l) return def;
-  return ParseIniInteger(l->value).value_or(def);
+  const std::size_t s = FindSection(section);
+  if (s == kNoSection) return def;
+  const Found f = FindKey(s, key);
+  if (!f.found) return def;
+  return ParseIniInteger(ValueAt(s, f)).value_or(def);
 }
 
 bool TIniFile::ReadBool(std::string_view section, std::string_view key, bool def) const {
   return ReadInteger(section, key, def ? 1 : 0) != 0;
 }
 
+std::vector<std::pair<std::string, std::string>> TIniFile::ReadSectionValues(
+    std::string_view section) const {
+  std::vector<std::pair<std::string, std::string>> out;
+  const std::size_t s = FindSection(section);
+  if (s == kNoSection) return out;
+  for (std::size_t pos = BodyBegin(s), end = BodyEnd(s); pos < end;) {
+    const TextLine line = LineAt(text_, pos);
+    const std::string_view k = KeyOf(line.content);
+    if (!k.empty()) out.emplace_back(k, ValueAt(s, {static_cast<std::uint32_t>(pos), 0, true}));
+    pos = line.next;
+  }
+  const auto e = edits_.find(s);
+  if (e != edits_.end())
+    for (const Line& l : e->second.added) out.emplace_back(l.key, l.value);
+  return out;
+}
+
 std::vector<std::string> TIniFile::ReadSection(std::string_view section) const {
   std::vector<std::string> keys;
-  if (const Section* s = Find(section))
-    for (const Line& l : s->lines)
-      if (!l.key.empty()) keys.push_back(l.key);
+  for (auto& [key, value] : ReadSectionValues(section)) keys.push_back(std::move(key));
   return keys;
 }
 
 void TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
-  const std::string lower = Lower(section);
-  auto it = index_.find(lower);
-  if (it == index_.end()) {
-    Section s;
-    s.name = std::string(section);
-    it = index_.emplace(lower, sections_.size()).first;
-    sections_.push_back(std::move(s));
+  // A line feed would end the line and start whatever follows as a line of its own.
+  value = value.substr(0, value.find('\n'));
+  std::size_t s = FindSection(section);
+  if (s == kNoSection) {
+    s = headers_.size();
+    headers_.push_back(kNone);
+    edits_[s].name = std::string(section);
+    IndexSection(s, section);
   }
-  Section& s = sections_[it->second];
-  const std::string lkey = Lower(key);
-  auto k = s.keys.find(lkey);
-  if (k != s.keys.end()) {
-    s.lines[k->second].value = std::string(value);
-    return;
+  Edit& edit = edits_[s];
+  const Found f = FindKey(s, key);
+  if (f.found && f.offset != kNone) {
+    edit.replaced[f.offset] = std::string(value);
+  } else if (f.found) {
+    edit.added[f.added].value = std::string(value);
+  } else {
+    edit.addedIndex.emplace(Lower(key), edit.added.size());
+    edit.added.push_back(Line{std::string(key), std::string(value)});
   }
-  // A new key goes after the last key of the section, before trailing blank or comment lines.
-  std::size_t at = s.lines.size();
-  while (at > 0 && s.lines[at - 1].key.empty()) --at;
-  if (at < s.lines.size()) {
-    for (auto& entry : s.keys)
-      if (entry.second >= at) ++entry.second;
-  }
-  s.lines.insert(s.lines.begin() + static_cast<std::ptrdiff_t>(at),
-                 Line{std::string(key), std::string(value)});
-  s.keys.emplace(lkey, at);
 }
 
 void TIniFile::WriteInteger(std::string_view section, std::string_view key, std::int32_t value) {
@@ -221,34 +406,82 @@ void TIniFile::WriteBool(std::string_view section, std::string_view key, bool va
 }
 
 void TIniFile::EraseSection(std::string_view section) {
-  auto it = index_.find(Lower(section));
-  if (it == index_.end()) return;
-  const std::size_t erased = it->second;
-  sections_.erase(sections_.begin() + static_cast<std::ptrdiff_t>(erased));
-  index_.clear();
-  for (std::size_t i = 0; i < sections_.size(); ++i) index_.emplace(Lower(sections_[i].name), i);
+  const std::size_t s = FindSection(section);
+  if (s == kNoSection) return;
+  edits_[s].erased = true;
+  Reindex();
+}
+
+std::string TIniFile::LineEnd(std::string_view content) const {
+  // A line whose text ends in a carriage return needs the full CRLF end, or the reader would
+  // take that carriage return for part of the line end.
+  return crlf_ || (!content.empty() && content.back() == '\r') ? "\r\n" : "\n";
 }
 
 std::string TIniFile::Text() const {
-  const char* eol = crlf_ ? "\r\n" : "\n";
   std::string out;
+  out.reserve(text_.size() + 64);
   if (bom_) out += "\xEF\xBB\xBF";
-  for (const auto& l : preamble_) out.append(l).append(eol);
-  for (const Section& s : sections_) {
-    out.append("[").append(s.name).append("]").append(eol);
-    for (const Line& l : s.lines) {
-      if (!l.key.empty()) out.append(l.key).append("=");
-      out.append(l.value).append(eol);
+  // Lines as they stand; the last line of the file gets a line end when it has none.
+  const auto raw = [&](std::size_t begin, std::size_t end) {
+    if (begin >= end) return;
+    out.append(text_, begin, end - begin);
+    if (text_[end - 1] != '\n') out += LineEnd(std::string_view(text_).substr(begin, end - begin));
+  };
+  const auto keyLine = [&](std::string_view key, std::string_view value) {
+    out.append(key).append("=").append(value).append(LineEnd(value));
+  };
+  raw(0, original_ > 0 ? headers_[0] : text_.size());
+  for (std::size_t s = 0; s < headers_.size(); ++s) {
+    const auto e = edits_.find(s);
+    const Edit* edit = e == edits_.end() ? nullptr : &e->second;
+    if (edit && edit->erased) continue;
+    if (headers_[s] == kNone) {
+      out.append("[").append(edit->name).append("]").append(LineEnd(""));
+      for (const Line& l : edit->added) keyLine(l.key, l.value);
+      continue;
     }
+    const std::size_t begin = BodyBegin(s);
+    const std::size_t end = BodyEnd(s);
+    raw(headers_[s], begin);
+    if (!edit) {
+      raw(begin, end);
+      continue;
+    }
+    // New keys go after the section's last key, before its trailing blank or comment lines.
+    std::size_t at = begin;
+    for (std::size_t pos = begin; pos < end;) {
+      const TextLine line = LineAt(text_, pos);
+      if (!KeyOf(line.content).empty()) at = line.next;
+      pos = line.next;
+    }
+    for (std::size_t pos = begin; pos < end;) {
+      if (pos == at)
+        for (const Line& l : edit->added) keyLine(l.key, l.value);
+      const TextLine line = LineAt(text_, pos);
+      const auto r = edit->replaced.find(static_cast<std::uint32_t>(pos));
+      if (r != edit->replaced.end())
+        keyLine(KeyOf(line.content), r->second);
+      else
+        raw(pos, line.next);
+      pos = line.next;
+    }
+    if (at == end)
+      for (const Line& l : edit->added) keyLine(l.key, l.value);
   }
   return out;
 }
 
 void TIniFile::UpdateFile() const {
+  // A file that exists but could not be read would lose its other content.
+  if (load_.error == InputError::kTooLarge)
+    throw IniWriteError(filename_, make_error_code(SaveErrc::kOldFileTooLarge).message());
+  if (!load_.ok() && !(load_.error == InputError::kSystem && load_.errorNumber == ENOENT))
+    throw IniWriteError(filename_, load_.Reason());
   try {
     WriteFileAtomically(filename_, Text());
-  } catch (const std::system_error&) {
-    throw IniWriteError(filename_);
+  } catch (const std::system_error& e) {
+    throw IniWriteError(filename_, e.code().message());
   }
 }
 

@@ -1,11 +1,11 @@
 // Graphs from adjacency-matrix and incidence-matrix text files.
 #include <algorithm>
-#include <fstream>
 #include <limits>
-#include <sstream>
+#include <optional>
 #include <utility>
 
 #include "core/graph.h"
+#include "core/input_file.h"
 #include "core/pair_set.h"
 
 namespace uz {
@@ -16,18 +16,10 @@ namespace {
 // end every number reads as 0.
 class IntegerStream {
  public:
-  explicit IntegerStream(const std::string& filename) {
-    std::ifstream in(filename, std::ios::binary);
-    if (!in) return;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) return;
-    text_ = buffer.str();
+  explicit IntegerStream(std::string_view text) : text_(text) {
     // Editors on Windows put a byte-order mark in front of UTF-8 text; it is not a number.
-    if (text_.compare(0, 3, "\xEF\xBB\xBF") == 0) pos_ = 3;
-    opened_ = true;
+    if (text_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;
   }
-  bool opened() const { return opened_; }
   bool AtEnd() {
     SkipBlanks();
     return pos_ >= text_.size();
@@ -61,17 +53,33 @@ class IntegerStream {
   void SkipBlanks() {
     while (pos_ < text_.size() && static_cast<unsigned char>(text_[pos_]) <= 32) ++pos_;
   }
-  std::string text_;
+  std::string_view text_;
   std::size_t pos_ = 0;
-  bool opened_ = false;
 };
+
+// The file's bytes, read once within the bound; nothing when it cannot be read whole.
+std::optional<std::string> ReadMatrixFile(const std::string& filename) {
+  Input in = ReadInputFile(filename, kMaxGraphInputBytes);
+  if (!in.ok()) return std::nullopt;
+  return std::move(in.bytes);
+}
 
 }  // namespace
 
 bool TGraph::CreatewithSm(const std::string& filename) {
-  IntegerStream in(filename);
+  const auto bytes = ReadMatrixFile(filename);
+  return bytes && ReadAdjacencyMatrix(*bytes, *this);
+}
+
+bool TGraph::CreatewithInc(const std::string& filename) {
+  const auto bytes = ReadMatrixFile(filename);
+  return bytes && ReadIncidenceMatrix(*bytes, *this);
+}
+
+bool ReadAdjacencyMatrix(std::string_view bytes, TGraph& g) {
+  IntegerStream in(bytes);
   std::int32_t n = 0;
-  if (!in.opened() || !in.Next(n) || n < -1 || n > kMaxVertices) return false;
+  if (!in.Next(n) || n < -1 || n > kMaxVertices) return false;
   // Only the entries that ask for an edge are kept: (from c, to r) for a 1 at group r,
   // place c off the diagonal.
   std::vector<std::pair<int, int>> ones;
@@ -84,24 +92,24 @@ bool TGraph::CreatewithSm(const std::string& filename) {
       if (ones.size() > 4u * kMaxEdges) return false;
     }
   std::sort(ones.begin(), ones.end());
-  Create();
+  g.Create();
   for (int k = 1; k <= n; ++k) {
     const TPoint p = CirclePoint(k, n);
-    Create(p.x, p.y);
+    g.Create(p.x, p.y);
   }
-  VertexPairSet made(Orgraph);
+  VertexPairSet made(g.Orgraph);
   for (const auto& [a, b] : ones) {
-    if (ECount() >= kMaxEdges) break;
-    if (made.Insert(a, b)) AppendEdge(V[a], V[b]);
+    if (g.ECount() >= kMaxEdges) break;
+    if (made.Insert(a, b)) g.AppendEdge(g.V[a], g.V[b]);
   }
   return true;
 }
 
-bool TGraph::CreatewithInc(const std::string& filename) {
-  IntegerStream in(filename);
+bool ReadIncidenceMatrix(std::string_view bytes, TGraph& g) {
+  IntegerStream in(bytes);
   std::int32_t m = 0;
   std::int32_t n = 0;
-  if (!in.opened() || !in.Next(m) || !in.Next(n)) return false;
+  if (!in.Next(m) || !in.Next(n)) return false;
   if (m < -1 || n < -1 || m > kMaxEdges || n > kMaxVertices) return false;
   // Per column, the first two non-zero entries from the top: the first one's vertex and
   // sign, the second one's vertex.
@@ -124,18 +132,18 @@ bool TGraph::CreatewithInc(const std::string& filename) {
         column.second = v;
       }
     }
-  Create();
+  g.Create();
   for (int k = 1; k <= n; ++k) {
     const TPoint p = CirclePoint(k, n);
-    Create(p.x, p.y);
+    g.Create(p.x, p.y);
   }
-  VertexPairSet made(Orgraph);
+  VertexPairSet made(g.Orgraph);
   for (int e = 1; e <= m; ++e) {
     const Column& column = columns[e];
     if (column.second == 0) continue;
     const int from = column.positive ? column.first : column.second;
     const int to = column.positive ? column.second : column.first;
-    if (made.Insert(from, to)) AppendEdge(V[from], V[to]);
+    if (made.Insert(from, to)) g.AppendEdge(g.V[from], g.V[to]);
   }
   return true;
 }

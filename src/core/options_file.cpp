@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/ini_file.h"
+#include "core/input_file.h"
 
 namespace uz {
 
@@ -42,7 +43,14 @@ void ClampOptionRanges(Colorarray& settings) {
 }
 
 std::string ReadOptionsFile(const std::string& filename, Colorarray& settings) {
-  const TIniFile ini(filename);
+  return ReadOptions(TIniFile(filename, kMaxSettingsInputBytes), settings);
+}
+
+std::string ReadOptionsBytes(std::string_view bytes, Colorarray& settings) {
+  return ReadOptions(TIniFile::FromBytes(std::string(), bytes), settings);
+}
+
+std::string ReadOptions(const TIniFile& ini, Colorarray& settings) {
   // The defaults on reading are the standard values except for the font size.
   const Colorarray& d = StandardColors();
   settings.ShowNameV = ini.ReadBool(kChk, "chkNov", true);
@@ -67,7 +75,12 @@ std::string ReadOptionsFile(const std::string& filename, Colorarray& settings) {
 
 void WriteOptionsFile(const std::string& filename, const Colorarray& settings,
                       const std::string& skinFile) {
-  TIniFile ini(filename);
+  TIniFile ini = TIniFile::ForUpdate(filename, kMaxSettingsInputBytes);
+  StoreOptions(settings, skinFile, ini);
+  ini.UpdateFile();
+}
+
+void StoreOptions(const Colorarray& settings, const std::string& skinFile, TIniFile& ini) {
   ini.WriteBool(kChk, "chkNov", settings.ShowNameV);
   ini.WriteBool(kChk, "chkNamee", settings.ShownameE);
   ini.WriteBool(kChk, "chkOptVes", settings.ShowVes);
@@ -86,7 +99,6 @@ void WriteOptionsFile(const std::string& filename, const Colorarray& settings,
   ini.WriteInteger(kColor, "selv", settings.selV);
   ini.WriteInteger(kColor, "sele", settings.sele);
   ini.WriteString(kSkin, "file", skinFile);
-  ini.UpdateFile();
 }
 
 }  // namespace uz

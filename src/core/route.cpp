@@ -170,7 +170,27 @@ class ListFrontier {
  public:
   struct Used {};  // the flags are kept here, not passed along
 
+  // A place among the continuations of one vertex.
+  struct Cursor {
+    std::int32_t x;
+    std::size_t k;
+  };
+
   explicit ListFrontier(const RouteIndex& index) : index_(index), used_(index.p1.size(), 0) {}
+  Cursor Begin(std::int32_t x, Used) const { return {x, 0}; }
+  // The next unused edge at the cursor's vertex, taken (until `Release`); false when none is
+  // left.
+  bool Next(Cursor& c, Used, RouteIndex::Step& step, Used&) {
+    const auto& next = index_.next[c.x];
+    while (c.k < next.size()) {
+      step = next[c.k++];
+      if (used_[step.edge]) continue;
+      used_[step.edge] = 1;
+      return true;
+    }
+    return false;
+  }
+  void Release(RouteIndex::Step step) { used_[step.edge] = 0; }
   // Hands every unused edge at x, in edge order, to `go` with that edge taken; false as
   // soon as `go` is.
   template <typename Go>
@@ -202,6 +222,22 @@ class MaskFrontier {
     for (std::size_t x = 1; x < index.next.size(); ++x)
       for (const auto& step : index.next[x]) at_[x] |= std::uint64_t{1} << (step.edge - 1);
   }
+  struct Cursor {
+    std::int32_t x;
+    std::uint64_t left;  // the continuations not yet handed out
+  };
+
+  Cursor Begin(std::int32_t x, Used used) const { return {x, at_[x] & ~used}; }
+  bool Next(Cursor& c, Used used, RouteIndex::Step& step, Used& with) const {
+    if (c.left == 0) return false;
+    const std::uint64_t bit = c.left & (~c.left + 1);
+    c.left &= c.left - 1;
+    const auto edge = static_cast<std::int32_t>(std::countr_zero(bit)) + 1;
+    step = RouteIndex::Step{edge, ends_[edge] ^ c.x};
+    with = used | bit;
+    return true;
+  }
+  void Release(RouteIndex::Step) const {}
   template <typename Go>
   bool ForEach(std::int32_t x, Used used, Go&& go) const {
     for (std::uint64_t left = at_[x] & ~used; left != 0; left &= left - 1) {
@@ -217,12 +253,15 @@ class MaskFrontier {
   std::vector<std::uint64_t> at_;
 };
 
-// The depth-first enumeration itself, for either frontier. The route's used edges, vertex
-// count and repeat flag go down the recursion as values, so going back needs no undo but
-// for the vertices it holds.
+// The depth-first enumeration itself, for either frontier. A route may have as many edges as
+// the graph, far more levels than recursion allows, so only the last levels recurse and the
+// ones above them are a loop over an explicit stack. Each level keeps the route's used edges,
+// vertex count and repeat flag as values, so going back needs no undo but for the vertices
+// it holds and the edge it took.
 template <typename Frontier>
 class RouteSearch {
   using Used = typename Frontier::Used;
+  static constexpr int kRecursiveLevels = 16;
 
  public:
   RouteSearch(const RouteIndex& index, int L, RouteOutput& output)
@@ -235,6 +274,7 @@ class RouteSearch {
         inRoute_(static_cast<std::size_t>(n_) + 1, 0) {
     const bool allEdges = L == static_cast<int>(index.p1.size()) - 1;
     for (int k = 0; k < 8; ++k) kinds_[k] = ClassifyRoute(k & 4, k & 2, k & 1, allEdges);
+    stack_.reserve(static_cast<std::size_t>(std::max(last_ - kRecursiveLevels, 0)));
   }
 
   SearchEnd Run(const RouteIndex& index) {
@@ -242,15 +282,81 @@ class RouteSearch {
       if (index.next[start_].empty()) continue;
       vertices_[0] = start_;
       inRoute_[start_] = 1;
-      if (!Extend(0, start_, Used{}, 1, false)) return end_;
+      if (!Walk()) return end_;
       inRoute_[start_] = 0;
     }
     return SearchEnd::kComplete;
   }
 
  private:
+  // One level of the route being extended: the route of `depth` edges (its place on the
+  // stack) ending at the cursor's vertex, and the continuation being followed below it.
+  struct Level {
+    typename Frontier::Cursor cursor;
+    Used used;
+    std::uint32_t count;  // vertices of the route
+    bool repeat;
+    bool below = false;  // a continuation is being followed one level down
+    bool fresh = false;  // whether its end was new to the route
+    RouteIndex::Step step{};
+  };
+
+  // Every route from start_ in order; false when the search is to end (end_ says why). The
+  // last kRecursiveLevels levels, which hold most of the routes, run as recursive calls of
+  // Extend (fast, and never deeper than that); the levels above them on an explicit stack.
+  bool Walk() {
+    const int top = last_ - kRecursiveLevels;
+    if (top <= 0) return Extend(0, start_, Used{}, 1, false);
+    if (output_.Tick()) {
+      end_ = SearchEnd::kStopped;
+      return false;
+    }
+    stack_.clear();
+    stack_.push_back(Level{frontier_.Begin(start_, Used{}), Used{}, 1, false});
+    while (!stack_.empty()) {
+      const auto depth = static_cast<int>(stack_.size()) - 1;
+      Level& level = stack_.back();
+      if (level.below) {  // back from the level below
+        inRoute_[level.step.to] = !level.fresh;
+        frontier_.Release(level.step);
+        level.below = false;
+      }
+      RouteIndex::Step step;
+      Used with{};
+      if (!frontier_.Next(level.cursor, level.used, step, with)) {
+        stack_.pop_back();
+        continue;
+      }
+      const std::int32_t y = step.to;
+      const bool fresh = !inRoute_[y];
+      edges_[depth] = step.edge;
+      inRoute_[y] = 1;
+      vertices_[level.count] = y;
+      // Still short of L edges: any vertex entered again counts as a repeat.
+      const std::uint32_t count = level.count + fresh;
+      const bool repeat = level.repeat | !fresh;
+      if (depth + 1 == top) {
+        const bool more = Extend(top, y, with, count, repeat);
+        inRoute_[y] = !fresh;
+        frontier_.Release(step);
+        if (!more) return false;
+        continue;
+      }
+      level.below = true;
+      level.fresh = fresh;
+      level.step = step;
+      if (output_.Tick()) {
+        end_ = SearchEnd::kStopped;
+        return false;
+      }
+      stack_.push_back(Level{frontier_.Begin(y, with), with, count, repeat});
+    }
+    return true;
+  }
+
   // Extends the route of `depth` edges that ends at x by every continuation in order; false
-  // when the search is to end (end_ says why).
+  // when the search is to end (end_ says why). Recurses down to the last level, so it is
+  // called only kRecursiveLevels or fewer levels above it.
   bool Extend(int depth, std::int32_t x, Used used, std::uint32_t count, bool repeat) {
     if (output_.Tick()) {
       end_ = SearchEnd::kStopped;
@@ -315,6 +421,7 @@ class RouteSearch {
   std::int32_t start_ = 0;
   std::int32_t kinds_[8];  // the class by closed · 4 + repeat · 2 + every vertex visited
   SearchEnd end_ = SearchEnd::kComplete;
+  std::vector<Level> stack_;
 };
 
 }  // namespace

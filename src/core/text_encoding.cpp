@@ -87,4 +87,12 @@ std::string DecodeText(std::string_view text) {
   return Cp1251ToUtf8(text);
 }
 
+std::string DecodeOwnText(std::string&& text) {
+  const std::size_t bom = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+  if (!IsValidUtf8(std::string_view(text).substr(bom)))
+    return Cp1251ToUtf8(std::string_view(text).substr(bom));
+  text.erase(0, bom);
+  return std::move(text);
+}
+
 }  // namespace uz

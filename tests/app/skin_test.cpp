@@ -17,8 +17,8 @@
 #include "app/page_control.h"
 #include "app/pages/settings_page.h"
 #include "app/pages/templates_page.h"
-#include "app/status_panel.h"
 #include "app/qt_translations.h"
+#include "app/status_panel.h"
 #include "window_fixture.h"
 
 namespace uz::app {
@@ -364,7 +364,8 @@ TEST_P(HostileSkin, IsRefusedInRussianAndTheLookStays) {
   EXPECT_EQ(f.Page<SettingsPage>().CurrentSkin().name, "Малахит");
   EXPECT_EQ(f.Page<SettingsPage>().SkinFileName(), malachite);
   EXPECT_EQ(f.palette(), palette);
-  EXPECT_EQ(f.Page<SettingsPage>().edtskin->text(), QString::fromUtf8(c.file)) << "the dialog's name is shown";
+  EXPECT_EQ(f.Page<SettingsPage>().edtskin->text(), QString::fromUtf8(c.file))
+      << "the dialog's name is shown";
   f.Page<SettingsPage>().edtskin->setText(QStringLiteral("Malachite.ini"));
   EXPECT_EQ(f.grab().toImage(), look);
 }

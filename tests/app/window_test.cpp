@@ -150,10 +150,15 @@ TEST_F(WindowTest, HelpMissingShowsOneErrorPresentOpensTheFile) {
   ASSERT_EQ(host.messages.size(), 1u);
   EXPECT_EQ(host.messages[0].text, "ОШИБКА: файл помощи не найден!");
   EXPECT_EQ(host.messages[0].icon, QMessageBox::Critical);
-  EXPECT_EQ(host.documents.at(0).toStdString(), ExeFile("Help.chm"));
+  EXPECT_TRUE(host.documents.empty());
+  std::filesystem::create_directories(ExeFile("help"));
+  WriteFile(ExeFile("help/index.html"), "<html></html>");
+  f.spSkinButton1Click();
+  EXPECT_EQ(host.messages.size(), 2u) << "the help window could not show the page";
+  EXPECT_EQ(host.documents.at(0).toStdString(), ExeFile("help/index.html"));
   host.openDocumentResult = true;
   f.spSkinButton1Click();
-  EXPECT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages.size(), 2u);
   EXPECT_EQ(QDir::currentPath().toStdString(), ExeFile("").substr(0, ExeFile("").size() - 1));
   QDir::setCurrent(cwd);
 }

@@ -125,6 +125,24 @@ INSTANTIATE_TEST_SUITE_P(
       return n;
     });
 
+// `--steps`: one small case of each method.
+INSTANTIATE_TEST_SUITE_P(
+    Steps, CliReport,
+    testing::Values(GoldenCase{"steps_minpath.txt",
+                               {"report", "@data/directed_weighted.bin", "--minpath", "1", "3",
+                                "--steps", "minpath"}},
+                    GoldenCase{"steps_maxflow.json",
+                               {"report", "@data/network.bin", "--maxflow", "1", "4", "--steps",
+                                "maxflow", "--format", "json"}},
+                    GoldenCase{"steps_minostov.txt",
+                               {"report", "@data/weighted_windows.bin", "--steps", "minostov"}}),
+    [](const auto& info) {
+      std::string n = info.param.name;
+      for (char& c : n)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+      return n;
+    });
+
 struct ErrorCase {
   const char* name;
   std::vector<std::string> args;
@@ -158,6 +176,10 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"TwoSources", {"report", "@data/network.bin", "--template", "K3"}},
         ErrorCase{"NoSource", {"report"}},
         ErrorCase{"UnknownOption", {"report", "--template", "K3", "--frobnicate"}},
+        ErrorCase{"StepsWithoutVertices", {"report", "--template", "K3", "--steps", "minpath"}},
+        ErrorCase{"StepsUnknownMethod", {"report", "--template", "K3", "--steps", "prim"}},
+        ErrorCase{"StepsVertex",
+                  {"report", "@data/network.bin", "--maxflow", "1", "9", "--steps", "maxflow"}},
         ErrorCase{"BadFormat", {"report", "--template", "K3", "--format", "xml"}},
         ErrorCase{"NoCommand", {}},
         ErrorCase{"ConvertWithoutMatrix", {"convert", "-o", "/tmp/x.bin"}},
@@ -181,7 +203,7 @@ TEST(CliHelp, HelpAndVersionExitZero) {
   EXPECT_NE(r.out.find("report"), std::string::npos);
   r = RunCli({"--version"});
   EXPECT_EQ(r.code, 0);
-  EXPECT_NE(r.out.find("uzlovik-cli"), std::string::npos);
+  EXPECT_EQ(r.out, "uzlovik-cli " UZLOVIK_PROJECT_VERSION "\n");
 }
 
 nlohmann::json Json(const std::vector<std::string>& args) {
@@ -249,6 +271,13 @@ TEST(CliRender, WritesJpeg) {
   const fs::path out =
       fs::temp_directory_path() / ("uzlovik-cli-render-" + std::to_string(::getpid()) + ".jpg");
   const RunResult r = RunCli({"render", "@data/network.bin", out.string()});
+#ifndef UZLOVIK_CLI_RENDERS
+  // A build without Qt says so and writes nothing.
+  EXPECT_NE(r.code, 0);
+  EXPECT_NE(r.err.find("без Qt"), std::string::npos) << r.err;
+  EXPECT_FALSE(fs::exists(out));
+  return;
+#endif
   ASSERT_EQ(r.code, 0) << r.err;
   const std::string jpeg = ReadAll(out);
   ASSERT_GE(jpeg.size(), 4u);

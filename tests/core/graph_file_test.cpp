@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <random>
 
 #include "core/graph.h"
 #include "core/ini_file.h"
+#include "core/input_file.h"
 #include "literal/graph_literal.h"
 #include "temp_dir.h"
 
@@ -138,6 +141,12 @@ TEST_P(GraphFileRead, ReadsWhatItCanAndStops) {
   EXPECT_EQ(g.Web, GetParam().web);
 }
 
+std::string Repeat(const std::string& text, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += text;
+  return out;
+}
+
 const std::string kTwoEdges = "[V1]\nX=1\ny=1\n[V2]\nX=2\ny=2\n[V3]\n[E1]\nP1=1\nP2=2\n[E2]\n";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -145,8 +154,14 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ReadCase{"NoGraphSection", "[V1]\nX=1\n", 0, 0, false, false},
         ReadCase{"VountNotANumber", "[graph]\nVount=abc\nWeb=5\n", 0, 0, false, true},
-        ReadCase{"VountHex", "[graph]\nVount=0x3\n", 3, 0, false, false},
-        ReadCase{"MissingVertexSection", "[graph]\nVount=3\n[V1]\nX=1\ny=1\n", 3, 0, false, false},
+        ReadCase{"VountHex", "[graph]\nVount=0x3\n[V1]\n[V2]\n", 3, 0, false, false},
+        ReadCase{"MissingVertexSection", "[graph]\nVount=3\n[V1]\nX=1\ny=1\n[V2]\n", 3, 0, false,
+                 false},
+        // One vertex per section at most: a huge count in a tiny file makes no more.
+        ReadCase{"CountBeyondTheFile", "[graph]\nVount=2147483647\n", 1, 0, false, false},
+        ReadCase{"CountBeyondTheFileWithEdges",
+                 "[graph]\nVount=1000\nEount=2\n[E1]\nP1=1\nP2=3\n[E2]\nP1=2\nP2=3\n", 3, 2, false,
+                 false},
         ReadCase{"DuplicateUndirectedStops",
                  "[graph]\nVount=3\nEount=3\n" + kTwoEdges + "P1=2\nP2=1\n[E3]\nP1=2\nP2=3\n", 3, 1,
                  false, false},
@@ -161,10 +176,76 @@ INSTANTIATE_TEST_SUITE_P(
                  3, 1, false, false},
         ReadCase{"EndZeroStops", "[graph]\nVount=3\nEount=2\n" + kTwoEdges + "P1=0\nP2=1\n", 3, 1,
                  false, false},
-        ReadCase{"HugeCountsAreCut", "[graph]\nVount=2000000000\nEount=2000000000\n", kMaxVertices,
-                 0, false, false},
+        ReadCase{"HugeCountsAreCut",
+                 "[graph]\nVount=2000000000\nEount=2000000000\n" + Repeat("[]\n", kMaxVertices + 5),
+                 kMaxVertices, 0, false, false},
         ReadCase{"NegativeCounts", "[graph]\nVount=-5\nEount=-1\n", 0, 0, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct StatusCase {
+  const char* name;
+  std::string bytes;
+  GraphFileStatus status;
+};
+
+class GraphFileStatusTable : public testing::TestWithParam<StatusCase> {};
+
+// A file that holds no graph says so, and the graph it was read into stays as it was.
+TEST_P(GraphFileStatusTable, TellsWhatTheFileHolds) {
+  TempDir dir;
+  const std::string path = dir.File("g.bin");
+  WriteFile(path, GetParam().bytes);
+  TGraph g;
+  g.Create(3);
+  g.Vzves = true;
+  EXPECT_EQ(ReadGraphFile(path, g), GetParam().status);
+  if (GetParam().status != GraphFileStatus::kRead) {
+    EXPECT_EQ(g.VCount(), 3);
+    EXPECT_TRUE(g.Vzves);
+    TGraph old;
+    old.Create(4);
+    old.Orgraph = true;
+    old.Create(path);  // the window's reader: an empty graph, flags cleared
+    EXPECT_EQ(old.VCount(), 0);
+    EXPECT_FALSE(old.Orgraph);
+  }
+}
+
+std::string RandomBytes(unsigned seed, std::size_t n) {
+  std::mt19937 rng(seed);
+  std::string s(n, '\0');
+  for (char& c : s) c = static_cast<char>(rng());
+  return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GraphFileStatusTable,
+    testing::Values(StatusCase{"Empty", "", GraphFileStatus::kNoGraph},
+                    StatusCase{"RandomBytesSeed7", RandomBytes(7, 4096), GraphFileStatus::kNoGraph},
+                    StatusCase{"OtherSectionsOnly", "[V1]\nX=1\n[E1]\n", GraphFileStatus::kNoGraph},
+                    StatusCase{"OptionsFile", "[chk]\nchkNov=1\n", GraphFileStatus::kNoGraph},
+                    StatusCase{"EmptyGraphSection", "[Graph]\n", GraphFileStatus::kRead},
+                    StatusCase{"TooLarge", std::string(kMaxGraphInputBytes + 1, '\n'),
+                               GraphFileStatus::kTooLarge}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GraphFile, MissingFileAndFolderAreUnreadable) {
+  TGraph g;
+  EXPECT_EQ(ReadGraphFile(dir.File("none.bin"), g), GraphFileStatus::kUnreadable);
+  EXPECT_EQ(ReadGraphFile(dir.path().string(), g), GraphFileStatus::kUnreadable);
+}
+
+TEST_F(GraphFile, CommentEndingInCarriageReturnSurvivesSaves) {
+  TGraph g;
+  g.Create(2);
+  g.comment = "a\r";
+  for (int save = 0; save < 3; ++save) {
+    g.SaveTofile(path);
+    TGraph r;
+    r.Create(path);
+    EXPECT_EQ(r.comment, "a\r") << "after save " << save;
+  }
+}
 
 TEST_F(GraphFile, WindowsFileWithCrlfAndCp1251Reads) {
   WriteFile(path,
@@ -202,6 +283,7 @@ TEST_F(GraphFile, WriteFailureNamesTheFileAndKeepsTheOldOne) {
     FAIL();
   } catch (const IniWriteError& e) {
     EXPECT_EQ(std::string(e.what()), "Unable to write to " + bad);
+    EXPECT_EQ(e.reason(), std::strerror(ENOENT));
   }
 }
 
@@ -216,6 +298,8 @@ TEST_F(GraphFile, RandomEdgeListsStopWhereCreateRefuses) {
     std::uniform_int_distribution<int> end(n == 0 ? 0 : 1, n + (seed % 5 == 0 ? 1 : 0));
     std::string text = "[graph]\nVount=" + std::to_string(n) + "\nEount=" + std::to_string(m) +
                        "\nOrgraph=" + std::to_string(seed % 2) + "\n";
+    for (int i = 1; i <= n; ++i)
+      text += "[V" + std::to_string(i) + "]\nX=" + std::to_string(i) + "\n";
     for (int j = 1; j <= m; ++j)
       text += "[E" + std::to_string(j) + "]\nP1=" + std::to_string(end(rng)) +
               "\nP2=" + std::to_string(end(rng)) + "\nVes=" + std::to_string(j) + "\n";

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <optional>
 
 #include "core/text_encoding.h"
@@ -99,6 +101,7 @@ TEST(TIniFile, FailedWriteLeavesOldFileAndNamesIt) {
     FAIL() << "no error";
   } catch (const IniWriteError& e) {
     EXPECT_EQ(std::string(e.what()), "Unable to write to " + missing);
+    EXPECT_EQ(e.WithReason(), "Unable to write to " + missing + ": " + std::strerror(ENOENT));
   }
   if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   const std::string path = dir.File("ro.ini");
@@ -132,6 +135,82 @@ TEST(TIniFile, EraseSectionRemovesItsKeys) {
   EXPECT_FALSE(ini.SectionExists("a"));
   EXPECT_EQ(ini.ReadString("b", "k", ""), "2");
   EXPECT_EQ(ini.Text(), "[b]\nk=2\n");
+}
+
+struct ExactCase {
+  const char* name;
+  std::string file;   // the file before the first save
+  std::string value;  // written into "s"/"k"
+};
+
+class IniValueExact : public testing::TestWithParam<ExactCase> {};
+
+// Carriage returns and blanks inside and at the end of a value survive save after save, in
+// files with either line end.
+TEST_P(IniValueExact, ReadsBackAfterEverySave) {
+  TempDir dir;
+  const std::string path = dir.File("a.ini");
+  WriteFile(path, GetParam().file);
+  {
+    TIniFile ini(path);
+    ini.WriteString("s", "k", GetParam().value);
+    ini.UpdateFile();
+  }
+  for (int save = 1; save <= 3; ++save) {
+    TIniFile ini(path);
+    EXPECT_EQ(ini.ReadString("s", "k", "-"), GetParam().value) << "after save " << save;
+    ini.WriteInteger("s", "other", save);
+    ini.UpdateFile();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IniValueExact,
+    testing::Values(ExactCase{"CrLf", "[s]\n", "a\r"}, ExactCase{"TwoCr", "[s]\n", "a\r\r"},
+                    ExactCase{"OnlyCr", "", "\r"}, ExactCase{"Blanks", "[s]\n", " a b \t"},
+                    ExactCase{"CrInside", "[s]\r\nx=1\r\n", "x\r y"},
+                    ExactCase{"CrlfFileTrailingCr", "[s]\r\nx=1\r\n", "b\r\r\r"},
+                    ExactCase{"ReplacedOnLastLine", "[s]\nk=old", "c\r"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TIniFile, LastLineEndingInCarriageReturnsKeepsThem) {
+  TempDir dir;
+  const std::string path = dir.File("a.ini");
+  WriteFile(path, "[graph]\nComment=a\r\r\r");
+  for (int save = 0; save < 3; ++save) {
+    TIniFile ini(path);
+    EXPECT_EQ(ini.ReadString("graph", "Comment", ""), "a\r\r\r") << "after save " << save;
+    ini.WriteInteger("graph", "Vount", save);
+    ini.UpdateFile();
+  }
+}
+
+TEST(TIniFile, UntouchedLinesStayByteForByte) {
+  const std::string text = "; mixed\r\n[a]\nx = 1 \r\n\r\n[b]\r\n;k=v\n[a]\ny=2\n";
+  TIniFile ini = TIniFile::FromBytes("", text);
+  EXPECT_EQ(ini.Text(), text);
+  EXPECT_EQ(ini.SectionCount(), 3u);
+  EXPECT_EQ(ini.ReadInteger("A", "X", 0), 1);
+  EXPECT_FALSE(ini.ValueExists("a", "y"));  // the first section of a name is the one read
+  ini.EraseSection("a");
+  EXPECT_EQ(ini.ReadInteger("a", "y", 0), 2);
+  EXPECT_EQ(ini.Text(), "; mixed\r\n[b]\r\n;k=v\n[a]\ny=2\n");
+}
+
+TEST(TIniFile, UnreadableOldFileIsNotReplaced) {
+  TempDir dir;
+  const std::string path = dir.File("big.ini");
+  WriteFile(path, std::string(2000, 'x'));
+  TIniFile ini(path, 1000);  // larger than its bound: read as empty, so not written over
+  ini.WriteString("s", "k", "v");
+  try {
+    ini.UpdateFile();
+    FAIL() << "no error";
+  } catch (const IniWriteError& e) {
+    EXPECT_EQ(e.reason(), "File too large");
+  }
+  EXPECT_EQ(ReadFile(path), std::string(2000, 'x'));
+  EXPECT_THROW(TIniFile::ForUpdate(path, 1000), IniWriteError);
 }
 
 struct Utf8Case {

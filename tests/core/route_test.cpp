@@ -1,8 +1,10 @@
 #include "core/route.h"
 
 #include <gtest/gtest.h>
+#include <pthread.h>
 
 #include <chrono>
+#include <random>
 #include <string>
 #include <thread>
 #include <utility>
@@ -264,6 +266,36 @@ TEST(SearchRoutes, RandomGraphsLongRoutesMatchLiteralMethod) {
   }
 }
 
+// Routes longer than the levels the search runs recursively: the levels above them go over
+// its explicit stack. Sparse graphs under and over 64 edges (both ways of listing
+// continuations).
+TEST(SearchRoutes, RandomGraphsRoutesOverSixteenEdgesMatchLiteralMethod) {
+  std::size_t total = 0;
+  for (std::uint32_t seed = 1; seed <= 16; ++seed) {
+    const bool many = seed % 4 == 0;
+    TGraph g;
+    g.Orgraph = seed % 2 == 0;
+    const int n = many ? 66 : 15 + static_cast<int>(seed % 4);
+    for (int i = 1; i <= n; ++i) g.Create(i, i);
+    // A cycle through every vertex and a few chords from a fixed seed.
+    for (int i = 1; i <= n; ++i) g.Create(g.V[i], g.V[i % n + 1]);
+    std::mt19937 rng(2000 + seed);
+    for (int k = 0; k < 4; ++k)
+      g.Create(g.V[1 + static_cast<int>(rng() % static_cast<unsigned>(n))],
+               g.V[1 + static_cast<int>(rng() % static_cast<unsigned>(n))]);
+    const int L = 18 + static_cast<int>(seed / 4 % 4);
+    SCOPED_TRACE("seed " + std::to_string(2000 + seed) + ", L " + std::to_string(L) + ", " +
+                 std::to_string(g.ECount()) + " edges");
+    TResultStore fast;
+    ASSERT_EQ(SearchRoutes(g, L, {}, fast), SearchEnd::kComplete);
+    TArrG slow;
+    literal::SearchRoutes(g, L, slow);
+    total += fast.size();
+    ExpectSameRoutes(g, fast, slow);
+  }
+  EXPECT_GT(total, 1000u);
+}
+
 TEST(SearchRoutes, CompleteGraphK5L8MatchesLiteralMethod) {
   const TGraph g = literal::CompleteGraph(5);
   TResultStore fast;
@@ -349,6 +381,63 @@ TEST(SearchRoutes, UnknownClassHasNoName) {
   EXPECT_STREQ(RouteClassName(-1, false), "");
   EXPECT_STREQ(RouteClassName(2 * kRouteOpen, true), "");
   EXPECT_STREQ(RouteClassName(ClassifyRoute(false, true, true, false), true), "Орпуть ");
+}
+
+}  // namespace
+}  // namespace uz
+
+namespace uz {
+namespace {
+
+// Runs `body` on a thread with a stack of `bytes`: a search that recursed once per edge would
+// overflow it.
+void OnSmallStack(std::size_t bytes, void (*body)(void*), void* arg) {
+  pthread_attr_t attr;
+  ASSERT_EQ(pthread_attr_init(&attr), 0);
+  ASSERT_EQ(pthread_attr_setstacksize(&attr, bytes), 0);
+  struct Call {
+    void (*body)(void*);
+    void* arg;
+  } call{body, arg};
+  pthread_t thread;
+  ASSERT_EQ(pthread_create(
+                &thread, &attr,
+                [](void* p) -> void* {
+                  auto* c = static_cast<Call*>(p);
+                  c->body(c->arg);
+                  return nullptr;
+                },
+                &call),
+            0);
+  pthread_join(thread, nullptr);
+  pthread_attr_destroy(&attr);
+}
+
+// A long path searched for routes of all its edges: 4 999 levels deep, on a stack of 256 KiB
+// (recursion takes more than 100 bytes a level).
+TEST(SearchRoutes, LongPathFindsItsTwoRoutesOnASmallStack) {
+  for (const bool large : {false, true}) {  // over and under 64 edges: both frontiers
+    SCOPED_TRACE(large ? "4999 edges" : "40 edges");
+    TGraph g;
+    const int n = large ? 5000 : 41;
+    for (int i = 1; i <= n; ++i) g.Create(i, i);
+    for (int i = 1; i < n; ++i) g.Create(g.V[i], g.V[i + 1]);
+    struct Job {
+      TGraph* g;
+      int L;
+      TResultStore routes;
+      SearchEnd end = SearchEnd::kStopped;
+    } job{&g, n - 1, {}};
+    OnSmallStack(
+        256 * 1024,
+        [](void* p) {
+          auto* j = static_cast<Job*>(p);
+          j->end = SearchRoutes(*j->g, j->L, {}, j->routes);
+        },
+        &job);
+    EXPECT_EQ(job.end, SearchEnd::kComplete);
+    EXPECT_EQ(job.routes.size(), 2u);  // from either end
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "app/main_window.h"
 #include "app/result_list.h"
+#include "app/step_view.h"
 #include "app/widgets.h"
 #include "core/captions.h"
 
@@ -25,7 +26,9 @@ NetworkPage::NetworkPage(TForm1& form) : TabPage(form, TTabId::kNetwork, "spSkin
   BtnWeb =
       MakeButton(this, "BtnWeb", QStringLiteral("Найти максимальный поток и минимальный разрез"), 8,
                  54, 370, 25);
-  spSkinLabel34 = MakeLabel(this, "spSkinLabel34", kFlowCaption, 8, 86, 370, 18);
+  spSkinLabel34 = MakeLabel(this, "spSkinLabel34", kFlowCaption, 8, 86, 270, 18);
+  btnWebSteps = MakeButton(this, "btnWebSteps", Q(captions::kStepsButton), 284, 82, 94, 25);
+  connect(btnWebSteps, &QPushButton::clicked, this, [this] { BtnWebStepsClick(); });
   MakeLabel(this, "lblMinRazrez", Q(captions::kMinCut), 8, 110, 370, 18);
   LBMinRazrez = MakeList(this, "LBMinRazrez", 8, 130, 370, 290);
   connect(BtnWeb, &QPushButton::clicked, this, [this] { BtnWebClick(); });
@@ -41,6 +44,14 @@ void NetworkPage::ShowAction(const TFullReport&) {
 void NetworkPage::Refresh(TFullReport&, const SearchControl&) {
   FillVertexChoices(cmbIst, *form_.MainGraph, false);
   FillVertexChoices(cmbStok, *form_.MainGraph, false);
+}
+
+void NetworkPage::BtnWebStepsClick() {
+  if (cmbIst->currentIndex() < 0 || cmbStok->currentIndex() < 0) return;
+  if (!StepView::Of(form_).Open(StepMethod::kMaxFlow, cmbIst->currentData().toInt(),
+                                cmbStok->currentData().toInt()) &&
+      !form_.IsHeld())
+    BtnWebClick();
 }
 
 void NetworkPage::BtnWebClick() {

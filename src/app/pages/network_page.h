@@ -21,12 +21,16 @@ class NetworkPage : public TabPage {
 
   /// "Найти максимальный поток и минимальный разрез".
   void BtnWebClick();
+  /// "По шагам": the flow labelling from the chosen source to the sink in the step view; a
+  /// refused search is shown as the flow button shows it.
+  void BtnWebStepsClick();
 
   QComboBox* cmbIst;
   QComboBox* cmbStok;
   ResultList* LBMinRazrez;
   QLabel* spSkinLabel34;
   QPushButton* BtnWeb;
+  QPushButton* btnWebSteps;
 };
 
 }  // namespace uz::app

@@ -10,6 +10,7 @@
 #include "app/form_internal.h"
 #include "app/main_window.h"
 #include "app/result_list.h"
+#include "app/step_view.h"
 #include "app/widgets.h"
 #include "core/captions.h"
 
@@ -34,6 +35,9 @@ RoutesPage::RoutesPage(TForm1& form) : TabPage(form, TTabId::kRoutes, "Tab1") {
   cmbendv = MakeCombo(this, "cmbendv", 196, 344, 150, 22);
   BtnMinPath =
       MakeButton(this, "BtnMinPath", QStringLiteral("Найти минимальный путь"), 8, 376, 200, 25);
+  btnMinPathSteps =
+      MakeButton(this, "btnMinPathSteps", Q(captions::kStepsButton), 216, 376, 100, 25);
+  connect(btnMinPathSteps, &QPushButton::clicked, this, [this] { BtnMinPathStepsClick(); });
   popupRoute = form.SaveMenu(LBRoute, "popupRoute", "MnuSaveRoute",
                              QStringLiteral("Сохранить маршрут"), "mnuSaveImgRoute");
   MnuSaveRoute = popupRoute->actions().at(0);
@@ -44,7 +48,7 @@ RoutesPage::RoutesPage(TForm1& form) : TabPage(form, TTabId::kRoutes, "Tab1") {
 
 void RoutesPage::ShowAction(const TFullReport& report) {
   for (QWidget* w : std::initializer_list<QWidget*>{lblMinPath, LbMinPath, BtnMinPath, cmbstartv,
-                                                    cmbendv, lblStartV, lblEndV})
+                                                    cmbendv, lblStartV, lblEndV, btnMinPathSteps})
     w->setEnabled(report.action->enabled.minPath);
 }
 
@@ -64,6 +68,14 @@ void RoutesPage::BtnMinPathClick() {
   if (cmbstartv->currentIndex() < 0 || cmbendv->currentIndex() < 0) return;
   LbMinPath->SetList(std::make_shared<const TEntryList>(RunMinPath(
       *form_.MainGraph, cmbstartv->currentData().toInt(), cmbendv->currentData().toInt())));
+}
+
+void RoutesPage::BtnMinPathStepsClick() {
+  if (cmbstartv->currentIndex() < 0 || cmbendv->currentIndex() < 0) return;
+  if (!StepView::Of(form_).Open(StepMethod::kMinPath, cmbstartv->currentData().toInt(),
+                                cmbendv->currentData().toInt()) &&
+      !form_.IsHeld())
+    BtnMinPathClick();
 }
 
 void RoutesPage::BtnStartSearchRouteClick() {

@@ -28,6 +28,9 @@ class RoutesPage : public TabPage {
   void BtnStartSearchRouteClick();
   /// "Найти минимальный путь" between the chosen vertices.
   void BtnMinPathClick();
+  /// "По шагам": the shortest-path labelling between the chosen vertices in the step view;
+  /// a refused search is shown in the list as "Найти минимальный путь" shows it.
+  void BtnMinPathStepsClick();
   void btnsaverouteClick();
   void btnsaveimgrouteClick();
 
@@ -47,6 +50,7 @@ class RoutesPage : public TabPage {
   QLabel* lblEndV;
   QComboBox* cmbendv;
   QPushButton* BtnMinPath;
+  QPushButton* btnMinPathSteps;
   QMenu* popupRoute;
   QAction* MnuSaveRoute;
   QAction* mnuSaveImgRoute;

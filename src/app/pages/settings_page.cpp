@@ -270,7 +270,7 @@ void SettingsPage::btnselectskinClick() {
   const QString picked = form_.Host().OpenFileName(
       &form_, QStringLiteral("Open skin"),
       QStringLiteral("Compressed skin (*.skn);;UnCompressed skin (*.ini)"),
-      skinDialogFile_.isEmpty() ? QDir(form_.Folders().exeDir).filePath(QStringLiteral("skins"))
+      skinDialogFile_.isEmpty() ? QDir(DataDir(form_.Folders())).filePath(QStringLiteral("skins"))
                                 : skinDialogFile_);
   if (!picked.isEmpty()) skinDialogFile_ = picked;
   const QString name = skinDialogFile_;

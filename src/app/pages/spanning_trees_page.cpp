@@ -8,6 +8,7 @@
 #include "app/form_internal.h"
 #include "app/main_window.h"
 #include "app/result_list.h"
+#include "app/step_view.h"
 #include "app/widgets.h"
 #include "core/captions.h"
 
@@ -47,7 +48,10 @@ SpanningTreesPage::SpanningTreesPage(TForm1& form)
   lblOstovinfo = MakeLabel(this, "lblOstovinfo", QString(), 146, 214, 110, 18);
   LblOstovCount = MakeLabel(this, "LblOstovCount", kCountCaption, 8, 240, 370, 18);
   lblKirchhoffCount = MakeLabel(this, "lblKirchhoffCount", QString(), 8, 260, 370, 18);
-  lblMinOstov = MakeLabel(this, "lblMinOstov", Q(captions::kRandomOstovCaption), 8, 284, 370, 18);
+  lblMinOstov = MakeLabel(this, "lblMinOstov", Q(captions::kRandomOstovCaption), 8, 284, 270, 18);
+  btnMinOstovSteps =
+      MakeButton(this, "btnMinOstovSteps", Q(captions::kStepsButton), 284, 278, 94, 25);
+  connect(btnMinOstovSteps, &QPushButton::clicked, this, [this] { btnMinOstovStepsClick(); });
   LBMinOstov = MakeList(this, "LBMinOstov", 8, 304, 370, 116);
   form.HighlightOnKeys(LBMinOstov);
   popupOstov = form.SaveMenu(LbOstov, "popupOstov", "mnuSaveOstov",
@@ -94,6 +98,10 @@ void SpanningTreesPage::btnSearchOstovClick() {
   btnSearchOstov->setEnabled(true);
   btnSearchOstov->setText(Q(captions::kFindSpanningTrees));
   LblOstovCount->setText(Q(report->countCaption) + AtLimit(report->trees));
+}
+
+void SpanningTreesPage::btnMinOstovStepsClick() {
+  StepView::Of(form_).Open(StepMethod::kMinOstov, 0, 0);
 }
 
 void SpanningTreesPage::btnSaveOstovClick() {

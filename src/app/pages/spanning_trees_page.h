@@ -25,6 +25,8 @@ class SpanningTreesPage : public TabPage {
   void btnSearchOstovClick();
   void btnSaveOstovClick();
   void mnuSaveImgOstovClick();
+  /// "По шагам": the growth of the minimal trees in the step view.
+  void btnMinOstovStepsClick();
 
   /// True while that phase of the search runs; the search button clears them to stop it.
   bool SearchOstovRun = false;
@@ -37,6 +39,7 @@ class SpanningTreesPage : public TabPage {
   QLabel* lblKirchhoffCount;  ///< Kirchhoff's count, shown with the tab before any search
   QLabel* lblMinOstov;
   ResultList* LBMinOstov;
+  QPushButton* btnMinOstovSteps;
   QMenu* popupOstov;
   QAction* mnuSaveOstov;
   QAction* mnuSaveImgOstov;

@@ -1,0 +1,102 @@
+#include "app/help_window.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace uz::app {
+
+namespace {
+
+QToolButton* MakeButton(QWidget* parent, const char* name, const QString& text) {
+  auto* button = new QToolButton(parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setText(text);
+  button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  return button;
+}
+
+}  // namespace
+
+HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
+  setObjectName(QStringLiteral("HelpWindow"));
+  setWindowTitle(QStringLiteral("Узловик — помощь"));
+  // Help left open must not keep the program running after its main window has closed.
+  setAttribute(Qt::WA_QuitOnClose, false);
+  resize(720, 560);
+
+  back_ = MakeButton(this, "btnHelpBack", QStringLiteral("◀ Назад"));
+  forward_ = MakeButton(this, "btnHelpForward", QStringLiteral("Вперёд ▶"));
+  home_ = MakeButton(this, "btnHelpHome", QStringLiteral("Содержание"));
+  browser_ = new QTextBrowser(this);
+  browser_->setObjectName(QStringLiteral("HelpBrowser"));
+  browser_->setOpenLinks(true);
+  browser_->setOpenExternalLinks(true);
+
+  auto* bar = new QHBoxLayout;
+  bar->addWidget(back_);
+  bar->addWidget(forward_);
+  bar->addWidget(home_);
+  bar->addStretch(1);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(bar);
+  layout->addWidget(browser_, 1);
+
+  back_->setEnabled(false);
+  forward_->setEnabled(false);
+  connect(back_, &QToolButton::clicked, browser_, &QTextBrowser::backward);
+  connect(forward_, &QToolButton::clicked, browser_, &QTextBrowser::forward);
+  connect(home_, &QToolButton::clicked, this, [this] { browser_->setSource(contents_); });
+  connect(browser_, &QTextBrowser::backwardAvailable, back_, &QToolButton::setEnabled);
+  connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QToolButton::setEnabled);
+  connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
+    const QString title = browser_->documentTitle();
+    setWindowTitle(title.isEmpty() ? QStringLiteral("Узловик — помощь")
+                                   : QStringLiteral("Узловик — помощь: %1").arg(title));
+  });
+}
+
+bool HelpWindow::Open(const QString& page) {
+  const QFileInfo file(page);
+  if (!file.isFile() || !file.isReadable()) return false;
+  contents_ = QUrl::fromLocalFile(file.absoluteFilePath());
+  browser_->setSource(contents_);
+  // A new contents page starts a new history.
+  browser_->clearHistory();
+  return true;
+}
+
+QWidget* HelpOwner() {
+  auto own = [](QWidget* w) {
+    while (w && qobject_cast<HelpWindow*>(w)) w = w->parentWidget();
+    return w ? w->window() : nullptr;
+  };
+  if (QWidget* active = own(QApplication::activeWindow())) return active;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && !qobject_cast<HelpWindow*>(w) && w->windowType() == Qt::Window) return w;
+  return nullptr;
+}
+
+bool ShowHelp(QWidget* owner, const QString& page) {
+  HelpWindow* window =
+      owner ? owner->findChild<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+  const bool made = window == nullptr;
+  if (made) window = new HelpWindow(owner);
+  if (!window->Open(page)) {
+    if (made) delete window;
+    return false;
+  }
+  if (!owner) window->setAttribute(Qt::WA_DeleteOnClose);
+  // The first time beside the drawing, so that the graph stays in view.
+  if (made && owner) window->move(owner->frameGeometry().topLeft() + QPoint(360, 24));
+  window->show();
+  window->raise();
+  window->activateWindow();
+  return true;
+}
+
+}  // namespace uz::app
