@@ -155,6 +155,7 @@ void TForm1::AddPage(TabPage* page) {
     connect(list, &ResultList::Hovered, this,
             [this, list](QPoint at) { LBRouteMouseMove(list, at); });
     connect(list, &ResultList::Left, this, [this] { LbOstovMouseLeave(); });
+    SaveListMenu(list);
   }
 }
 

@@ -177,6 +177,13 @@ class TForm1 : public QWidget {
   void SaveResultGraph(ResultList* list);
   /// Saves the picture with the current entry of `list` highlighted (null: the plain one).
   void SaveResultImage(ResultList* list);
+  /// Appends "Сохранить список…" to the menu `SaveMenu` gave `list`, or gives `list` a menu
+  /// of that one entry.
+  void SaveListMenu(ResultList* list);
+  /// Saves the entries `list` shows as a UTF-8 text file, replaced whole: a line per entry as
+  /// shown, followed by its edges for a list marked by `SaveListWithEdges`.
+  void SaveResultList(ResultList* list);
+  static void SaveListWithEdges(ResultList* list);
 
   // --- Menus of the window ---
   /// A pop-up menu of the window named `name`.

@@ -30,6 +30,11 @@ constexpr int kLayoutBatch = 1 << 15;
 const QString kSaveTitle = QStringLiteral("Save file");
 const QString kGraphFilter = QStringLiteral("Graph File (*.bin)");
 const QString kJpegFilter = QStringLiteral("JPEG (*.jpg)");
+const QString kTextFilter = QStringLiteral("Text (*.txt)");
+
+// The menu `SaveMenu` gave a list, and the mark of the lists saved with their edges.
+constexpr const char* kListMenuProperty = "uzListMenu";
+constexpr const char* kListEdgesProperty = "uzListEdges";
 
 }  // namespace
 
@@ -141,7 +146,43 @@ QMenu* TForm1::SaveMenu(ResultList* list, const char* name, const char* graphEnt
   connect(list, &ResultList::Released, this, [this, list, menu](Qt::MouseButton b, QPoint at) {
     if (b == Qt::RightButton) ListMenu(list, menu, at);
   });
+  list->setProperty(kListMenuProperty, QVariant::fromValue(static_cast<QObject*>(menu)));
   return menu;
+}
+
+void TForm1::SaveListMenu(ResultList* list) {
+  auto* menu = qobject_cast<QMenu*>(list->property(kListMenuProperty).value<QObject*>());
+  if (!menu) {
+    menu = MakeMenu("popupSaveList");
+    connect(list, &ResultList::Released, this, [this, list, menu](Qt::MouseButton b, QPoint at) {
+      if (b == Qt::RightButton) ListMenu(list, menu, at);
+    });
+  }
+  MenuEntry(menu, "mnuSaveList", QStringLiteral("Сохранить список…"),
+            [this, list] { SaveResultList(list); });
+}
+
+void TForm1::SaveListWithEdges(ResultList* list) {
+  list->setProperty(kListEdgesProperty, true);
+}
+
+void TForm1::SaveResultList(ResultList* list) {
+  const std::shared_ptr<const TEntryList> entries = list->Model().List();
+  if (!entries) return;
+  const QString name = host_.SaveFileName(this, kSaveTitle, kTextFilter, QStringLiteral("txt"));
+  if (name.isEmpty()) return;
+  const bool withEdges = list->property(kListEdgesProperty).toBool();
+  const std::size_t shown = static_cast<std::size_t>(list->count());
+  std::string text;
+  for (std::size_t i = 0; i < shown; ++i) {
+    text += withEdges ? EntryTextWithEdges(*entries, i) : entries->Text(i);
+    text += '\n';
+  }
+  try {
+    SaveTextFile(name.toStdString(), text);
+  } catch (const std::exception& e) {
+    ShowError(QString::fromUtf8(e.what()));
+  }
 }
 
 bool TForm1::SaveGraphFile(const TGraph& g) {

@@ -11,6 +11,8 @@
 
 #include "cli/report_output.h"
 #include "core/coloring.h"
+#include "core/edge_list.h"
+#include "core/graphml.h"
 #include "core/ini_file.h"
 #include "core/input_file.h"
 #include "core/options_file.h"
@@ -84,6 +86,9 @@ struct GraphSource {
   std::string file;
   std::string adjacency;
   std::string incidence;
+  std::string edgeList;
+  std::string adjacencyList;
+  std::string graphml;
   std::string templ;
   bool directed = false;
   bool weighted = false;
@@ -94,6 +99,9 @@ void AddSourceOptions(CLI::App& cmd, GraphSource& src, bool withTemplate) {
   auto* adj = cmd.add_option("--adjacency", src.adjacency, "файл матрицы смежности (.txt)");
   auto* inc = cmd.add_option("--incidence", src.incidence, "файл матрицы инциденции (.txt)");
   adj->excludes(inc);
+  cmd.add_option("--edge-list", src.edgeList, "файл списка рёбер (.txt)");
+  cmd.add_option("--adjacency-list", src.adjacencyList, "файл структуры смежности (.txt)");
+  cmd.add_option("--graphml", src.graphml, "файл GraphML (.graphml)");
   if (withTemplate) {
     auto* t = cmd.add_option("--template", src.templ, "шаблон: K3, K4, K5, K6, K33, petersen")
                   ->check(CLI::IsMember({"K3", "K4", "K5", "K6", "K33", "petersen"}));
@@ -105,14 +113,41 @@ void AddSourceOptions(CLI::App& cmd, GraphSource& src, bool withTemplate) {
   cmd.add_flag("--network", src.network, "сеть");
 }
 
+// The text and GraphML imports: false when the input is none of them. The text formats
+// take the switches as the matrices do; GraphML carries its own.
+bool LoadTextGraph(const GraphSource& src, bool flags, Inputs& inputs, TGraph& g) {
+  const bool graphml = !src.graphml.empty();
+  const std::string& path = graphml                 ? src.graphml
+                            : !src.edgeList.empty() ? src.edgeList
+                                                    : src.adjacencyList;
+  if (path.empty()) return false;
+  if (graphml && flags)
+    throw BadInput(
+        "--directed, --weighted и --network не сочетаются с --graphml: его признаки "
+        "берутся из файла");
+  const std::string text = inputs.Read(path, "файл графа", kMaxGraphInputBytes);
+  g.Orgraph = src.directed;
+  g.Vzves = src.weighted;
+  g.Web = src.network;
+  ImportError error;
+  const bool ok = graphml                 ? ReadGraphml(g, text, &error)
+                  : !src.edgeList.empty() ? ReadEdgeList(g, text, &error)
+                                          : ReadAdjacencyList(g, text, &error);
+  if (!ok) throw BadInput("не удалось прочитать граф: " + path + ": " + ImportErrorText(error));
+  return true;
+}
+
 // The working graph the input names, built as the window would build it.
 void LoadGraph(const GraphSource& src, const Colorarray& settings, Inputs& inputs, TGraph& g) {
-  const int sources =
-      !src.file.empty() + !src.adjacency.empty() + !src.incidence.empty() + !src.templ.empty();
+  const int sources = !src.file.empty() + !src.adjacency.empty() + !src.incidence.empty() +
+                      !src.edgeList.empty() + !src.adjacencyList.empty() + !src.graphml.empty() +
+                      !src.templ.empty();
   if (sources != 1)
     throw BadInput(
-        "укажите ровно один источник графа: FILE.bin, --adjacency, --incidence или --template");
+        "укажите ровно один источник графа: FILE.bin, --adjacency, --incidence, --edge-list, "
+        "--adjacency-list, --graphml или --template");
   const bool flags = src.directed || src.weighted || src.network;
+  if (LoadTextGraph(src, flags, inputs, g)) return;
   if (!src.file.empty()) {
     if (flags)
       throw BadInput(
@@ -225,14 +260,20 @@ int Render(const std::string& file, const std::string& jpeg, const std::string& 
 #endif
 }
 
-int Convert(const GraphSource& src, const std::string& output) {
-  if (src.adjacency.empty() == src.incidence.empty())
-    throw BadInput("укажите одну матрицу: --adjacency или --incidence");
-  TGraph g;
+int Convert(const GraphSource& src, const std::string& output, const std::string& to) {
+  const Colorarray settings = StandardColors();
+  TGraph g(settings);
   Inputs inputs;
-  LoadGraph(src, StandardColors(), inputs, g);
+  LoadGraph(src, settings, inputs, g);
   try {
-    g.SaveTofile(output);
+    if (to == "edge-list")
+      SaveTextFile(output, WriteEdgeList(g));
+    else if (to == "adjacency-list")
+      SaveTextFile(output, WriteAdjacencyList(g));
+    else if (to == "graphml")
+      SaveTextFile(output, WriteGraphml(g));
+    else
+      g.SaveTofile(output);
   } catch (const IniWriteError& e) {
     throw BadInput(e.WithReason());
   }
@@ -291,10 +332,12 @@ int Run(int argc, char** argv, std::ostream& out, std::ostream& err) {
   render->add_option("--options", renderOptions, "файл настроек (.ini)");
 
   GraphSource convSrc;
-  std::string convOut;
-  auto* convert = app.add_subcommand("convert", "сохранить матрицу как файл графа");
+  std::string convOut, convTo = "bin";
+  auto* convert = app.add_subcommand("convert", "сохранить граф в другом формате");
   AddSourceOptions(*convert, convSrc, false);
-  convert->add_option("-o,--output", convOut, "файл графа (.bin)")->required();
+  convert->add_option("-o,--output", convOut, "выходной файл")->required();
+  convert->add_option("--to", convTo, "формат: edge-list, adjacency-list, graphml или bin")
+      ->check(CLI::IsMember({"edge-list", "adjacency-list", "graphml", "bin"}));
 
   try {
     app.parse(argc, argv);
@@ -315,7 +358,7 @@ int Run(int argc, char** argv, std::ostream& out, std::ostream& err) {
       return code;
     }
     if (render->parsed()) return Render(renderFile, renderJpeg, renderOptions, argv[0]);
-    return Convert(convSrc, convOut);
+    return Convert(convSrc, convOut, convTo);
   } catch (const BadInput& e) {
     err << "uzlovik-cli: " << e.what() << "\n";
     return kExitBadInput;

@@ -90,6 +90,25 @@ class JsonWriter {
     out_ << '}';
     first_ = false;
   }
+  // A matrix as an array of rows of integers, each written out from its non-zero entries.
+  void Matrix(const char* key, const FundMatrix& matrix) {
+    Key(key);
+    out_ << '[';
+    for (std::size_t r = 0; r < matrix.rows.size(); ++r) {
+      if (r) out_ << ',';
+      out_ << '[';
+      auto entry = matrix.rows[r].begin();
+      for (int j = 1; j <= matrix.columns; ++j) {
+        if (j > 1) out_ << ',';
+        if (entry != matrix.rows[r].end() && entry->edge == j)
+          out_ << (entry++)->value;
+        else
+          out_ << '0';
+      }
+      out_ << ']';
+    }
+    out_ << ']';
+  }
 
  private:
   void Key(const char* key) {
@@ -150,15 +169,25 @@ void PrintReportJson(const TFullReport& r, std::ostream& out) {
   w.Open(Tab(TTabId::kSpanningTrees).jsonKey);
   w.Member("caption", action.minTreesCaption);
   w.Entries("entries", *r.minTrees);
+  w.Member("spanning_tree_count",
+           r.treeCount->end == SearchEnd::kComplete ? json(r.treeCount->count) : json(nullptr));
   w.Close();
   w.Open(Tab(TTabId::kFundamental).jsonKey);
   w.Entries("cycles", r.fund->cycles);
   w.Entries("cuts", r.fund->cuts);
   w.Member("cyclomatic", r.fund->cyclomaticCaption);
   w.Member("cocyclomatic", r.fund->cocyclomaticCaption);
+  w.Matrix("cycle_matrix", r.fund->cycleMatrix);
+  w.Matrix("cut_matrix", r.fund->cutMatrix);
   w.Close();
   w.Entries("cliques", r.planar->cliques);
   w.Member("planarity", r.planar->verdict);
+  json exact = {{"planar", r.planar->exact.planar}};
+  if (const auto& k = r.planar->exact.kuratowski)
+    exact["kuratowski"] = {{"kind", k->kind == KuratowskiSubgraph::Kind::kK5 ? "K5" : "K33"},
+                           {"vertices", k->vertices},
+                           {"edges", k->edges}};
+  w.Member("planarity_exact", exact);
   w.Entries("independent_sets", r.sets->independentSets);
   w.Entries("largest_independent_sets", r.sets->largestIndependentSets);
   w.Entries("dominating_sets", r.sets->dominatingSets);
@@ -213,11 +242,13 @@ void Section(OutBuffer& out, TTabId tab) {
   Section(out, Tab(tab).caption);
 }
 
-void Lines(OutBuffer& out, std::string_view title, const TEntryList& list) {
+// The list's lines under `title`; with `withEdges` each line followed by its edges.
+void Lines(OutBuffer& out, std::string_view title, const TEntryList& list, bool withEdges = false) {
   out << title << ":";
   if (list.empty()) out << " —";
   out << "\n";
-  for (std::size_t i = 0; i < list.size(); ++i) out << "  " << list.Text(i) << "\n";
+  for (std::size_t i = 0; i < list.size(); ++i)
+    out << "  " << (withEdges ? EntryTextWithEdges(list, i) : list.Text(i)) << "\n";
   if (list.end == SearchEnd::kLimit) out << "  … (список остановлен на пределе)\n";
 }
 
@@ -256,14 +287,19 @@ void PrintReportText(const TFullReport& r, std::ostream& stream) {
 
   Section(out, TTabId::kSpanningTrees);
   Lines(out, action.minTreesCaption, *r.minTrees);
+  out << captions::kKirchhoffCount
+      << (r.treeCount->end == SearchEnd::kComplete ? r.treeCount->count : std::string("—")) << "\n";
 
   Section(out, TTabId::kFundamental);
-  Lines(out, r.fund->cyclomaticCaption, r.fund->cycles);
-  Lines(out, r.fund->cocyclomaticCaption, r.fund->cuts);
+  Lines(out, r.fund->cyclomaticCaption, r.fund->cycles, true);
+  Lines(out, r.fund->cocyclomaticCaption, r.fund->cuts, true);
 
   Section(out, TTabId::kPlanarity);
   Lines(out, captions::kCliques, r.planar->cliques);
   out << r.planar->verdict << "\n";
+  out << r.planar->exactVerdict << "\n";
+  for (std::size_t i = 0; i < r.planar->kuratowski.size(); ++i)
+    out << "  " << EntryTextWithEdges(r.planar->kuratowski, i) << "\n";
 
   Section(out, TTabId::kSets);
   Lines(out, captions::kIndependentSets, r.sets->independentSets);

@@ -204,6 +204,8 @@ TFundTab ComputeFundTab(const PAnalysed& analysed, const SearchControl& control)
     tab.cycles.AddGraph(cycles[k], captions::kFundCycle);
   tab.cuts = TEntryList(analysed);
   for (std::size_t k = 1; k < cuts.size(); ++k) tab.cuts.AddGraph(cuts[k], captions::kFundRazrez);
+  tab.cycleMatrix = FundCycleMatrix(g, cycles);
+  tab.cutMatrix = FundCutMatrix(g, cuts, cycles);
   return tab;
 }
 
@@ -257,6 +259,22 @@ TPlanarTab ComputePlanarTab(const PAnalysed& analysed, const SearchControl& cont
   tab.verdict = PlanarVerdict(*store);
   tab.cliques = TEntryList(analysed);
   tab.cliques.SetStore(std::move(store));
+  const TGraph& g = analysed->graph();
+  tab.exact = TestPlanarity(g);
+  tab.exactVerdict = tab.exact.planar ? captions::kPlanar : captions::kNotPlanar;
+  tab.kuratowski = TEntryList(analysed);
+  if (const auto& k = tab.exact.kuratowski) {
+    auto subgraph = std::make_shared<TResultStore>();
+    const std::vector<std::int32_t> vertices(k->vertices.begin(), k->vertices.end());
+    const std::vector<std::int32_t> edges(k->edges.begin(), k->edges.end());
+    subgraph->Add(vertices, edges);
+    const char* caption = k->kind == KuratowskiSubgraph::Kind::kK5 ? captions::kKuratowskiK5
+                                                                   : captions::kKuratowskiK33;
+    subgraph->formatter = [caption](const TResultStore&, std::size_t) { return caption; };
+    subgraph->orgraph = g.Orgraph;
+    subgraph->vzves = g.Vzves;
+    tab.kuratowski.SetStore(std::move(subgraph));
+  }
   return tab;
 }
 
@@ -290,6 +308,16 @@ std::vector<TVertexChoice> VertexChoices(const TGraph& g, bool sortedByText) {
         choices.begin(), choices.end(),
         [](const TVertexChoice& a, const TVertexChoice& b) { return a.text < b.text; });
   return choices;
+}
+
+std::string EntryTextWithEdges(const TEntryList& list, std::size_t i) {
+  std::string text = list.Text(i);
+  for (const int e : list.EdgeNumbers(i)) {
+    if (!text.empty() && text.back() != ' ') text += ' ';
+    text += 'e';
+    text += std::to_string(e);
+  }
+  return text;
 }
 
 // --- Buttons ---
@@ -377,8 +405,16 @@ void ComputeMatrices(TFullReport& r, const SearchControl&) {
 void ComputePlanarity(TFullReport& r, const SearchControl& control) {
   r.planar = Shared(ComputePlanarTab(r.analysed, control));
 }
-void ComputeSpanningTrees(TFullReport& r, const SearchControl&) {
+void ComputeSpanningTrees(TFullReport& r, const SearchControl& control) {
   r.minTrees = Shared(ComputeMinTrees(*r.action));
+  // The count asks only for a stop, after every pivot row: the messages are pumped there too,
+  // so a block of hundreds of vertices leaves the window responsive.
+  SearchControl counting = control;
+  counting.stopRequested = [&control] {
+    control.PumpMessages();
+    return control.StopRequested();
+  };
+  r.treeCount = Shared(SpanningTreeCount(r.analysed->graph(), counting));
 }
 void ComputeFundamental(TFullReport& r, const SearchControl& control) {
   r.fund = Shared(ComputeFundTab(r.analysed, control));

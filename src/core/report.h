@@ -13,9 +13,12 @@
 #include <utility>
 #include <vector>
 
+#include "core/fund_matrix.h"
 #include "core/graph.h"
+#include "core/planarity.h"
 #include "core/result_store.h"
 #include "core/search_control.h"
+#include "core/spanning_count.h"
 
 namespace uz {
 
@@ -141,6 +144,8 @@ struct TFundTab {
   std::string cocyclomaticCaption;  ///< "Коцикломатическое число <k>"
   TEntryList cycles;
   TEntryList cuts;
+  FundMatrix cycleMatrix;  ///< a row per entry of `cycles`, a column per edge
+  FundMatrix cutMatrix;    ///< a row per entry of `cuts`, a column per edge
 };
 /// "Фунд. множества" for the snapshot: the counts' captions and the cycle and cut lists (every
 /// line with the fixed text of its kind). O(n·m).
@@ -163,12 +168,16 @@ struct TMatrixTab {
 /// "Матрицы" for g. O(n² + n·m).
 TMatrixTab ComputeMatrixTab(const TGraph& g);
 
-/// "Планарность": cliques and the verdict.
+/// "Планарность": cliques and the verdict, then the exact verdict with its certificate.
 struct TPlanarTab {
   TEntryList cliques;
   std::string verdict;
+  PlanarityResult exact;     ///< `TestPlanarity` of the graph (directions ignored)
+  std::string exactVerdict;  ///< "Граф планарен" / "Граф не планарен"
+  TEntryList kuratowski;  ///< one entry "Подграф Куратовского (K5)"/"(K3,3)" when not planar
 };
-/// "Планарность" for the snapshot: the listed cliques and the verdict. Time of `SearchKliki`.
+/// "Планарность" for the snapshot: the listed cliques and the verdict, the exact verdict and
+/// the Kuratowski subgraph. Time of `SearchKliki` plus that of `TestPlanarity`.
 TPlanarTab ComputePlanarTab(const PAnalysed& analysed, const SearchControl& control);
 
 /// "Незав. Домин. мн": the maximal independent sets (undirected graphs only) with the largest
@@ -191,6 +200,11 @@ struct TVertexChoice {
 /// The vertex choices of "Маршруты" and "Сеть": one per vertex in vertex order, or sorted by
 /// text (the start-vertex choice: "v1", "v10", "v2", …). O(n log n).
 std::vector<TVertexChoice> VertexChoices(const TGraph& g, bool sortedByText);
+
+/// Entry i's text followed by the numbers of its edges, " e<j>" each in the entry's order (the
+/// text of a fundamental cycle or cut, which ends in a blank, gets them without a second
+/// one); the text alone for a message line. O(size of the entry).
+std::string EntryTextWithEdges(const TEntryList& list, std::size_t i);
 
 // --- The on-demand buttons ---
 
@@ -286,6 +300,8 @@ struct TFullReport {
   std::shared_ptr<const TMatrixTab> matrices;
   std::shared_ptr<const TPlanarTab> planar;
   std::shared_ptr<const TEntryList> minTrees;
+  /// Kirchhoff's count of the spanning trees, computed with "Остовы".
+  std::shared_ptr<const SpanningTreeCountResult> treeCount;
   std::shared_ptr<const TFundTab> fund;
   std::shared_ptr<const TSetsTab> sets;
   std::optional<TColoringReport> coloring;

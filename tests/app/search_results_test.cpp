@@ -388,6 +388,7 @@ class ListAndLabels : public LongSearchTest,
         Open(PageOf(kept));
         break;
       case Event::kClear:
+        host.askAnswers.push_back(QMessageBox::No);  // the graph was changed: not saved
         host.menuChoices.push_back(QStringLiteral("MnuClear"));
         RightClick(10, 350);
         break;
@@ -398,6 +399,7 @@ class ListAndLabels : public LongSearchTest,
         switches.ChkOrgraph->click();
         break;
       case Event::kTemplate:
+        host.askAnswers.push_back(QMessageBox::No);
         Open(&form->Page<TemplatesPage>());
         QTest::mouseClick(form->Page<TemplatesPage>().btnklika4, Qt::LeftButton);
         break;

@@ -242,6 +242,7 @@ TEST_P(RefusedGraphFile, SaysErrorWithTheNameAndKeepsGraphAndRecentList) {
   const std::vector<std::string> recent = Recent();
   const std::string edges = Edges();
   const QImage picture = form->imgGraph->Image().copy();
+  host.askAnswers.push_back(QMessageBox::No);  // the drawn graph is not saved first
   if (c.fromRecent)
     OpenFromRecent(file);
   else

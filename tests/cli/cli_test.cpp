@@ -6,7 +6,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -94,23 +97,27 @@ TEST_P(CliReport, OutputMatchesExpectedFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Golden, CliReport,
-    testing::Values(GoldenCase{"k3.txt", {"report", "--template", "K3"}},
-                    GoldenCase{"k4_weighted_buttons.txt",
-                               {"report", "--template", "K4", "--weighted", "--coloring",
-                                "--ostovs", "--routes", "2", "--minpath", "1", "3"}},
-                    GoldenCase{"k33_directed.json",
-                               {"report", "--template", "K33", "--directed", "--format", "json"}},
-                    GoldenCase{
-                        "network_flow.json",
-                        {"report", "@data/network.bin", "--maxflow", "1", "4", "--format", "json"}},
-                    GoldenCase{"weighted_windows_minpath.txt",
-                               {"report", "@data/weighted_windows.bin", "--minpath", "1", "3",
-                                "--routes", "3"}},
-                    GoldenCase{"adjacency_directed.json",
-                               {"report", "--adjacency", "@data/adjacency.txt", "--directed",
-                                "--format", "json"}},
-                    GoldenCase{"incidence.txt",
-                               {"report", "--incidence", "@data/incidence.txt", "--weighted"}}),
+    testing::Values(
+        GoldenCase{"k3.txt", {"report", "--template", "K3"}},
+        GoldenCase{"k4_weighted_buttons.txt",
+                   {"report", "--template", "K4", "--weighted", "--coloring", "--ostovs",
+                    "--routes", "2", "--minpath", "1", "3"}},
+        GoldenCase{"k33_directed.json",
+                   {"report", "--template", "K33", "--directed", "--format", "json"}},
+        GoldenCase{"network_flow.json",
+                   {"report", "@data/network.bin", "--maxflow", "1", "4", "--format", "json"}},
+        GoldenCase{
+            "weighted_windows_minpath.txt",
+            {"report", "@data/weighted_windows.bin", "--minpath", "1", "3", "--routes", "3"}},
+        GoldenCase{
+            "adjacency_directed.json",
+            {"report", "--adjacency", "@data/adjacency.txt", "--directed", "--format", "json"}},
+        GoldenCase{"incidence.txt", {"report", "--incidence", "@data/incidence.txt", "--weighted"}},
+        GoldenCase{"edge_list_weighted.txt",
+                   {"report", "--edge-list", "@data/edge_list.txt", "--weighted"}},
+        GoldenCase{"adjacency_list_directed.json",
+                   {"report", "--adjacency-list", "@data/adjacency_list.txt", "--directed",
+                    "--format", "json"}}),
     [](const auto& info) {
       std::string n = info.param.name;
       for (char& c : n)
@@ -178,6 +185,14 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"ConvertWithoutMatrix", {"convert", "-o", "/tmp/x.bin"}},
         ErrorCase{"ConvertUnwritable",
                   {"convert", "--adjacency", "@data/adjacency.txt", "-o", "/nonexistent/x.bin"}},
+        ErrorCase{"BadEdgeList", {"report", "--edge-list", "@data/bad_edge_list.txt"}},
+        ErrorCase{"MissingAdjacencyList", {"report", "--adjacency-list", "/nonexistent.txt"}},
+        ErrorCase{"EdgeListAndTemplate",
+                  {"report", "--edge-list", "@data/edge_list.txt", "--template", "K3"}},
+        ErrorCase{"GraphmlWithFlags", {"report", "--graphml", "@data/edge_list.txt", "--directed"}},
+        ErrorCase{"EdgeListAsGraphml", {"report", "--graphml", "@data/edge_list.txt"}},
+        ErrorCase{"ConvertToUnknownFormat",
+                  {"convert", "--edge-list", "@data/edge_list.txt", "--to", "xml", "-o", "/tmp/x"}},
         ErrorCase{"RenderMissing", {"render", "/nonexistent.bin", "/tmp/x.jpg"}},
         ErrorCase{"RenderUnwritable", {"render", "@data/network.bin", "/nonexistent/x.jpg"}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -269,5 +284,172 @@ TEST(CliRender, WritesJpeg) {
   EXPECT_EQ(jpeg.substr(0, 2), "\xFF\xD8");
   fs::remove(out);
 }
+
+// Checks that `k` (the "kuratowski" member) is a subdivision of K5 or K3,3 inside the graph
+// whose incidence grid is `incidence`: its edges are the graph's, the branch vertices have
+// degree 4 (K5) or 3 (K3,3) in it and the others 2, and following the paths from the branch
+// vertices joins every pair of them (K5) or every pair across the two sides (K3,3) once.
+void ExpectKuratowskiSubgraph(const nlohmann::json& k, const nlohmann::json& incidence) {
+  const int n = static_cast<int>(incidence.size()) - 1;
+  const int m = n > 0 ? static_cast<int>(incidence[0].size()) - 1 : 0;
+  std::vector<std::pair<int, int>> ends(static_cast<std::size_t>(m) + 1, {0, 0});
+  for (int j = 1; j <= m; ++j)
+    for (int v = 1; v <= n; ++v)
+      if (incidence[v][j] != "0") (ends[j].first ? ends[j].second : ends[j].first) = v;
+  const bool k5 = k["kind"] == "K5";
+  ASSERT_TRUE(k5 || k["kind"] == "K33") << k;
+  const std::vector<int> vertices = k["vertices"], edges = k["edges"];
+  const std::size_t branches = k5 ? 5 : 6;
+  ASSERT_GE(vertices.size(), branches);
+  std::map<int, std::vector<int>> incident;  // vertex → its edges in the subgraph
+  for (int v : vertices) {
+    ASSERT_TRUE(v >= 1 && v <= n) << v;
+    ASSERT_TRUE(incident.emplace(v, std::vector<int>{}).second) << "vertex twice: " << v;
+  }
+  std::set<int> edgeSet;
+  for (int e : edges) {
+    ASSERT_TRUE(e >= 1 && e <= m) << e;
+    ASSERT_TRUE(edgeSet.insert(e).second) << "edge twice: " << e;
+    for (int v : {ends[e].first, ends[e].second}) {
+      ASSERT_TRUE(incident.count(v)) << "e" << e << " leaves the subgraph at v" << v;
+      incident[v].push_back(e);
+    }
+  }
+  const std::set<int> branch(vertices.begin(), vertices.begin() + branches);
+  for (const auto& [v, es] : incident)
+    EXPECT_EQ(es.size(), branch.count(v) ? branches - (k5 ? 1 : 3) : 2u) << "degree of v" << v;
+  // Walk each path from a branch vertex to the branch vertex at its other end.
+  std::set<std::pair<int, int>> joined;
+  std::size_t walked = 0;
+  for (int b : branch)
+    for (int first : incident[b]) {
+      int at = b, e = first;
+      for (;;) {
+        ++walked;
+        at = ends[e].first == at ? ends[e].second : ends[e].first;
+        if (branch.count(at)) break;
+        const auto& es = incident[at];
+        e = es[0] == e ? es[1] : es[0];
+        ASSERT_LE(walked, 2 * edges.size()) << "a path runs in a circle";
+      }
+      ASSERT_NE(at, b) << "a path returns to v" << b;
+      joined.insert({std::min(b, at), std::max(b, at)});
+    }
+  EXPECT_EQ(walked, 2 * edges.size()) << "every edge on one path";
+  if (k5) {
+    EXPECT_EQ(joined.size(), 10u);
+  } else {
+    EXPECT_EQ(joined.size(), 9u);
+    const std::set<int> side(vertices.begin(), vertices.begin() + 3);
+    for (const auto& [a, b] : joined) EXPECT_NE(side.count(a), side.count(b)) << a << "-" << b;
+  }
+}
+
+TEST(CliReportJson, NonPlanarGraphsCarryAValidKuratowskiSubgraph) {
+  for (const char* t : {"K5", "K33", "petersen"}) {
+    SCOPED_TRACE(t);
+    const auto r = Json({"report", "--template", t, "--directed", "--format", "json"});
+    ASSERT_EQ(r["planarity_exact"]["planar"], false);
+    ExpectKuratowskiSubgraph(r["planarity_exact"]["kuratowski"], r["incidence_grid"]);
+  }
+  const auto k4 = Json({"report", "--template", "K4", "--format", "json"});
+  EXPECT_EQ(k4["planarity_exact"], nlohmann::json::parse(R"({"planar":true})"));
+  // Random graphs of 7 to 12 vertices, about half of all pairs joined.
+  const fs::path file =
+      fs::temp_directory_path() / ("uzlovik-cli-random-" + std::to_string(::getpid()) + ".txt");
+  int nonPlanar = 0;
+  for (unsigned seed = 1; seed <= 24; ++seed) {
+    std::mt19937 rng(seed);
+    const int n = 7 + static_cast<int>(rng() % 6);
+    std::ostringstream text;
+    int m = 0;
+    for (int a = 1; a <= n; ++a)
+      for (int b = a + 1; b <= n; ++b)
+        if (rng() % 100 < 45) text << a << ' ' << b << '\n', ++m;
+    text << n << '\n';
+    std::ofstream(file) << text.str();
+    const auto r = Json({"report", "--edge-list", file.string(), "--format", "json"});
+    SCOPED_TRACE("seed " + std::to_string(seed) + "\n" + text.str());
+    if (r["planarity_exact"]["planar"] == true) {
+      EXPECT_FALSE(r["planarity_exact"].contains("kuratowski"));
+      EXPECT_LE(m, 3 * n - 6) << "Euler's bound";
+      continue;
+    }
+    ++nonPlanar;
+    ExpectKuratowskiSubgraph(r["planarity_exact"]["kuratowski"], r["incidence_grid"]);
+  }
+  fs::remove(file);
+  EXPECT_GE(nonPlanar, 8) << "the table tests certificates";
+}
+
+TEST(CliReportJson, SpanningTreeCountAndFundamentalMatrices) {
+  const auto p = Json({"report", "--template", "petersen", "--format", "json"});
+  EXPECT_EQ(p["spanning_forest"]["spanning_tree_count"], "2000");
+  const auto& fund = p["fundamental"];
+  ASSERT_EQ(fund["cycle_matrix"].size(), fund["cycles"].size());
+  ASSERT_EQ(fund["cut_matrix"].size(), fund["cuts"].size());
+  for (const char* part : {"cycle", "cut"}) {
+    const auto& rows = fund[std::string(part) + "_matrix"];
+    const auto& list = fund[std::string(part) + "s"];
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      ASSERT_EQ(rows[r].size(), 15u);
+      std::set<int> ones, listed(list[r]["edges"].begin(), list[r]["edges"].end());
+      for (std::size_t j = 0; j < rows[r].size(); ++j) {
+        if (rows[r][j] != 0) ones.insert(static_cast<int>(j) + 1);
+        EXPECT_TRUE(rows[r][j] == 0 || rows[r][j] == 1) << part << " " << r;
+      }
+      EXPECT_EQ(ones, listed) << part << " row " << r;
+    }
+  }
+  // Directed: the chord of each cycle is +1, edges against it −1.
+  const auto d = Json({"report", "--template", "K4", "--directed", "--format", "json"});
+  bool againstSeen = false;
+  for (const auto& row : d["fundamental"]["cycle_matrix"])
+    for (const auto& v : row) againstSeen |= v == -1;
+  EXPECT_TRUE(againstSeen);
+}
+
+struct ConvertCase {
+  const char* to;
+  const char* readOption;  // empty: the file itself
+  bool keepsWeights;
+};
+
+class CliConvertTo : public testing::TestWithParam<ConvertCase> {};
+
+TEST_P(CliConvertTo, EdgeListConvertedReadsBackAsTheSameGraph) {
+  const ConvertCase& c = GetParam();
+  const fs::path out =
+      fs::temp_directory_path() / ("uzlovik-cli-to-" + std::to_string(::getpid()) + "-" + c.to);
+  const RunResult r = RunCli({"convert", "--edge-list", "@data/edge_list.txt", "--weighted", "--to",
+                              c.to, "-o", out.string()});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out, "");
+  std::vector<std::string> args = {"report", "--format", "json"};
+  if (*c.readOption) args.push_back(c.readOption);
+  args.push_back(out.string());
+  if (*c.readOption && std::string(c.readOption) != "--graphml") args.push_back("--weighted");
+  const auto back = Json(args);
+  const auto direct =
+      Json({"report", "--edge-list", "@data/edge_list.txt", "--weighted", "--format", "json"});
+  EXPECT_EQ(back["incidence_grid"], direct["incidence_grid"]);
+  if (c.keepsWeights) {
+    EXPECT_EQ(back["graph"], direct["graph"]);
+    EXPECT_EQ(back["spanning_forest"], direct["spanning_forest"]) << "the weights are kept";
+  }
+  fs::remove(out);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, CliConvertTo,
+                         testing::Values(ConvertCase{"edge-list", "--edge-list", true},
+                                         ConvertCase{"adjacency-list", "--adjacency-list", false},
+                                         ConvertCase{"graphml", "--graphml", true},
+                                         ConvertCase{"bin", "", true}),
+                         [](const auto& info) {
+                           std::string n = info.param.to;
+                           for (char& ch : n)
+                             if (ch == '-') ch = '_';
+                           return n;
+                         });
 
 }  // namespace

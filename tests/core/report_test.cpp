@@ -428,5 +428,145 @@ TEST(BuildReport, EveryTabFilledFromOneSnapshot) {
   EXPECT_EQ(Texts(started.sets->dominatingSets), Texts(r.sets->dominatingSets));
 }
 
+struct ExactPlanarCase {
+  const char* name;
+  TGraph (*graph)();
+  const char* exactVerdict;
+  std::vector<std::string> kuratowski;  // the list's texts
+};
+
+const ExactPlanarCase kExactPlanarCases[] = {
+    {"K4",
+     [] {
+       return Graph(4, {{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}});
+     },
+     "Граф планарен",
+     {}},
+    {"Empty", [] { return TGraph(); }, "Граф планарен", {}},
+    {"K5",
+     [] {
+       TGraph g;
+       g.Create(5);
+       return g;
+     },
+     "Граф не планарен",
+     {"Подграф Куратовского (K5)"}},
+    {"K33",
+     [] { return std::move(*CreateKlika33(StandardColors(), false, false)); },
+     "Граф не планарен",
+     {"Подграф Куратовского (K3,3)"}},
+    {"Petersen",
+     [] { return std::move(*CreatePetersen(StandardColors(), false, false)); },
+     "Граф не планарен",
+     {"Подграф Куратовского (K3,3)"}},
+    // Directions are ignored: K5 made of arcs, one pair of them opposite.
+    {"DirectedK5WithOppositeArcs",
+     [] {
+       return Graph(
+           5,
+           {{1, 2}, {2, 1}, {1, 3}, {1, 4}, {1, 5}, {2, 3}, {2, 4}, {2, 5}, {3, 4}, {3, 5}, {5, 4}},
+           true);
+     },
+     "Граф не планарен",
+     {"Подграф Куратовского (K5)"}},
+};
+
+class ExactPlanarTab : public testing::TestWithParam<ExactPlanarCase> {};
+
+TEST_P(ExactPlanarTab, GraphGivesTheExactVerdictAndItsKuratowskiEntry) {
+  const ExactPlanarCase& c = GetParam();
+  const TGraph g = c.graph();
+  const TPlanarTab tab = ComputePlanarTab(Analyse(g), kNoControl);
+  EXPECT_EQ(tab.exactVerdict, c.exactVerdict);
+  EXPECT_EQ(tab.exact.planar, c.kuratowski.empty());
+  EXPECT_EQ(Texts(tab.kuratowski), c.kuratowski);
+  if (tab.kuratowski.empty()) return;
+  ASSERT_TRUE(tab.exact.kuratowski);
+  // The entry is the certificate: the same numbers, and a graph of the working graph's edges.
+  EXPECT_EQ(tab.kuratowski.VertexNumbers(0), tab.exact.kuratowski->vertices);
+  EXPECT_EQ(tab.kuratowski.EdgeNumbers(0), tab.exact.kuratowski->edges);
+  const PGraph k = tab.kuratowski.Graph(0);
+  ASSERT_TRUE(k);
+  EXPECT_EQ(k->ECount(), static_cast<int>(tab.exact.kuratowski->edges.size()));
+  for (int j = 1; j <= k->ECount(); ++j) EXPECT_TRUE(g.ExistE(k->E[j]));
+}
+
+INSTANTIATE_TEST_SUITE_P(Graphs, ExactPlanarTab, testing::ValuesIn(kExactPlanarCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(EntryTextWithEdges, FundamentalLinesGetTheirEdgesOthersABlankFirstMessagesNothing) {
+  const TGraph g = Graph(4, {{1, 2}, {2, 3}, {1, 3}, {3, 4}});
+  const PAnalysed analysed = Analyse(g);
+  const TFundTab fund = ComputeFundTab(analysed, kNoControl);
+  ASSERT_EQ(fund.cycles.size(), 1u);
+  EXPECT_EQ(EntryTextWithEdges(fund.cycles, 0).rfind("Фундаментальный цикл e", 0), 0u);
+  std::vector<int> edges = fund.cycles.EdgeNumbers(0);
+  std::string expected = "Фундаментальный цикл";
+  for (int e : edges) expected += " e" + std::to_string(e);
+  EXPECT_EQ(EntryTextWithEdges(fund.cycles, 0), expected);
+  const TPlanarTab planar = ComputePlanarTab(analysed, kNoControl);
+  ASSERT_EQ(Texts(planar.cliques), std::vector<std::string>{"Клика 3"});
+  EXPECT_EQ(EntryTextWithEdges(planar.cliques, 0).rfind("Клика 3 e", 0), 0u);
+  TEntryList message;
+  message.AddMessage("Нет пути");
+  EXPECT_EQ(EntryTextWithEdges(message, 0), "Нет пути");
+}
+
+// The grid graph of r × c vertices, numbered row by row.
+TGraph GridGraph(int r, int c) {
+  std::vector<std::pair<int, int>> edges;
+  for (int i = 0; i < r; ++i)
+    for (int j = 0; j < c; ++j) {
+      const int v = i * c + j + 1;
+      if (j + 1 < c) edges.emplace_back(v, v + 1);
+      if (i + 1 < r) edges.emplace_back(v, v + c);
+    }
+  return Graph(r * c, edges);
+}
+
+TEST(ComputeTab, GridGivesKirchhoffsCountAndMatricesOfItsLists) {
+  const TGraph g = GridGraph(5, 5);
+  TFullReport r = StartReport(g, kNoControl);
+  ComputeTab(TTabId::kSpanningTrees, r, kNoControl);
+  ComputeTab(TTabId::kFundamental, r, kNoControl);
+  ASSERT_TRUE(r.treeCount);
+  EXPECT_EQ(r.treeCount->end, SearchEnd::kComplete);
+  EXPECT_EQ(r.treeCount->count, "557568000");
+  // A row per list entry, its non-zero columns exactly the entry's edges.
+  for (const auto& [matrix, list] :
+       {std::pair{&r.fund->cycleMatrix, &r.fund->cycles}, {&r.fund->cutMatrix, &r.fund->cuts}}) {
+    EXPECT_EQ(matrix->columns, 40);
+    ASSERT_EQ(matrix->rows.size(), list->size());
+    for (std::size_t i = 0; i < list->size(); ++i) {
+      std::vector<int> edges = list->EdgeNumbers(i), columns;
+      std::sort(edges.begin(), edges.end());
+      for (const FundMatrixEntry& e : matrix->rows[i]) {
+        columns.push_back(e.edge);
+        EXPECT_EQ(e.value, 1) << "undirected";
+      }
+      EXPECT_EQ(columns, edges) << list->Text(i) << " " << i;
+    }
+  }
+  EXPECT_EQ(r.fund->cycleMatrix.rows.size(), 16u);
+  EXPECT_EQ(r.fund->cutMatrix.rows.size(), 24u);
+}
+
+TEST(ComputeTab, SpanningTreesPumpMessagesWhileCountingAndStopOnRequest) {
+  TGraph g = GridGraph(8, 8);
+  int pumps = 0;
+  SearchControl control;
+  control.pump = [&pumps] { ++pumps; };
+  TFullReport r = StartReport(g, control);
+  const int before = pumps;
+  ComputeTab(TTabId::kSpanningTrees, r, control);
+  ASSERT_TRUE(r.treeCount);
+  EXPECT_EQ(r.treeCount->end, SearchEnd::kComplete);
+  EXPECT_GE(pumps - before, 60) << "about one pump per pivot row of the 63 × 63 determinant";
+  control.stopRequested = [] { return true; };
+  ComputeTab(TTabId::kSpanningTrees, r, control);
+  EXPECT_EQ(r.treeCount->end, SearchEnd::kStopped);
+  EXPECT_EQ(r.treeCount->count, "");
+}
+
 }  // namespace
 }  // namespace uz

@@ -1,6 +1,6 @@
 #pragma once
 // "Фунд. множества": the fundamental cycles and cuts with the cyclomatic and cocyclomatic
-// numbers.
+// numbers, and their matrices (a row per cycle or cut, a column per edge).
 
 #include "app/pages/tab_page.h"
 

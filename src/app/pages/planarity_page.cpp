@@ -1,27 +1,61 @@
 #include "app/pages/planarity_page.h"
 
 #include <QLabel>
+#include <QPushButton>
 
+#include "app/main_window.h"
 #include "app/result_list.h"
 #include "app/widgets.h"
 #include "core/captions.h"
+#include "core/planarity.h"
 
 namespace uz::app {
 
 PlanarityPage::PlanarityPage(TForm1& form) : TabPage(form, TTabId::kPlanarity, "spSkinTabSheet3") {
   MakeLabel(this, "lblKliki", Q(captions::kCliques), 8, 4, 200, 18);
-  lbKliki = MakeList(this, "lbKliki", 8, 24, 370, 340);
-  lblPlanar = MakeLabel(this, "lblPlanar", QString(), 8, 372, 370, 21);
+  lbKliki = MakeList(this, "lbKliki", 8, 24, 370, 280);
+  lblPlanar = MakeLabel(this, "lblPlanar", QString(), 8, 310, 370, 21);
+  lblPlanarExact = MakeLabel(this, "lblPlanarExact", QString(), 8, 334, 220, 21);
+  btnPlanarLayout =
+      MakeButton(this, "btnPlanarLayout", Q(captions::kPlanarLayout), 228, 332, 150, 25);
+  btnPlanarLayout->setEnabled(false);
+  lbKuratowski = MakeList(this, "lbKuratowski", 8, 362, 370, 40);
+  connect(btnPlanarLayout, &QPushButton::clicked, this, [this] { btnPlanarLayoutClick(); });
 }
 
 void PlanarityPage::Clear() {
   lblPlanar->clear();
+  lblPlanarExact->clear();
   lbKliki->Clear();
+  lbKuratowski->Clear();
+  layoutPossible_ = false;
+  btnPlanarLayout->setEnabled(false);
 }
 
 void PlanarityPage::Show(const TFullReport& report) {
-  lbKliki->SetList(Part(report.planar, report.planar->cliques));
-  lblPlanar->setText(Q(report.planar->verdict));
+  const auto& tab = report.planar;
+  lbKliki->SetList(Part(tab, tab->cliques));
+  lblPlanar->setText(Q(tab->verdict));
+  lblPlanarExact->setText(Q(tab->exactVerdict));
+  lbKuratowski->SetList(Part(tab, tab->kuratowski));
+  layoutPossible_ = tab->exact.planar && report.graph.vertexCount > 0;
+  btnPlanarLayout->setEnabled(layoutPossible_ && !form_.IsHeld());
+}
+
+void PlanarityPage::SetEditingEnabled(bool enabled) {
+  btnPlanarLayout->setEnabled(enabled && layoutPossible_);
+}
+
+void PlanarityPage::btnPlanarLayoutClick() {
+  if (form_.IsHeld()) return;
+  TGraph& g = *form_.MainGraph;
+  const auto positions = PlanarEmbeddingPositions(g, form_.arrcol);
+  if (!positions) return;
+  for (int i = 1; i <= g.VCount(); ++i) {
+    g.V[i]->x = (*positions)[i].x;
+    g.V[i]->y = (*positions)[i].y;
+  }
+  form_.GraphChanged();
 }
 
 }  // namespace uz::app

@@ -17,18 +17,37 @@ namespace uz::app {
 namespace {
 
 const QString kCountCaption = QStringLiteral("Количество остовов");
+// Digits of Kirchhoff's count shown on the label; a longer count is cut, whole in the tip.
+constexpr int kCountDigitsShown = 12;
+
+QString KirchhoffText(const SpanningTreeCountResult& count) {
+  switch (count.end) {
+    case SearchEnd::kComplete:
+      break;
+    case SearchEnd::kLimit:
+      return Q(captions::kKirchhoffCount) + QStringLiteral("— слишком большой блок");
+    case SearchEnd::kStopped:
+      return QString();
+  }
+  QString digits = Q(count.count);
+  if (digits.size() > kCountDigitsShown)
+    digits = digits.left(kCountDigitsShown) +
+             QStringLiteral("… (цифр: %1)").arg(QString::number(digits.size()));
+  return Q(captions::kKirchhoffCount) + digits;
+}
 
 }  // namespace
 
 SpanningTreesPage::SpanningTreesPage(TForm1& form)
     : TabPage(form, TTabId::kSpanningTrees, "spSkinTabSheet5") {
   MakeLabel(this, "lblOstovs", Q(captions::kSpanningTrees), 8, 4, 200, 18);
-  LbOstov = MakeList(this, "LbOstov", 8, 24, 370, 200);
+  LbOstov = MakeList(this, "LbOstov", 8, 24, 370, 180);
   LbOstov->setSelectionMode(QAbstractItemView::ExtendedSelection);
   btnSearchOstov =
-      MakeButton(this, "btnSearchOstov", Q(captions::kFindSpanningTrees), 8, 230, 130, 25);
-  lblOstovinfo = MakeLabel(this, "lblOstovinfo", QString(), 146, 234, 110, 18);
-  LblOstovCount = MakeLabel(this, "LblOstovCount", kCountCaption, 8, 260, 370, 18);
+      MakeButton(this, "btnSearchOstov", Q(captions::kFindSpanningTrees), 8, 210, 130, 25);
+  lblOstovinfo = MakeLabel(this, "lblOstovinfo", QString(), 146, 214, 110, 18);
+  LblOstovCount = MakeLabel(this, "LblOstovCount", kCountCaption, 8, 240, 370, 18);
+  lblKirchhoffCount = MakeLabel(this, "lblKirchhoffCount", QString(), 8, 260, 370, 18);
   lblMinOstov = MakeLabel(this, "lblMinOstov", Q(captions::kRandomOstovCaption), 8, 284, 270, 18);
   btnMinOstovSteps =
       MakeButton(this, "btnMinOstovSteps", Q(captions::kStepsButton), 284, 278, 94, 25);
@@ -56,10 +75,14 @@ void SpanningTreesPage::ClearTrees() {
 
 void SpanningTreesPage::Clear() {
   LBMinOstov->Clear();
+  lblKirchhoffCount->clear();
+  lblKirchhoffCount->setToolTip(QString());
 }
 
 void SpanningTreesPage::Show(const TFullReport& report) {
   LBMinOstov->SetList(Part(report.minTrees, *report.minTrees));
+  lblKirchhoffCount->setText(KirchhoffText(*report.treeCount));
+  lblKirchhoffCount->setToolTip(Q(report.treeCount->count));
 }
 
 void SpanningTreesPage::StopWork() {

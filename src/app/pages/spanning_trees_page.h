@@ -36,6 +36,7 @@ class SpanningTreesPage : public TabPage {
   QPushButton* btnSearchOstov;
   QLabel* lblOstovinfo;
   QLabel* LblOstovCount;
+  QLabel* lblKirchhoffCount;  ///< Kirchhoff's count, shown with the tab before any search
   QLabel* lblMinOstov;
   ResultList* LBMinOstov;
   QPushButton* btnMinOstovSteps;
