@@ -109,7 +109,8 @@ void CheckVertex(int v, const TGraph& g, const char* option) {
 }
 
 int Report(const GraphSource& src, const TRequests& requests, const std::string& format,
-           const std::vector<int>& minpath, const std::vector<int>& maxflow, std::ostream& out) {
+           const std::vector<int>& minpath, const std::vector<int>& maxflow,
+           const TReportSelection& only, std::ostream& out) {
   const Colorarray settings = StandardColors();
   TGraph g(settings);
   LoadGraph(src, settings, g);
@@ -126,11 +127,12 @@ int Report(const GraphSource& src, const TRequests& requests, const std::string&
     CheckVertex(maxflow[1], g, "--maxflow");
     req.maxflow = std::make_pair(maxflow[0], maxflow[1]);
   }
+  only.Restrict(req);
   const TFullReport report = BuildReport(g, req);
   if (format == "json")
-    PrintReportJson(report, out);
+    PrintReportJson(report, out, only);
   else
-    PrintReportText(report, out);
+    PrintReportText(report, out, only);
   return kExitOk;
 }
 
@@ -202,6 +204,9 @@ int Run(int argc, char** argv, std::ostream& out, std::ostream& err) {
   report->add_option("--format", format, "text или json")->check(CLI::IsMember({"text", "json"}));
   std::uint64_t seed = 0;
   auto* seedOpt = report->add_option("--seed", seed, "зерно генератора цветов раскраски");
+  std::string onlyList;
+  auto* onlyOpt = report->add_option(
+      "--only", onlyList, "только эти результаты: ключи JSON через запятую (blocks,components)");
 
   std::string renderFile, renderJpeg, renderOptions;
   auto* render = app.add_subcommand("render", "сохранить рисунок графа в JPEG");
@@ -226,9 +231,16 @@ int Run(int argc, char** argv, std::ostream& out, std::ostream& err) {
     if (report->parsed()) {
       if (routesOpt->count() > 0) requests.routes = routes;
       requests.seed = seedOpt->count() > 0 ? seed : ColoringSeedFromClock();
+      TReportSelection only;
+      if (onlyOpt->count() > 0) {
+        std::string error;
+        auto parsed = TReportSelection::Parse(onlyList, error);
+        if (!parsed) throw BadInput(error);
+        only = std::move(*parsed);
+      }
       // Every check of the input comes before the first line of output, so a failure prints
       // nothing on stdout.
-      return Report(src, requests, format, minpath, maxflow, out);
+      return Report(src, requests, format, minpath, maxflow, only, out);
     }
     if (render->parsed()) return Render(renderFile, renderJpeg, renderOptions, argv[0]);
     return Convert(convSrc, convOut);
