@@ -324,6 +324,18 @@ TSetsTab ComputeSetsTab(const PAnalysed& analysed, const SearchControl& control,
   const TGraph& g = analysed->graph();
   TSetsTab tab{TEntryList(analysed), TEntryList(analysed), TEntryList(analysed),
                TEntryList(analysed)};
+  // The dominating sets first: their search's duplicate table, the larger working memory,
+  // is freed before the independent sets' store grows.
+  if (searches.dominating) {
+    auto domin = std::make_shared<TResultStore>();
+    SearchDomin(g, control, *domin);
+    // The smallest of the found sets: each is a proper subset, so smaller than the whole
+    // vertex set the choice starts from.
+    auto smallest = SmallestSets(*domin);
+    tab.smallestDominatingSets.SetStore(domin, std::move(smallest), true);
+    auto sorted = SortedByText(*domin);
+    tab.dominatingSets.SetStore(std::move(domin), std::move(sorted), true);
+  }
   if (!g.Orgraph && searches.independent) {
     auto nezav = std::make_shared<TResultStore>();
     SearchNezav(g, control, *nezav);
@@ -331,15 +343,6 @@ TSetsTab ComputeSetsTab(const PAnalysed& analysed, const SearchControl& control,
     tab.largestIndependentSets.SetStore(nezav, std::move(largest), true);
     tab.independentSets.SetStore(std::move(nezav));
   }
-  if (!searches.dominating) return tab;
-  auto domin = std::make_shared<TResultStore>();
-  SearchDomin(g, control, *domin);
-  // The smallest of the found sets: each is a proper subset, so smaller than the whole
-  // vertex set the choice starts from.
-  auto smallest = SmallestSets(*domin);
-  tab.smallestDominatingSets.SetStore(domin, std::move(smallest), true);
-  auto sorted = SortedByText(*domin);
-  tab.dominatingSets.SetStore(std::move(domin), std::move(sorted), true);
   return tab;
 }
 
@@ -488,15 +491,15 @@ void ComputeTab(TTabId id, TFullReport& report, const SearchControl& control) {
 TFullReport BuildReport(TGraph& g, const TRequests& requests) {
   const SearchControl control;
   TFullReport r = StartReport(g, control);
-  for (const TTab& tab : Tabs()) {
-    if (requests.tabs &&
-        std::find(requests.tabs->begin(), requests.tabs->end(), tab.id) == requests.tabs->end())
-      continue;
-    if (tab.id == TTabId::kSets)
-      r.sets = Shared(ComputeSetsTab(r.analysed, control, requests.sets));
-    else
-      ComputeTab(tab.id, r, control);
-  }
+  const auto asked = [&](TTabId id) {
+    return !requests.tabs ||
+           std::find(requests.tabs->begin(), requests.tabs->end(), id) != requests.tabs->end();
+  };
+  // The set searches first: their working memory (up to twice their limit) is freed when
+  // they end, before the other tabs' lists are held, so the peaks do not add up.
+  if (asked(TTabId::kSets)) r.sets = Shared(ComputeSetsTab(r.analysed, control, requests.sets));
+  for (const TTab& tab : Tabs())
+    if (tab.id != TTabId::kSets && asked(tab.id)) ComputeTab(tab.id, r, control);
   if (requests.coloring) r.coloring = RunColoring(g, requests.seed, control);
   if (requests.ostovs) r.ostovs = RunOstovSearch(g, control);
   if (requests.routes) r.routes = RunRouteSearch(g, *requests.routes, control);
