@@ -107,21 +107,18 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   if (role == Qt::TextAlignmentRole) return int(Qt::AlignLeft | Qt::AlignVCenter);
   if (role != Qt::DisplayRole) return {};
-  const auto r = static_cast<std::size_t>(index.row() + Grid().fixedRows);
-  const auto c = static_cast<std::size_t>(index.column() + Grid().fixedCols);
-  return QString::fromStdString(Grid().cells[r][c]);
+  return QString::fromStdString(
+      Grid().Cell(index.row() + Grid().fixedRows, index.column() + Grid().fixedCols));
 }
 
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (role != Qt::DisplayRole || section < 0) return {};
   if (orientation == Qt::Horizontal) {
     if (Grid().fixedRows == 0) return {};
-    return QString::fromStdString(
-        Grid().cells[0][static_cast<std::size_t>(section + Grid().fixedCols)]);
+    return QString::fromStdString(Grid().Cell(0, section + Grid().fixedCols));
   }
   if (Grid().fixedCols == 0) return {};
-  return QString::fromStdString(
-      Grid().cells[static_cast<std::size_t>(section + Grid().fixedRows)][0]);
+  return QString::fromStdString(Grid().Cell(section + Grid().fixedRows, 0));
 }
 
 void GridModel::SetGrid(std::shared_ptr<const TGrid> grid) {
@@ -157,10 +154,7 @@ void StringGrid::SetGrid(std::shared_ptr<const TGrid> grid) {
 }
 
 QString StringGrid::Cell(int col, int row) const {
-  const TGrid& g = model_.Grid();
-  if (row < 0 || col < 0 || row >= g.rows || col >= g.cols) return {};
-  return QString::fromStdString(
-      g.cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)]);
+  return QString::fromStdString(model_.Grid().Cell(row, col));
 }
 
 }  // namespace uz::app

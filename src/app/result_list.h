@@ -1,7 +1,7 @@
 #pragma once
 // The result lists and string grids of the analysis pages: views over the refresh's data
-// (a TEntryList, a TGrid) that read texts only for the rows on screen, so lists of millions
-// of entries appear at once.
+// (a TEntryList, a TGrid) that read texts only for the rows and cells on screen, so lists of
+// millions of entries and grids of 10⁹ cells appear at once.
 
 #include <QAbstractListModel>
 #include <QAbstractTableModel>
@@ -75,7 +75,9 @@ class ResultList : public QListView {
   EntryListModel model_;
 };
 
-/// A TGrid: its fixed first row and column become the table's headers.
+/// A TGrid, every grid of the pages (matrices, fundamental sets …): its fixed first row and
+/// column become the table's headers, and a cell's text is made (`TGrid::cell`) only when
+/// the view asks for it.
 class GridModel : public QAbstractTableModel {
   Q_OBJECT
  public:

@@ -203,7 +203,7 @@ int Steps(const TGraph& g, const std::string& method, const std::string& format,
 
 int Report(const GraphSource& src, const TRequests& requests, const std::string& format,
            const std::vector<int>& minpath, const std::vector<int>& maxflow,
-           const std::string& steps, std::ostream& out) {
+           const std::string& steps, const TReportSelection& only, std::ostream& out) {
   const Colorarray settings = StandardColors();
   TGraph g(settings);
   Inputs inputs;
@@ -222,11 +222,12 @@ int Report(const GraphSource& src, const TRequests& requests, const std::string&
     req.maxflow = std::make_pair(maxflow[0], maxflow[1]);
   }
   if (!steps.empty()) return Steps(g, steps, format, minpath, maxflow, out);
+  only.Restrict(req);
   const TFullReport report = BuildReport(g, req);
   if (format == "json")
-    PrintReportJson(report, out);
+    PrintReportJson(report, out, only);
   else
-    PrintReportText(report, out);
+    PrintReportText(report, out, only);
   return kExitOk;
 }
 
@@ -324,6 +325,9 @@ int Run(int argc, char** argv, std::ostream& out, std::ostream& err) {
   std::string seed;
   auto* seedOpt =
       report->add_option("--seed", seed, "зерно генератора цветов раскраски (0…2^64−1)");
+  std::string onlyList;
+  auto* onlyOpt = report->add_option(
+      "--only", onlyList, "только эти результаты: ключи JSON через запятую (blocks,components)");
 
   std::string renderFile, renderJpeg, renderOptions;
   auto* render = app.add_subcommand("render", "сохранить рисунок графа в JPEG");
@@ -350,9 +354,16 @@ int Run(int argc, char** argv, std::ostream& out, std::ostream& err) {
     if (report->parsed()) {
       if (routesOpt->count() > 0) requests.routes = routes;
       requests.seed = seedOpt->count() > 0 ? ParseSeed(seed) : ColoringSeedFromClock();
+      TReportSelection only;
+      if (onlyOpt->count() > 0) {
+        std::string error;
+        auto parsed = TReportSelection::Parse(onlyList, error);
+        if (!parsed) throw BadInput(error);
+        only = std::move(*parsed);
+      }
       // Every check of the input comes before the first line of output, so a failure prints
       // nothing on stdout.
-      const int code = Report(src, requests, format, minpath, maxflow, steps, out);
+      const int code = Report(src, requests, format, minpath, maxflow, steps, only, out);
       out.flush();
       if (!out) throw std::runtime_error("не удалось записать отчёт в стандартный вывод");
       return code;

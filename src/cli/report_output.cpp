@@ -1,7 +1,9 @@
 #include "cli/report_output.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <iterator>
 #include <string_view>
 
 #include "core/captions.h"
@@ -80,6 +82,21 @@ class JsonWriter {
     Key(key);
     WriteEntries(list);
   }
+  // A grid as an array of rows, each an array of its cells' texts, made cell by cell.
+  void Grid(const char* key, const TGrid& grid) {
+    Key(key);
+    out_ << '[';
+    for (int r = 0; r < grid.rows; ++r) {
+      if (r) out_ << ',';
+      out_ << '[';
+      for (int c = 0; c < grid.cols; ++c) {
+        if (c) out_ << ',';
+        JsonString(out_, grid.Cell(r, c));
+      }
+      out_ << ']';
+    }
+    out_ << ']';
+  }
   // An object of a few members, given as (key, value) pairs, where a value may be a list.
   void Open(const char* key) {
     Key(key);
@@ -149,9 +166,89 @@ void NoteEnd(json& truncated, const char* name, const TEntryList& list) {
   if (list.end != SearchEnd::kComplete) truncated.push_back(name);
 }
 
+// The results `--only` may name, by their JSON keys, with the tab whose computation makes
+// each (none: the summary's and the action's, always computed).
+struct TPart {
+  const char* name;
+  std::optional<TTabId> tab;
+};
+
+const std::vector<TPart>& Parts() {
+  static const std::vector<TPart> parts = {
+      {"graph", std::nullopt},
+      {"status", std::nullopt},
+      {"components", std::nullopt},
+      {"blocks", std::nullopt},
+      {Tab(TTabId::kSpanningTrees).jsonKey, TTabId::kSpanningTrees},
+      {Tab(TTabId::kFundamental).jsonKey, TTabId::kFundamental},
+      {"cliques", TTabId::kPlanarity},
+      {"planarity", TTabId::kPlanarity},
+      {"planarity_exact", TTabId::kPlanarity},
+      {"independent_sets", TTabId::kSets},
+      {"largest_independent_sets", TTabId::kSets},
+      {"dominating_sets", TTabId::kSets},
+      {"smallest_dominating_sets", TTabId::kSets},
+      {"adjacency_grid", TTabId::kMatrices},
+      {"incidence_grid", TTabId::kMatrices},
+      {"truncated", std::nullopt},
+  };
+  return parts;
+}
+
+// The buttons' results and the options that ask for them.
+constexpr std::pair<std::string_view, const char*> kButtonParts[] = {{"coloring", "--coloring"},
+                                                                     {"spanning_trees", "--ostovs"},
+                                                                     {"routes", "--routes"},
+                                                                     {"shortest_path", "--minpath"},
+                                                                     {"max_flow", "--maxflow"}};
+
 }  // namespace
 
-void PrintReportJson(const TFullReport& r, std::ostream& out) {
+std::optional<TReportSelection> TReportSelection::Parse(std::string_view list, std::string& error) {
+  TReportSelection selection;
+  selection.names_.emplace();
+  for (;;) {
+    const std::size_t comma = list.find(',');
+    const std::string_view name = list.substr(0, comma);
+    const auto& parts = Parts();
+    if (name.empty()) {
+      error = "--only: пустое имя в списке";
+      return std::nullopt;
+    }
+    for (const auto& [button, option] : kButtonParts)
+      if (name == button) {
+        error = "--only: " + std::string(name) + " выводится по своему ключу " + option;
+        return std::nullopt;
+      }
+    if (std::none_of(parts.begin(), parts.end(), [&](const TPart& p) { return name == p.name; })) {
+      error = "--only: неизвестное имя " + std::string(name) + "; допустимы:";
+      for (std::size_t k = 0; k < parts.size(); ++k)
+        error += (k ? ", " : " ") + std::string(parts[k].name);
+      return std::nullopt;
+    }
+    selection.names_->emplace_back(name);
+    if (comma == std::string_view::npos) return selection;
+    list.remove_prefix(comma + 1);
+  }
+}
+
+bool TReportSelection::Has(std::string_view name) const {
+  if (!names_ || name == "graph" || name == "truncated") return true;
+  return std::find(names_->begin(), names_->end(), name) != names_->end();
+}
+
+void TReportSelection::Restrict(TRequests& requests) const {
+  if (!names_) return;
+  requests.tabs.emplace();
+  for (const TPart& part : Parts())
+    if (part.tab && Has(part.name) &&
+        std::find(requests.tabs->begin(), requests.tabs->end(), *part.tab) == requests.tabs->end())
+      requests.tabs->push_back(*part.tab);
+  requests.sets.independent = Has("independent_sets") || Has("largest_independent_sets");
+  requests.sets.dominating = Has("dominating_sets") || Has("smallest_dominating_sets");
+}
+
+void PrintReportJson(const TFullReport& r, std::ostream& out, const TReportSelection& only) {
   JsonWriter w(out);
   const TActionReport& action = *r.action;
   w.Member("graph", {{"vertices", r.graph.vertexCount},
@@ -160,44 +257,54 @@ void PrintReportJson(const TFullReport& r, std::ostream& out) {
                      {"Vzves", r.graph.weighted},
                      {"Web", r.graph.network},
                      {"comment", r.graph.comment}});
-  w.Member("status", {{"complete", action.completeCaption},
-                      {"regular", action.regularCaption},
-                      {"connected", action.connectedCaption},
-                      {"components", action.componentCountCaption}});
-  w.Entries("components", action.components);
-  w.Entries("blocks", action.blocks);
-  w.Open(Tab(TTabId::kSpanningTrees).jsonKey);
-  w.Member("caption", action.minTreesCaption);
-  w.Entries("entries", *r.minTrees);
-  w.Member("spanning_tree_count",
-           r.treeCount->end == SearchEnd::kComplete ? json(r.treeCount->count) : json(nullptr));
-  w.Close();
-  w.Open(Tab(TTabId::kFundamental).jsonKey);
-  w.Entries("cycles", r.fund->cycles);
-  w.Entries("cuts", r.fund->cuts);
-  w.Member("cyclomatic", r.fund->cyclomaticCaption);
-  w.Member("cocyclomatic", r.fund->cocyclomaticCaption);
-  w.Matrix("cycle_matrix", r.fund->cycleMatrix);
-  w.Matrix("cut_matrix", r.fund->cutMatrix);
-  w.Close();
-  w.Entries("cliques", r.planar->cliques);
-  w.Member("planarity", r.planar->verdict);
-  json exact = {{"planar", r.planar->exact.planar}};
-  if (const auto& k = r.planar->exact.kuratowski)
-    exact["kuratowski"] = {{"kind", k->kind == KuratowskiSubgraph::Kind::kK5 ? "K5" : "K33"},
-                           {"vertices", k->vertices},
-                           {"edges", k->edges}};
-  w.Member("planarity_exact", exact);
-  w.Entries("independent_sets", r.sets->independentSets);
-  w.Entries("largest_independent_sets", r.sets->largestIndependentSets);
-  w.Entries("dominating_sets", r.sets->dominatingSets);
-  w.Entries("smallest_dominating_sets", r.sets->smallestDominatingSets);
-  w.Member("adjacency_grid", r.matrices->adjacency.cells);
-  w.Member("incidence_grid", r.matrices->incidence.cells);
+  if (only.Has("status"))
+    w.Member("status", {{"complete", action.completeCaption},
+                        {"regular", action.regularCaption},
+                        {"connected", action.connectedCaption},
+                        {"components", action.componentCountCaption}});
+  if (only.Has("components")) w.Entries("components", action.components);
+  if (only.Has("blocks")) w.Entries("blocks", action.blocks);
+  if (const char* key = Tab(TTabId::kSpanningTrees).jsonKey; only.Has(key)) {
+    w.Open(key);
+    w.Member("caption", action.minTreesCaption);
+    w.Entries("entries", *r.minTrees);
+    w.Member("spanning_tree_count", r.treeCount->end == SearchEnd::kComplete
+                                        ? json(r.treeCount->count)
+                                        : json(nullptr));
+    w.Close();
+  }
+  if (const char* key = Tab(TTabId::kFundamental).jsonKey; only.Has(key)) {
+    w.Open(key);
+    w.Entries("cycles", r.fund->cycles);
+    w.Entries("cuts", r.fund->cuts);
+    w.Member("cyclomatic", r.fund->cyclomaticCaption);
+    w.Member("cocyclomatic", r.fund->cocyclomaticCaption);
+    w.Matrix("cycle_matrix", r.fund->cycleMatrix);
+    w.Matrix("cut_matrix", r.fund->cutMatrix);
+    w.Close();
+  }
+  if (only.Has("cliques")) w.Entries("cliques", r.planar->cliques);
+  if (only.Has("planarity")) w.Member("planarity", r.planar->verdict);
+  if (only.Has("planarity_exact")) {
+    json exact = {{"planar", r.planar->exact.planar}};
+    if (const auto& k = r.planar->exact.kuratowski)
+      exact["kuratowski"] = {{"kind", k->kind == KuratowskiSubgraph::Kind::kK5 ? "K5" : "K33"},
+                             {"vertices", k->vertices},
+                             {"edges", k->edges}};
+    w.Member("planarity_exact", exact);
+  }
+  if (only.Has("independent_sets")) w.Entries("independent_sets", r.sets->independentSets);
+  if (only.Has("largest_independent_sets"))
+    w.Entries("largest_independent_sets", r.sets->largestIndependentSets);
+  if (only.Has("dominating_sets")) w.Entries("dominating_sets", r.sets->dominatingSets);
+  if (only.Has("smallest_dominating_sets"))
+    w.Entries("smallest_dominating_sets", r.sets->smallestDominatingSets);
+  if (only.Has("adjacency_grid")) w.Grid("adjacency_grid", r.matrices->adjacency);
+  if (only.Has("incidence_grid")) w.Grid("incidence_grid", r.matrices->incidence);
   json truncated = json::array();
-  NoteEnd(truncated, "cliques", r.planar->cliques);
-  NoteEnd(truncated, "independent_sets", r.sets->independentSets);
-  NoteEnd(truncated, "dominating_sets", r.sets->dominatingSets);
+  if (only.Has("cliques")) NoteEnd(truncated, "cliques", r.planar->cliques);
+  if (only.Has("independent_sets")) NoteEnd(truncated, "independent_sets", r.sets->independentSets);
+  if (only.Has("dominating_sets")) NoteEnd(truncated, "dominating_sets", r.sets->dominatingSets);
   if (r.coloring)
     w.Member("coloring", {{"label", r.coloring->caption}, {"classes", r.coloring->classes}});
   if (r.ostovs) {
@@ -252,10 +359,11 @@ void Lines(OutBuffer& out, std::string_view title, const TEntryList& list, bool 
   if (list.end == SearchEnd::kLimit) out << "  … (список остановлен на пределе)\n";
 }
 
+// A grid row by row, each cell made as it is written.
 void Grid(OutBuffer& out, std::string_view title, const TGrid& grid) {
   out << title << ":\n";
-  for (const auto& row : grid.cells) {
-    for (std::size_t c = 0; c < row.size(); ++c) out << (c ? "\t" : "  ") << row[c];
+  for (int r = 0; r < grid.rows; ++r) {
+    for (int c = 0; c < grid.cols; ++c) out << (c ? "\t" : "  ") << grid.Cell(r, c);
     out << "\n";
   }
 }
@@ -266,46 +374,68 @@ const char* YesNo(bool b) {
 
 }  // namespace
 
-void PrintReportText(const TFullReport& r, std::ostream& stream) {
+void PrintReportText(const TFullReport& r, std::ostream& stream, const TReportSelection& only) {
   OutBuffer out(stream);
   const TActionReport& action = *r.action;
   out << "Граф \"" << r.graph.comment << "\": вершин " << r.graph.vertexCount << ", рёбер "
       << r.graph.edgeCount << "; ориентированный: " << YesNo(r.graph.directed)
       << ", взвешенный: " << YesNo(r.graph.weighted) << ", сеть: " << YesNo(r.graph.network)
       << "\n";
-  out << action.completeCaption << "\n" << action.regularCaption << "\n";
-  if (!action.connectedCaption.empty()) out << action.connectedCaption << "\n";
-  out << action.componentCountCaption << "\n";
+  if (only.Has("status")) {
+    out << action.completeCaption << "\n" << action.regularCaption << "\n";
+    if (!action.connectedCaption.empty()) out << action.connectedCaption << "\n";
+    out << action.componentCountCaption << "\n";
+  }
 
-  Section(out, TTabId::kMatrices);
-  Grid(out, captions::kAdjacencyMatrix, r.matrices->adjacency);
-  Grid(out, captions::kIncidenceMatrix, r.matrices->incidence);
+  const bool adjacency = only.Has("adjacency_grid");
+  const bool incidence = only.Has("incidence_grid");
+  if (adjacency || incidence) Section(out, TTabId::kMatrices);
+  if (adjacency) Grid(out, captions::kAdjacencyMatrix, r.matrices->adjacency);
+  if (incidence) Grid(out, captions::kIncidenceMatrix, r.matrices->incidence);
 
-  Section(out, TTabId::kConnectivity);
-  Lines(out, captions::kComponents, action.components);
-  Lines(out, captions::kBlocks, action.blocks);
+  const bool components = only.Has("components");
+  const bool blocks = only.Has("blocks");
+  if (components || blocks) Section(out, TTabId::kConnectivity);
+  if (components) Lines(out, captions::kComponents, action.components);
+  if (blocks) Lines(out, captions::kBlocks, action.blocks);
 
-  Section(out, TTabId::kSpanningTrees);
-  Lines(out, action.minTreesCaption, *r.minTrees);
-  out << captions::kKirchhoffCount
-      << (r.treeCount->end == SearchEnd::kComplete ? r.treeCount->count : std::string("—")) << "\n";
+  if (only.Has(Tab(TTabId::kSpanningTrees).jsonKey)) {
+    Section(out, TTabId::kSpanningTrees);
+    Lines(out, action.minTreesCaption, *r.minTrees);
+    out << captions::kKirchhoffCount
+        << (r.treeCount->end == SearchEnd::kComplete ? r.treeCount->count : std::string("—"))
+        << "\n";
+  }
 
-  Section(out, TTabId::kFundamental);
-  Lines(out, r.fund->cyclomaticCaption, r.fund->cycles, true);
-  Lines(out, r.fund->cocyclomaticCaption, r.fund->cuts, true);
+  if (only.Has(Tab(TTabId::kFundamental).jsonKey)) {
+    Section(out, TTabId::kFundamental);
+    Lines(out, r.fund->cyclomaticCaption, r.fund->cycles, true);
+    Lines(out, r.fund->cocyclomaticCaption, r.fund->cuts, true);
+  }
 
-  Section(out, TTabId::kPlanarity);
-  Lines(out, captions::kCliques, r.planar->cliques);
-  out << r.planar->verdict << "\n";
-  out << r.planar->exactVerdict << "\n";
-  for (std::size_t i = 0; i < r.planar->kuratowski.size(); ++i)
-    out << "  " << EntryTextWithEdges(r.planar->kuratowski, i) << "\n";
+  const bool cliques = only.Has("cliques");
+  const bool planarity = only.Has("planarity");
+  const bool exact = only.Has("planarity_exact");
+  if (cliques || planarity || exact) Section(out, TTabId::kPlanarity);
+  if (cliques) Lines(out, captions::kCliques, r.planar->cliques);
+  if (planarity) out << r.planar->verdict << "\n";
+  if (exact) {
+    out << r.planar->exactVerdict << "\n";
+    for (std::size_t i = 0; i < r.planar->kuratowski.size(); ++i)
+      out << "  " << EntryTextWithEdges(r.planar->kuratowski, i) << "\n";
+  }
 
-  Section(out, TTabId::kSets);
-  Lines(out, captions::kIndependentSets, r.sets->independentSets);
-  Lines(out, captions::kLargestIndependentSets, r.sets->largestIndependentSets);
-  Lines(out, captions::kDominatingSets, r.sets->dominatingSets);
-  Lines(out, captions::kSmallestDominatingSets, r.sets->smallestDominatingSets);
+  const char* const setNames[] = {"independent_sets", "largest_independent_sets", "dominating_sets",
+                                  "smallest_dominating_sets"};
+  if (std::any_of(std::begin(setNames), std::end(setNames),
+                  [&](const char* name) { return only.Has(name); }))
+    Section(out, TTabId::kSets);
+  if (only.Has(setNames[0])) Lines(out, captions::kIndependentSets, r.sets->independentSets);
+  if (only.Has(setNames[1]))
+    Lines(out, captions::kLargestIndependentSets, r.sets->largestIndependentSets);
+  if (only.Has(setNames[2])) Lines(out, captions::kDominatingSets, r.sets->dominatingSets);
+  if (only.Has(setNames[3]))
+    Lines(out, captions::kSmallestDominatingSets, r.sets->smallestDominatingSets);
 
   if (r.coloring) {
     Section(out, "Раскраска");

@@ -3,19 +3,45 @@
 // as JSON.
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/report.h"
 #include "core/steps.h"
 
 namespace uz::cli {
 
-/// The report as one JSON object on one line, written entry by entry so that lists of a
-/// million results need no document in memory.
-void PrintReportJson(const TFullReport& report, std::ostream& out);
+/// Which of the report's results are computed and printed: all of them, or those named by
+/// their JSON keys (`report --only blocks,components`). "graph" and "truncated" are always
+/// printed; the buttons' results are asked for by their own options.
+class TReportSelection {
+ public:
+  /// Every result.
+  TReportSelection() = default;
+  /// The results named in `list` (JSON keys separated by commas). Nullopt, with a one-line
+  /// reason in `error`, for an empty or unknown name.
+  static std::optional<TReportSelection> Parse(std::string_view list, std::string& error);
+  /// Whether the result with JSON key `name` is printed.
+  bool Has(std::string_view name) const;
+  /// The tabs and set searches the selected results need (`TRequests::tabs`, `::sets`).
+  void Restrict(TRequests& requests) const;
+
+ private:
+  std::optional<std::vector<std::string>> names_;
+};
+
+/// The report as one JSON object on one line, written entry by entry and grid row by grid
+/// row, so that neither lists of a million results nor grids of 10⁹ cells need a document in
+/// memory.
+void PrintReportJson(const TFullReport& report, std::ostream& out,
+                     const TReportSelection& only = {});
 /// The report for people: a section per tab under its caption, the results under the
-/// window's captions.
-void PrintReportText(const TFullReport& report, std::ostream& out);
+/// window's captions, grids written row by row.
+void PrintReportText(const TFullReport& report, std::ostream& out,
+                     const TReportSelection& only = {});
 
 /// The steps of `record`, recorded from `g`, for people: a numbered sentence per step, then
 /// the method's outcome lines and the state after the last step (labels of the vertices;

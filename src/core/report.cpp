@@ -1,6 +1,7 @@
 #include "core/report.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "core/captions.h"
 #include "core/coloring.h"
@@ -209,46 +210,104 @@ TFundTab ComputeFundTab(const PAnalysed& analysed, const SearchControl& control)
   return tab;
 }
 
+std::string TGrid::Cell(int row, int col) const {
+  if (!cell || row < 0 || col < 0 || row >= rows || col >= cols) return {};
+  return cell(row, col);
+}
+
 namespace {
 
-TGrid MakeGrid(int rows, int cols) {
-  TGrid grid;
-  grid.rows = rows;
-  grid.cols = cols;
-  grid.cells.assign(static_cast<std::size_t>(rows), std::vector<std::string>(cols));
-  return grid;
+// What both grids of "Матрицы" are made from: the vertex numbers of the edges' ends (0 for an
+// end that is not a vertex of the graph, as the matrices skip it), the degrees and the sorted
+// successors of each vertex. O(n + m) numbers instead of n² and n·m cells.
+struct TMatrixData {
+  int n = 0;
+  int m = 0;
+  bool directed = false;
+  std::vector<std::pair<int, int>> ends;  ///< [j], j = 1..m: tail and head numbers
+  std::vector<int> degree;                ///< [i]: non-zero incidence entries of row i
+  std::vector<int> rowStart;              ///< successors of i: [rowStart[i], rowStart[i + 1])
+  std::vector<int> successors;
+
+  bool Adjacent(int a, int b) const {
+    const auto first = successors.begin() + rowStart[a];
+    const auto last = successors.begin() + rowStart[a + 1];
+    return std::binary_search(first, last, b);
+  }
+  // The incidence entry of vertex v and edge j: a directed edge's head is −1, its tail 1 (a
+  // loop's one entry is its head's).
+  int Incidence(int v, int j) const {
+    const auto [a, b] = ends[j];
+    if (directed) return v == b ? -1 : v == a ? 1 : 0;
+    return v == a || v == b ? 1 : 0;
+  }
+};
+
+std::shared_ptr<const TMatrixData> MatrixData(const TGraph& g) {
+  auto d = std::make_shared<TMatrixData>();
+  d->n = g.VCount();
+  d->m = g.ECount();
+  d->directed = g.Orgraph;
+  // Vertex numbers by handle, the first slot of each handle winning as in `TGraph::Num`.
+  std::unordered_map<const TVC*, int> number;
+  number.reserve(g.V.size());
+  for (int i = 1; i <= d->n; ++i) number.emplace(g.V[i].get(), i);
+  const auto lookup = [&](const TV& v) {
+    const auto it = number.find(v.get());
+    return it == number.end() ? 0 : it->second;
+  };
+  d->ends.resize(static_cast<std::size_t>(d->m) + 1);
+  d->degree.assign(static_cast<std::size_t>(d->n) + 1, 0);
+  std::vector<std::pair<int, int>> arcs;
+  arcs.reserve(static_cast<std::size_t>(d->m) * (d->directed ? 1 : 2));
+  for (int j = 1; j <= d->m; ++j) {
+    const int a = lookup(g.E[j]->p1);
+    const int b = lookup(g.E[j]->p2);
+    d->ends[j] = {a, b};
+    if (a) ++d->degree[a];
+    if (b && b != a) ++d->degree[b];
+    if (a == 0 || b == 0) continue;
+    arcs.emplace_back(a, b);
+    if (!d->directed) arcs.emplace_back(b, a);
+  }
+  std::sort(arcs.begin(), arcs.end());
+  arcs.erase(std::unique(arcs.begin(), arcs.end()), arcs.end());
+  d->rowStart.assign(static_cast<std::size_t>(d->n) + 2, 0);
+  d->successors.reserve(arcs.size());
+  for (const auto& [a, b] : arcs) {
+    ++d->rowStart[a + 1];
+    d->successors.push_back(b);
+  }
+  for (int i = 1; i <= d->n + 1; ++i) d->rowStart[i] += d->rowStart[i - 1];
+  return d;
+}
+
+std::string Numbered(char letter, int k) {
+  return letter + std::to_string(k);
 }
 
 }  // namespace
 
 TMatrixTab ComputeMatrixTab(const TGraph& g) {
-  const int n = g.VCount();
-  const int m = g.ECount();
-  const TMatrixC a = g.GetMatrixSm();
-  const TMatrixC b = g.GetMatrixInc();
+  const auto data = MatrixData(g);
+  const int n = data->n;
+  const int m = data->m;
   TMatrixTab tab;
-  tab.adjacency = MakeGrid(n + 1, n + 2);
-  tab.adjacency.cells[0][n + 1] = captions::kDeg;
-  if (n > 0) tab.adjacency.fixedRows = tab.adjacency.fixedCols = 1;
-  // Degrees counted in both directions, in one pass over the edges.
-  std::vector<int> deg(static_cast<std::size_t>(n) + 1);
-  for (int j = 1; j <= m; ++j)
-    for (int v = 1; v <= n; ++v)
-      if (b(v, j) != 0) ++deg[v];
-  for (int i = 1; i <= n; ++i) {
-    const std::string name = "v" + std::to_string(i);
-    tab.adjacency.cells[i][0] = name;
-    tab.adjacency.cells[0][i] = name;
-    tab.adjacency.cells[i][n + 1] = std::to_string(deg[i]);
-    for (int j = 1; j <= n; ++j) tab.adjacency.cells[i][j] = std::to_string(a(i, j));
-  }
-  tab.incidence = MakeGrid(n + 1, m + 1);
-  tab.incidence.fixedRows = n + 1 > 1 ? 1 : 0;
-  tab.incidence.fixedCols = m + 1 > 1 ? 1 : 0;
-  for (int i = 1; i <= n; ++i) tab.incidence.cells[i][0] = "v" + std::to_string(i);
-  for (int j = 1; j <= m; ++j) tab.incidence.cells[0][j] = "e" + std::to_string(j);
-  for (int i = 1; i <= n; ++i)
-    for (int j = 1; j <= m; ++j) tab.incidence.cells[i][j] = std::to_string(b(i, j));
+  tab.adjacency = {n + 1, n + 2, n > 0 ? 1 : 0, n > 0 ? 1 : 0, [data](int r, int c) {
+                     const int n = data->n;
+                     if (r == 0) {
+                       if (c == 0) return std::string();
+                       return c <= n ? Numbered('v', c) : std::string(captions::kDeg);
+                     }
+                     if (c == 0) return Numbered('v', r);
+                     if (c == n + 1) return std::to_string(data->degree[r]);
+                     return std::string(data->Adjacent(r, c) ? "1" : "0");
+                   }};
+  tab.incidence = {n + 1, m + 1, n > 0 ? 1 : 0, m > 0 ? 1 : 0, [data](int r, int c) {
+                     if (r == 0) return c == 0 ? std::string() : Numbered('e', c);
+                     if (c == 0) return Numbered('v', r);
+                     return std::to_string(data->Incidence(r, c));
+                   }};
   return tab;
 }
 
@@ -278,25 +337,30 @@ TPlanarTab ComputePlanarTab(const PAnalysed& analysed, const SearchControl& cont
   return tab;
 }
 
-TSetsTab ComputeSetsTab(const PAnalysed& analysed, const SearchControl& control) {
+TSetsTab ComputeSetsTab(const PAnalysed& analysed, const SearchControl& control,
+                        TSetsSearches searches) {
   const TGraph& g = analysed->graph();
   TSetsTab tab{TEntryList(analysed), TEntryList(analysed), TEntryList(analysed),
                TEntryList(analysed)};
-  if (!g.Orgraph) {
+  // The dominating sets first: their search's duplicate table, the larger working memory,
+  // is freed before the independent sets' store grows.
+  if (searches.dominating) {
+    auto domin = std::make_shared<TResultStore>();
+    SearchDomin(g, control, *domin);
+    // The smallest of the found sets: each is a proper subset, so smaller than the whole
+    // vertex set the choice starts from.
+    auto smallest = SmallestSets(*domin);
+    tab.smallestDominatingSets.SetStore(domin, std::move(smallest), true);
+    auto sorted = SortedByText(*domin);
+    tab.dominatingSets.SetStore(std::move(domin), std::move(sorted), true);
+  }
+  if (!g.Orgraph && searches.independent) {
     auto nezav = std::make_shared<TResultStore>();
     SearchNezav(g, control, *nezav);
     auto largest = LargestSets(*nezav);
     tab.largestIndependentSets.SetStore(nezav, std::move(largest), true);
     tab.independentSets.SetStore(std::move(nezav));
   }
-  auto domin = std::make_shared<TResultStore>();
-  SearchDomin(g, control, *domin);
-  // The smallest of the found sets: each is a proper subset, so smaller than the whole
-  // vertex set the choice starts from.
-  auto smallest = SmallestSets(*domin);
-  tab.smallestDominatingSets.SetStore(domin, std::move(smallest), true);
-  auto sorted = SortedByText(*domin);
-  tab.dominatingSets.SetStore(std::move(domin), std::move(sorted), true);
   return tab;
 }
 
@@ -467,7 +531,15 @@ void ComputeTab(TTabId id, TFullReport& report, const SearchControl& control) {
 TFullReport BuildReport(TGraph& g, const TRequests& requests) {
   const SearchControl control;
   TFullReport r = StartReport(g, control);
-  for (const TTab& tab : Tabs()) ComputeTab(tab.id, r, control);
+  const auto asked = [&](TTabId id) {
+    return !requests.tabs ||
+           std::find(requests.tabs->begin(), requests.tabs->end(), id) != requests.tabs->end();
+  };
+  // The set searches first: their working memory (up to twice their limit) is freed when
+  // they end, before the other tabs' lists are held, so the peaks do not add up.
+  if (asked(TTabId::kSets)) r.sets = Shared(ComputeSetsTab(r.analysed, control, requests.sets));
+  for (const TTab& tab : Tabs())
+    if (tab.id != TTabId::kSets && asked(tab.id)) ComputeTab(tab.id, r, control);
   if (requests.coloring) r.coloring = RunColoring(g, requests.seed, control);
   if (requests.ostovs) r.ostovs = RunOstovSearch(g, control);
   if (requests.routes) r.routes = RunRouteSearch(g, *requests.routes, control);

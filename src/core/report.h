@@ -151,13 +151,19 @@ struct TFundTab {
 /// line with the fixed text of its kind). O(n·m).
 TFundTab ComputeFundTab(const PAnalysed& analysed, const SearchControl& control);
 
-/// A string grid: cells[row][column], "" for an empty cell.
+/// A grid of texts made on demand: `rows` × `cols` cells numbered from 0, of which the first
+/// `fixedRows` rows and `fixedCols` columns are headers. No grid is held as texts (an
+/// incidence grid of the largest graphs has 10⁹ cells): `cell` makes the text of one cell
+/// when it is shown or written, from data the function itself keeps alive.
 struct TGrid {
   int rows = 0;
   int cols = 0;
   int fixedRows = 0;
   int fixedCols = 0;
-  std::vector<std::vector<std::string>> cells;
+  /// The text of cell (row, col) for 0 ≤ row < rows, 0 ≤ col < cols; "" for an empty cell.
+  std::function<std::string(int row, int col)> cell;
+  /// `cell(row, col)`; "" outside the grid or without a cell function.
+  std::string Cell(int row, int col) const;
 };
 /// "Матрицы": the adjacency grid with degrees (n + 1 rows, n + 2 columns) and the incidence
 /// grid (n + 1 rows, m + 1 columns).
@@ -165,7 +171,8 @@ struct TMatrixTab {
   TGrid adjacency;
   TGrid incidence;
 };
-/// "Матрицы" for g. O(n² + n·m).
+/// "Матрицы" for g. O(n + m log m) and O(n + m) memory; an adjacency cell costs
+/// O(log deg), an incidence cell O(1).
 TMatrixTab ComputeMatrixTab(const TGraph& g);
 
 /// "Планарность": cliques and the verdict, then the exact verdict with its certificate.
@@ -188,9 +195,15 @@ struct TSetsTab {
   TEntryList dominatingSets;
   TEntryList smallestDominatingSets;
 };
+/// The searches of "Незав. Домин. мн" to run; a list whose search does not run stays empty.
+struct TSetsSearches {
+  bool independent = true;  ///< the maximal independent sets and the largest of them
+  bool dominating = true;   ///< the dominating sets and the smallest of them
+};
 /// "Незав. Домин. мн" for the snapshot (no independent sets when it is directed). Time of the
 /// two searches plus O(r log r) for the sorted list of r dominating sets.
-TSetsTab ComputeSetsTab(const PAnalysed& analysed, const SearchControl& control);
+TSetsTab ComputeSetsTab(const PAnalysed& analysed, const SearchControl& control,
+                        TSetsSearches searches = {});
 
 /// One entry of a vertex choice: "v<i>" and the vertex number i.
 struct TVertexChoice {
@@ -288,6 +301,11 @@ struct TRequests {
   std::optional<std::pair<int, int>> minpath;  ///< start, end vertex numbers
   std::optional<std::pair<int, int>> maxflow;  ///< source, sink vertex numbers
   std::uint64_t seed = 0;                      ///< colouring generator seed
+  /// The tabs whose computations run, in the window's order whatever the order here; every
+  /// tab when absent. The action (status, components, blocks) is always computed.
+  std::optional<std::vector<TTabId>> tabs;
+  /// The searches of "Незав. Домин. мн" when that tab runs.
+  TSetsSearches sets;
 };
 
 /// Everything the tabs show for one snapshot of a graph, and the requested buttons. Each
@@ -334,8 +352,8 @@ const TTab& Tab(TTabId id);
 TFullReport StartReport(const TGraph& g, const SearchControl& control);
 /// Runs tab `id`'s computation into `report` (nothing for a tab without one).
 void ComputeTab(TTabId id, TFullReport& report, const SearchControl& control);
-/// The report of every tab and the requested buttons on g (the colouring and the flow change
-/// g's vertices and edges as the buttons do).
+/// The report of every tab (or of `requests.tabs`) and the requested buttons on g (the
+/// colouring and the flow change g's vertices and edges as the buttons do).
 TFullReport BuildReport(TGraph& g, const TRequests& requests);
 
 }  // namespace uz

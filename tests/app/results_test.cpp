@@ -40,6 +40,13 @@ std::vector<std::vector<std::string>> Cells(const StringGrid* grid) {
   return out;
 }
 
+std::vector<std::vector<std::string>> Cells(const TGrid& grid) {
+  std::vector<std::vector<std::string>> out(static_cast<std::size_t>(grid.rows));
+  for (int r = 0; r < grid.rows; ++r)
+    for (int c = 0; c < grid.cols; ++c) out[static_cast<std::size_t>(r)].push_back(grid.Cell(r, c));
+  return out;
+}
+
 // A graph written as "n: 1-2 2-3:5 …" (tail-head[:weight]) with its flags.
 struct GraphCase {
   const char* name;
@@ -153,10 +160,10 @@ TEST_P(RefreshMatchesReport, EveryPageShowsTheReportsTexts) {
 
   Open(&f.Page<MatricesPage>());
   const TMatrixTab grids = ComputeMatrixTab(g);
-  EXPECT_EQ(Cells(f.Page<MatricesPage>().SGSm), grids.adjacency.cells);
+  EXPECT_EQ(Cells(f.Page<MatricesPage>().SGSm), Cells(grids.adjacency));
   EXPECT_EQ(f.Page<MatricesPage>().SGSm->FixedRows(), grids.adjacency.fixedRows);
   EXPECT_EQ(f.Page<MatricesPage>().SGSm->FixedCols(), grids.adjacency.fixedCols);
-  EXPECT_EQ(Cells(f.Page<MatricesPage>().SgIn), grids.incidence.cells);
+  EXPECT_EQ(Cells(f.Page<MatricesPage>().SgIn), Cells(grids.incidence));
   EXPECT_EQ(f.Page<MatricesPage>().SgIn->FixedRows(), grids.incidence.fixedRows);
   EXPECT_EQ(f.Page<MatricesPage>().SgIn->FixedCols(), grids.incidence.fixedCols);
   // The model shows the non-fixed cells; the fixed ones are its headers.
@@ -198,6 +205,41 @@ TEST_F(ResultsTest, EmptyGraphGridsHaveOneRowAndNoFixedCells) {
   EXPECT_EQ(f.Page<MatricesPage>().SgIn->ColCount(), 1);
   Open(&f.Page<PlanarityPage>());
   EXPECT_EQ(f.Page<PlanarityPage>().lblPlanar->text(), "Граф может быть планарен");
+}
+
+// A grid of 10⁴ × 10⁵ cells shown and scrolled to its far corner: the view asks only for the
+// cells and headers on screen, each the text its cell function makes.
+TEST(StringGrid, HugeGridComputesOnlyTheCellsShown) {
+  auto asked = std::make_shared<long>(0);
+  auto grid = std::make_shared<TGrid>();
+  grid->rows = 10001;
+  grid->cols = 100001;
+  grid->fixedRows = grid->fixedCols = 1;
+  grid->cell = [asked](int r, int c) {
+    ++*asked;
+    if (r == 0) return "e" + std::to_string(c);
+    if (c == 0) return "v" + std::to_string(r);
+    return std::to_string(r) + ":" + std::to_string(c);
+  };
+  StringGrid view;
+  view.resize(370, 185);
+  view.SetGrid(grid);
+  view.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  EXPECT_EQ(view.model()->rowCount(), 10000);
+  EXPECT_EQ(view.model()->columnCount(), 100000);
+  EXPECT_EQ(view.model()->index(0, 0).data().toString(), "1:1");
+  EXPECT_EQ(view.model()->headerData(0, Qt::Horizontal).toString(), "e1");
+  EXPECT_EQ(view.model()->headerData(0, Qt::Vertical).toString(), "v1");
+  const QModelIndex corner = view.model()->index(9999, 99999);
+  view.scrollTo(corner);
+  QApplication::processEvents();
+  const QRect shown = view.visualRect(corner);
+  ASSERT_TRUE(view.viewport()->rect().intersects(shown));
+  EXPECT_EQ(view.indexAt(shown.center()).data().toString(), "10000:100000");
+  EXPECT_EQ(view.Cell(100000, 10000), "10000:100000");
+  EXPECT_EQ(view.Cell(100001, 0), "") << "outside the grid";
+  EXPECT_LT(*asked, 20000) << "cells made: " << *asked;
 }
 
 TEST_F(ResultsTest, SetListsCutAtTheLimitSaySoInTheirCaptions) {

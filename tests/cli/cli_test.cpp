@@ -143,6 +143,28 @@ INSTANTIATE_TEST_SUITE_P(
       return n;
     });
 
+// A test name made of the expected file's name.
+std::string GoldenName(const testing::TestParamInfo<GoldenCase>& info) {
+  std::string n = info.param.name;
+  for (char& c : n)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return n;
+}
+
+// The results `--only` names, and only those, with the requested buttons.
+INSTANTIATE_TEST_SUITE_P(
+    GoldenOnly, CliReport,
+    testing::Values(GoldenCase{"petersen_only_blocks_components.txt",
+                               {"report", "--template", "petersen", "--only", "blocks,components"}},
+                    GoldenCase{"k4_only_grids_and_sets.txt",
+                               {"report", "--template", "K4", "--directed", "--only",
+                                "incidence_grid,smallest_dominating_sets,status", "--coloring",
+                                "--seed", "1"}},
+                    GoldenCase{"network_only_grids.json",
+                               {"report", "@data/network.bin", "--only",
+                                "adjacency_grid,incidence_grid", "--format", "json"}}),
+    GoldenName);
+
 struct ErrorCase {
   const char* name;
   std::vector<std::string> args;
@@ -193,6 +215,10 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"EdgeListAsGraphml", {"report", "--graphml", "@data/edge_list.txt"}},
         ErrorCase{"ConvertToUnknownFormat",
                   {"convert", "--edge-list", "@data/edge_list.txt", "--to", "xml", "-o", "/tmp/x"}},
+        ErrorCase{"OnlyUnknownName", {"report", "--template", "K3", "--only", "blocks,bloks"}},
+        ErrorCase{"OnlyEmptyList", {"report", "--template", "K3", "--only", ""}},
+        ErrorCase{"OnlyTrailingComma", {"report", "--template", "K3", "--only", "blocks,"}},
+        ErrorCase{"OnlyButtonResult", {"report", "--template", "K3", "--only", "coloring"}},
         ErrorCase{"RenderMissing", {"render", "/nonexistent.bin", "/tmp/x.jpg"}},
         ErrorCase{"RenderUnwritable", {"render", "@data/network.bin", "/nonexistent/x.jpg"}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -250,6 +276,60 @@ TEST(CliReportJson, DirectedColoringAndFlowOnNonNetwork) {
   EXPECT_EQ(Texts(d["max_flow"]["entries"]), std::vector<std::string>{"Граф не является сетью"});
   EXPECT_TRUE(d["independent_sets"].empty());
   EXPECT_FALSE(d["dominating_sets"].empty());
+}
+
+// Each name of `--only` gives its member exactly as the whole report has it, besides
+// "graph" and "truncated" only; the text keeps the sections of the named results.
+TEST(CliReportOnly, EachNameGivesItsMemberAsTheWholeReport) {
+  const std::vector<std::string> graph = {"report", "--template", "K4", "--weighted"};
+  auto args = graph;
+  args.insert(args.end(), {"--format", "json"});
+  const auto whole = Json(args);
+  const char* const names[] = {"status",
+                               "components",
+                               "blocks",
+                               "spanning_forest",
+                               "fundamental",
+                               "cliques",
+                               "planarity",
+                               "independent_sets",
+                               "largest_independent_sets",
+                               "dominating_sets",
+                               "smallest_dominating_sets",
+                               "adjacency_grid",
+                               "incidence_grid"};
+  for (const char* name : names) {
+    SCOPED_TRACE(name);
+    auto only = args;
+    only.insert(only.end(), {"--only", name});
+    const RunResult run = RunCli(only);
+    ASSERT_EQ(run.code, 0) << run.err;
+    const auto part = nlohmann::json::parse(run.out);
+    const auto ordered = nlohmann::ordered_json::parse(run.out);
+    std::vector<std::string> keys;
+    for (auto it = ordered.begin(); it != ordered.end(); ++it) keys.push_back(it.key());
+    EXPECT_EQ(keys, (std::vector<std::string>{"graph", name, "truncated"}));
+    EXPECT_EQ(part[name], whole[name]);
+    EXPECT_EQ(part["graph"], whole["graph"]);
+  }
+  auto text = graph;
+  text.insert(text.end(), {"--only", "planarity,fundamental"});
+  const RunResult r = RunCli(text);
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.out.find("== Планарность ==\nГраф может быть планарен\n"), std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("== Фунд. множества =="), std::string::npos);
+  EXPECT_EQ(r.out.find("Клики"), std::string::npos) << "cliques were not asked for";
+  EXPECT_EQ(r.out.find("== Матрицы =="), std::string::npos);
+}
+
+TEST(CliReportOnly, UnknownNameListsTheKnownOnes) {
+  const RunResult r = RunCli({"report", "--template", "K3", "--only", "components,grid"});
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(r.err.find("grid"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("adjacency_grid, incidence_grid"), std::string::npos) << r.err;
+  const RunResult button = RunCli({"report", "--template", "K3", "--only", "routes"});
+  EXPECT_NE(button.err.find("--routes"), std::string::npos) << button.err;
 }
 
 TEST(CliConvert, SavedMatrixReadsBackAsTheSameGraph) {

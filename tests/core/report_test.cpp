@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 
 #include "core/captions.h"
+#include "literal/route_random.h"
 
 namespace uz {
 namespace {
@@ -38,7 +40,9 @@ TEST(ComputeAction, EmptyGraph) {
   const TMatrixTab m = ComputeMatrixTab(g);
   EXPECT_EQ(m.adjacency.rows, 1);
   EXPECT_EQ(m.adjacency.cols, 2);
-  EXPECT_EQ(m.adjacency.cells[0][1], "deg");
+  EXPECT_EQ(m.adjacency.Cell(0, 1), "deg");
+  EXPECT_EQ(m.adjacency.Cell(0, 0), "");
+  EXPECT_EQ(m.incidence.Cell(0, 0), "");
   EXPECT_EQ(m.incidence.rows, 1);
   EXPECT_EQ(m.incidence.cols, 1);
   EXPECT_EQ(ComputePlanarTab(Analyse(g), kNoControl).verdict, "Граф может быть планарен");
@@ -106,6 +110,109 @@ TEST(ComputeAction, WeightedAndNetworkSwitchTheShortestPathControls) {
   const TActionReport r = ComputeAction(Analyse(g), kNoControl);
   EXPECT_FALSE(r.enabled.minPath);
   EXPECT_TRUE(r.enabled.webTab);
+}
+
+using Cells = std::vector<std::vector<std::string>>;
+
+Cells AllCells(const TGrid& grid) {
+  Cells out(static_cast<std::size_t>(grid.rows));
+  for (int r = 0; r < grid.rows; ++r)
+    for (int c = 0; c < grid.cols; ++c) out[static_cast<std::size_t>(r)].push_back(grid.Cell(r, c));
+  return out;
+}
+
+// The grids as the dense matrices give them: headers "v<i>", "e<j>", "deg", the matrices'
+// entries, the degree as the number of edges at the vertex (a loop once).
+Cells DenseAdjacency(const TGraph& g) {
+  const int n = g.VCount();
+  const TMatrixC a = g.GetMatrixSm();
+  const TMatrixC b = g.GetMatrixInc();
+  Cells cells(static_cast<std::size_t>(n) + 1, std::vector<std::string>(n + 2));
+  cells[0][n + 1] = "deg";
+  for (int i = 1; i <= n; ++i) {
+    cells[0][i] = cells[i][0] = "v" + std::to_string(i);
+    int deg = 0;
+    for (int j = 1; j <= g.ECount(); ++j) deg += b(i, j) != 0;
+    cells[i][n + 1] = std::to_string(deg);
+    for (int j = 1; j <= n; ++j) cells[i][j] = std::to_string(a(i, j));
+  }
+  return cells;
+}
+
+Cells DenseIncidence(const TGraph& g) {
+  const int n = g.VCount();
+  const int m = g.ECount();
+  const TMatrixC b = g.GetMatrixInc();
+  Cells cells(static_cast<std::size_t>(n) + 1, std::vector<std::string>(m + 1));
+  for (int j = 1; j <= m; ++j) cells[0][j] = "e" + std::to_string(j);
+  for (int i = 1; i <= n; ++i) {
+    cells[i][0] = "v" + std::to_string(i);
+    for (int j = 1; j <= m; ++j) cells[i][j] = std::to_string(b(i, j));
+  }
+  return cells;
+}
+
+// Random graphs with loops and parallel edges added, directed and undirected.
+class MatrixTab : public ::testing::TestWithParam<bool> {};
+
+TEST_P(MatrixTab, RandomGraphsGridsEqualTheDenseMatrices) {
+  for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    literal::RandomGraphOptions options;
+    options.vertices = 1 + static_cast<int>(seed % 9);
+    options.edgePercent = static_cast<int>(10 + seed * 7 % 60);
+    options.directed = GetParam();
+    TGraph g = literal::RandomGraph(seed, options);
+    std::mt19937 random(seed);
+    const int n = g.VCount();
+    // Edges no editor makes, which the matrices still read: loops, parallel edges and an
+    // end that is not a vertex of the graph.
+    const auto edge = [&g](TV a, TV b) { g.E.push_back(std::make_shared<TRC>(TRC{a, b})); };
+    for (int k = 0; k < 3; ++k) {
+      const int a = 1 + static_cast<int>(random() % static_cast<unsigned>(n));
+      const int b = 1 + static_cast<int>(random() % static_cast<unsigned>(n));
+      edge(g.V[a], g.V[a]);
+      edge(g.V[a], g.V[b]);
+    }
+    edge(g.V[1], std::make_shared<TVC>());
+    edge(std::make_shared<TVC>(), g.V[n]);
+    const TMatrixTab tab = ComputeMatrixTab(g);
+    EXPECT_EQ(AllCells(tab.adjacency), DenseAdjacency(g));
+    EXPECT_EQ(AllCells(tab.incidence), DenseIncidence(g));
+    EXPECT_EQ(tab.adjacency.fixedRows, 1);
+    EXPECT_EQ(tab.adjacency.fixedCols, 1);
+    EXPECT_EQ(tab.incidence.fixedRows, 1);
+    EXPECT_EQ(tab.incidence.fixedCols, 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, MatrixTab, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Directed" : "Undirected"; });
+
+// The grids hold O(n + m) data whatever their size: 10⁴ × 10⁵ incidence cells made on
+// demand, each the same as a small graph's (a cell outside the grid is empty).
+TEST(ComputeMatrixTab, LargestGraphGridsAreMadeCellByCell) {
+  TGraph g;
+  g.Orgraph = true;
+  for (int i = 1; i <= kMaxVertices; ++i) g.Create(i % 300, i / 300);
+  for (int j = 0; j < kMaxEdges; ++j)
+    g.E.push_back(
+        std::make_shared<TRC>(TRC{g.V[1 + j % kMaxVertices], g.V[1 + (j * 7 + 3) % kMaxVertices]}));
+  const TMatrixTab tab = ComputeMatrixTab(g);
+  EXPECT_EQ(tab.incidence.rows, kMaxVertices + 1);
+  EXPECT_EQ(tab.incidence.cols, kMaxEdges + 1);
+  EXPECT_EQ(tab.incidence.Cell(0, kMaxEdges), "e100000");
+  EXPECT_EQ(tab.incidence.Cell(kMaxVertices, 0), "v10000");
+  // Edge 100000 (j = 99999) leaves v10000 for v(1 + (699993 + 3) % 10000) = v9997.
+  EXPECT_EQ(tab.incidence.Cell(kMaxVertices, kMaxEdges), "1");
+  EXPECT_EQ(tab.incidence.Cell(9997, kMaxEdges), "-1");
+  EXPECT_EQ(tab.incidence.Cell(1, kMaxEdges), "0");
+  EXPECT_EQ(tab.adjacency.Cell(kMaxVertices, 9997), "1");
+  EXPECT_EQ(tab.adjacency.Cell(9997, kMaxVertices), "0");
+  EXPECT_EQ(tab.adjacency.Cell(0, kMaxVertices + 1), "deg");
+  EXPECT_EQ(tab.incidence.Cell(kMaxVertices + 1, 0), "");
+  EXPECT_EQ(tab.incidence.Cell(0, -1), "");
+  EXPECT_EQ(TGrid{}.Cell(0, 0), "") << "a grid without a cell function is empty";
 }
 
 TEST(VertexChoices, StartChoiceSortsByText) {
@@ -566,6 +673,31 @@ TEST(ComputeTab, SpanningTreesPumpMessagesWhileCountingAndStopOnRequest) {
   ComputeTab(TTabId::kSpanningTrees, r, control);
   EXPECT_EQ(r.treeCount->end, SearchEnd::kStopped);
   EXPECT_EQ(r.treeCount->count, "");
+}
+
+// Only the asked tabs run, and within the sets tab only the asked search; the action always.
+TEST(BuildReport, RequestedTabsAndSearchesOnly) {
+  TGraph g = Cycle(5);
+  TRequests requests;
+  requests.tabs = {TTabId::kSets, TTabId::kMatrices};
+  requests.sets.independent = false;
+  const TFullReport r = BuildReport(g, requests);
+  ASSERT_TRUE(r.action && r.matrices && r.sets);
+  EXPECT_FALSE(r.planar || r.minTrees || r.fund);
+  EXPECT_EQ(r.action->components.size(), 1u);
+  EXPECT_TRUE(r.sets->independentSets.empty());
+  EXPECT_TRUE(r.sets->largestIndependentSets.empty());
+  const TSetsTab all = ComputeSetsTab(Analyse(g), kNoControl);
+  EXPECT_EQ(Texts(r.sets->dominatingSets), Texts(all.dominatingSets));
+  EXPECT_EQ(Texts(r.sets->smallestDominatingSets), Texts(all.smallestDominatingSets));
+  requests.tabs = std::vector<TTabId>{};
+  const TFullReport bare = BuildReport(g, requests);
+  EXPECT_FALSE(bare.matrices || bare.planar || bare.minTrees || bare.fund || bare.sets);
+  EXPECT_EQ(bare.action->componentCount, 1);
+  const TSetsTab independentOnly =
+      ComputeSetsTab(Analyse(g), kNoControl, TSetsSearches{true, false});
+  EXPECT_EQ(Texts(independentOnly.independentSets), Texts(all.independentSets));
+  EXPECT_TRUE(independentOnly.dominatingSets.empty());
 }
 
 }  // namespace

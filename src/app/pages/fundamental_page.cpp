@@ -12,23 +12,22 @@ namespace uz::app {
 namespace {
 
 // A fundamental matrix as a grid: a header row e1 … em, a header column with the entries'
-// numbers in list order, the values (0 where the edge is not in the cycle or cut).
-std::shared_ptr<const TGrid> MatrixGrid(const FundMatrix& matrix) {
+// numbers in list order, the values (0 where the edge is not in the cycle or cut). Cells are
+// made when shown, from the matrix's sparse rows, which the grid keeps alive with its tab.
+std::shared_ptr<const TGrid> MatrixGrid(const std::shared_ptr<const TFundTab>& tab,
+                                        const FundMatrix& matrix) {
   auto grid = std::make_shared<TGrid>();
   if (matrix.rows.empty()) return grid;
   grid->rows = static_cast<int>(matrix.rows.size()) + 1;
   grid->cols = matrix.columns + 1;
   grid->fixedRows = grid->fixedCols = 1;
-  grid->cells.assign(static_cast<std::size_t>(grid->rows),
-                     std::vector<std::string>(static_cast<std::size_t>(grid->cols), "0"));
-  grid->cells[0][0].clear();
-  for (int j = 1; j <= matrix.columns; ++j) grid->cells[0][j] = "e" + std::to_string(j);
-  for (std::size_t r = 0; r < matrix.rows.size(); ++r) {
-    auto& row = grid->cells[r + 1];
-    row[0] = std::to_string(r + 1);
-    for (const FundMatrixEntry& entry : matrix.rows[r])
-      row[entry.edge] = std::to_string(entry.value);
-  }
+  grid->cell = [tab, &matrix](int r, int c) -> std::string {
+    if (r == 0) return c == 0 ? std::string() : "e" + std::to_string(c);
+    if (c == 0) return std::to_string(r);
+    for (const FundMatrixEntry& entry : matrix.rows[static_cast<std::size_t>(r - 1)])
+      if (entry.edge == c) return std::to_string(entry.value);
+    return "0";
+  };
   return grid;
 }
 
@@ -63,8 +62,8 @@ void FundamentalPage::Show(const TFullReport& report) {
   lblKocikl->setText(Q(tab->cocyclomaticCaption));
   lbfundcycle->SetList(Part(tab, tab->cycles));
   lbfundKocycle->SetList(Part(tab, tab->cuts));
-  SGCikl->SetGrid(MatrixGrid(tab->cycleMatrix));
-  sgkocikl->SetGrid(MatrixGrid(tab->cutMatrix));
+  SGCikl->SetGrid(MatrixGrid(tab, tab->cycleMatrix));
+  sgkocikl->SetGrid(MatrixGrid(tab, tab->cutMatrix));
 }
 
 }  // namespace uz::app
