@@ -268,9 +268,8 @@ void PrintReportJson(const TFullReport& r, std::ostream& out, const TReportSelec
     w.Open(key);
     w.Member("caption", action.minTreesCaption);
     w.Entries("entries", *r.minTrees);
-    w.Member("spanning_tree_count", r.treeCount->end == SearchEnd::kComplete
-                                        ? json(r.treeCount->count)
-                                        : json(nullptr));
+    w.Member("spanning_tree_count",
+             r.treeCount->end == SearchEnd::kComplete ? json(r.treeCount->count) : json(nullptr));
     w.Close();
   }
   if (const char* key = Tab(TTabId::kFundamental).jsonKey; only.Has(key)) {
