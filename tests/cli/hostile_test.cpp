@@ -264,6 +264,10 @@ TEST(HostileFiles, EachCaseGivesItsOutcomeWithinTheBounds) {
             << ":\n";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+#ifndef UZLOVIK_CLI_RENDERS
+    // A build without Qt refuses every picture before it reads its inputs.
+    if (!c.args.empty() && c.args.front() == "render") continue;
+#endif
     const ToolRun r = RunTool(c.args, c.feed);
     PrintFigures(c.name, r);
     ExpectBounded(r);
