@@ -15,27 +15,13 @@
 
 #include "core/graph.h"
 #include "literal/route_random.h"
+#include "small_graphs.h"
 
 namespace uz {
 namespace {
 
-using Pairs = std::vector<std::pair<int, int>>;
+using namespace testing_graphs;
 using Kind = KuratowskiSubgraph::Kind;
-
-TGraph Make(int n, const Pairs& edges, bool directed = false) {
-  TGraph g;
-  g.Orgraph = directed;
-  for (int i = 1; i <= n; ++i) g.Create(20 * i, 20 * i);
-  for (auto [a, b] : edges) g.Create(g.V[a], g.V[b]);
-  return g;
-}
-
-Pairs Complete(int n) {
-  Pairs e;
-  for (int a = 1; a <= n; ++a)
-    for (int b = a + 1; b <= n; ++b) e.emplace_back(a, b);
-  return e;
-}
 
 // Checks on its own that `k` names a subdivision of K5 or K3,3 contained in g: its edges are
 // edges of g, every vertex on them but the branch vertices has degree 2 in the subgraph, and

@@ -10,26 +10,12 @@
 #include "core/ostov.h"
 #include "core/result_store.h"
 #include "literal/route_random.h"
+#include "small_graphs.h"
 
 namespace uz {
 namespace {
 
-using Pairs = std::vector<std::pair<int, int>>;
-
-TGraph Make(int n, const Pairs& edges, bool directed = false) {
-  TGraph g;
-  g.Orgraph = directed;
-  for (int i = 1; i <= n; ++i) g.Create(10 * i, 10 * i);
-  for (auto [a, b] : edges) g.Create(g.V[a], g.V[b]);
-  return g;
-}
-
-Pairs Complete(int n) {
-  Pairs e;
-  for (int a = 1; a <= n; ++a)
-    for (int b = a + 1; b <= n; ++b) e.emplace_back(a, b);
-  return e;
-}
+using namespace testing_graphs;
 
 Pairs Grid(int side) {
   Pairs e;
