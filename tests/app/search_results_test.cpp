@@ -149,6 +149,7 @@ TEST_P(HeldDuringSearch, CompleteGraphGestureChangesNeitherGraphNorDrawingAndEnt
 
   int rounds = 0;
   bool gestured = false;
+  bool stopped = false;
   RunSearch(search, [&] {
     if (!Enumerating(search) && !Listing(search)) return;
     ++rounds;
@@ -177,8 +178,11 @@ TEST_P(HeldDuringSearch, CompleteGraphGestureChangesNeitherGraphNorDrawingAndEnt
       gestured = true;
       EXPECT_EQ(f.DrawCount(), draws) << "nothing drawn over the graph being searched";
       Open(search.length > 0 ? static_cast<QWidget*>(&Routes()) : &Trees());
-    } else if (rounds == 2) {
+    } else if (!stopped && Listing(search) && List(search)->count() > 0) {
+      // Stopped once the listing has shown entries, so that there are entries to hover
+      // however fast the search runs.
       QTest::mouseClick(Button(search), Qt::LeftButton);
+      stopped = true;
     }
   });
   ASSERT_TRUE(gestured) << "the search ended before a message round";
