@@ -39,6 +39,9 @@ void PrintTo(const SearchCase& c, std::ostream* os) {
 
 // Results a test's searches keep: enough for several message rounds, few enough to be quick.
 constexpr std::size_t kTestLimit = 300000;
+// Results a search stopped during its enumeration may keep: far more than any machine finds
+// before the search's second message round, so that the round comes however fast it runs.
+constexpr std::size_t kUnreachedLimit = 50000000;
 
 class LongSearchTest : public WindowTest {
  protected:
@@ -55,9 +58,9 @@ class LongSearchTest : public WindowTest {
     form->MainGraph->Create(n);
     form->GraphChanged();
   }
-  // The page of search c open, with its graph and length set.
-  void Prepare(const SearchCase& c) {
-    form->control.resultLimit = kTestLimit;
+  // The page of search c open, with its graph and length set, keeping at most `limit` results.
+  void Prepare(const SearchCase& c, std::size_t limit = kTestLimit) {
+    form->control.resultLimit = limit;
     Complete(c.vertices);
     if (c.length > 0) {
       Open(&Routes());
@@ -236,7 +239,7 @@ class StopLongSearch : public LongSearchTest,
 TEST_P(StopLongSearch, CompleteGraphStopEndsThePhaseInTheSameRoundAndTheCountSaysSo) {
   const auto& [search, phase] = GetParam();
   Start();
-  Prepare(search);
+  Prepare(search, phase == Phase::kEnumeration ? kUnreachedLimit : kTestLimit);
   bool stopped = false;
   int lateRounds = 0;
   int shownAtStop = -1;
@@ -266,7 +269,7 @@ TEST_P(StopLongSearch, CompleteGraphStopEndsThePhaseInTheSameRoundAndTheCountSay
   if (phase == Phase::kEnumeration) {
     EXPECT_TRUE(Found(search).endsWith(" (остановлено)")) << Found(search).toStdString();
     EXPECT_GT(found, 0);
-    EXPECT_LT(found, static_cast<int>(kTestLimit)) << "stopped before the limit";
+    EXPECT_LT(found, static_cast<int>(kUnreachedLimit)) << "stopped before the limit";
     EXPECT_EQ(listed, found) << "what was found is listed";
     if (search.length > 0) {
       EXPECT_EQ(Routes().lblRouteInfo->text(), QString("Выведено %1").arg(found));
