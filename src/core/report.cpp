@@ -342,8 +342,6 @@ TSetsTab ComputeSetsTab(const PAnalysed& analysed, const SearchControl& control,
   const TGraph& g = analysed->graph();
   TSetsTab tab{TEntryList(analysed), TEntryList(analysed), TEntryList(analysed),
                TEntryList(analysed)};
-  // The dominating sets first: their search's duplicate table, the larger working memory,
-  // is freed before the independent sets' store grows.
   if (searches.dominating) {
     auto domin = std::make_shared<TResultStore>();
     SearchDomin(g, control, *domin);

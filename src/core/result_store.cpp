@@ -20,15 +20,6 @@ constexpr std::uint8_t kVerticesBits = 1 << 3;    // first, then a bit map of th
 constexpr std::uint8_t kVerticesAny = 2 << 3;     // signed differences
 constexpr std::uint8_t kVerticesMask = 3 << 3;
 
-template <class Bytes>
-void PutVarint(Bytes& out, std::uint64_t value) {
-  while (value >= 0x80) {
-    out.push_back(static_cast<std::uint8_t>(value | 0x80));
-    value >>= 7;
-  }
-  out.push_back(static_cast<std::uint8_t>(value));
-}
-
 std::uint64_t Zigzag(std::int64_t v) {
   return (static_cast<std::uint64_t>(v) << 1) ^ static_cast<std::uint64_t>(v >> 63);
 }
@@ -196,6 +187,7 @@ struct TResultStore::Decoder {
 void TResultStore::Add(std::span<const std::int32_t> vertices, std::span<const std::int32_t> edges,
                        std::int32_t service, std::int32_t tag) {
   if (count_ % kStoreStride == 0) start_.push_back(bytes_.size());
+  for (std::int32_t v : vertices) highest_ = std::max(highest_, v);
   // The record is written behind one byte kept for its length, which is moved up in the
   // rare case that the length needs more.
   const std::size_t at = bytes_.size();
@@ -218,7 +210,6 @@ void TResultStore::AddVertexSet(std::span<const std::uint64_t> members) {
       if (firstWord == members.size()) firstWord = w;
       lastWord = w;
     }
-  const auto bitAt = [&](std::size_t k) { return members[k / 64] >> (k % 64) & 1; };
   if (count >= 2) {
     const std::size_t first =
         firstWord * 64 + static_cast<std::size_t>(std::countr_zero(members[firstWord]));
@@ -228,34 +219,37 @@ void TResultStore::AddVertexSet(std::span<const std::uint64_t> members) {
     // Every difference takes a byte at least: the bit map is the shorter one.
     if (bitBytes < count - 1 && last < 0x7fffffff) {
       if (count_ % kStoreStride == 0) start_.push_back(bytes_.size());
-      std::uint32_t code = 0;
-      for (std::size_t k = 0; k < 31 && k / 64 < members.size(); ++k)
-        if (bitAt(k)) code |= std::uint32_t{1} << (k + 1);
-      scratch_.clear();
-      scratch_.push_back(
-          static_cast<std::uint8_t>((code != 0 ? kServiceCode : kServiceZero) | kVerticesBits));
-      PutVarint(scratch_, count);
-      PutVarint(scratch_, 0);
-      PutVarint(scratch_, Zigzag(static_cast<std::int64_t>(first) + 1));
+      highest_ = std::max(highest_, static_cast<std::int32_t>(last + 1));
+      // Vertices 1 … 31 are bits 0 … 30 of the first word.
+      const std::uint32_t code = static_cast<std::uint32_t>(members[0] & 0x7fffffff) << 1;
+      const std::uint64_t firstNumber = Zigzag(static_cast<std::int64_t>(first) + 1);
+      const std::size_t length = 1 + VarintSize(count) + 1 + VarintSize(firstNumber) + bitBytes;
+      const std::size_t at = bytes_.size();
+      bytes_.resize(at + VarintSize(length) + length);
+      Writer out{bytes_.data() + at};
+      out.Varint(length);
+      *out.at++ =
+          static_cast<std::uint8_t>((code != 0 ? kServiceCode : kServiceZero) | kVerticesBits);
+      out.Varint(count);
+      out.Varint(0);
+      out.Varint(firstNumber);
       for (std::size_t b = 0; b < bitBytes; ++b) {
         // Eight bits from position first + 1 + 8b on, across a word boundary when needed.
-        const std::size_t at = first + 1 + 8 * b;
-        const std::size_t w = at / 64, shift = at % 64;
+        const std::size_t bit = first + 1 + 8 * b;
+        const std::size_t w = bit / 64, shift = bit % 64;
         std::uint64_t bits = members[w] >> shift;
         if (shift > 56 && w + 1 < members.size()) bits |= members[w + 1] << (64 - shift);
-        scratch_.push_back(static_cast<std::uint8_t>(bits));
+        *out.at++ = static_cast<std::uint8_t>(bits);
       }
-      PutVarint(bytes_, scratch_.size());
-      bytes_.insert(bytes_.end(), scratch_.begin(), scratch_.end());
       ++count_;
       return;
     }
   }
-  std::vector<std::int32_t> vertices;
-  vertices.reserve(count);
-  for (std::size_t k = 0; k < members.size() * 64; ++k)
-    if (bitAt(k)) vertices.push_back(static_cast<std::int32_t>(k + 1));
-  Add(vertices, {}, SetCode(vertices));
+  vertexScratch_.clear();
+  for (std::size_t w = 0; w < members.size(); ++w)
+    for (std::uint64_t bits = members[w]; bits != 0; bits &= bits - 1)
+      vertexScratch_.push_back(static_cast<std::int32_t>(w * 64 + std::countr_zero(bits) + 1));
+  Add(vertexScratch_, {}, SetCode(vertexScratch_));
 }
 
 void TResultStore::AddBlock(std::span<const std::int32_t> numbers,
@@ -275,6 +269,7 @@ void TResultStore::clear() {
   bytes_.clear();
   start_.clear();
   count_ = 0;
+  highest_ = 0;
   end = SearchEnd::kComplete;
 }
 
@@ -324,8 +319,66 @@ std::size_t TResultStore::VertexCount(std::size_t i) const {
   return d.Varint();
 }
 
+void TResultStore::VertexBits(std::size_t from, std::size_t to, std::size_t words,
+                              std::uint64_t* bits) const {
+  if (from >= to) return;
+  std::fill(bits, bits + (to - from) * words, 0);
+  const std::uint64_t limit = std::uint64_t{64} * words;
+  Decoder d{bytes_.data() + start_[from / kStoreStride]};
+  for (std::size_t k = from / kStoreStride * kStoreStride; k < from; ++k) d.at += d.Varint();
+  for (std::size_t i = from; i < to; ++i, bits += words) {
+    const std::size_t length = d.Varint();
+    const std::uint8_t* end = d.at + length;
+    // The bit of vertex v, when it has one.
+    const auto set = [&](std::int64_t v) {
+      if (v >= 1 && static_cast<std::uint64_t>(v) <= limit)
+        bits[(v - 1) / 64] |= std::uint64_t{1} << ((v - 1) % 64);
+    };
+    const std::uint8_t header = *d.at++;
+    const std::size_t vcount = d.Varint();
+    const std::size_t ecount = d.Varint();
+    if ((header & kServiceMask) == kServiceOwn) d.Varint();
+    if (header & kTagOwn) d.Varint();
+    if (vcount > 0) switch (header & kVerticesMask) {
+        case kVerticesRising: {
+          std::int64_t v = Unzigzag(d.Varint());
+          set(v);
+          for (std::size_t k = 1; k < vcount; ++k)
+            set(v += 1 + static_cast<std::int64_t>(d.Varint()));
+          break;
+        }
+        case kVerticesBits: {
+          const std::int64_t first = Unzigzag(d.Varint());
+          set(first);
+          // Whole bytes of the map at once: the byte at `base` holds vertices base … base + 7.
+          // Without edges the map ends with the record; else where the members run out.
+          std::int64_t base = first + 1;
+          for (std::size_t k = 1; ecount == 0 ? d.at < end : k < vcount; base += 8) {
+            const unsigned byte = *d.at++;
+            if (ecount != 0) k += static_cast<std::size_t>(std::popcount(byte));
+            const std::uint64_t at = static_cast<std::uint64_t>(base - 1);
+            if (base >= 1 && at + 8 <= limit) {
+              bits[at / 64] |= std::uint64_t{byte} << (at % 64);
+              if (at % 64 > 56) bits[at / 64 + 1] |= std::uint64_t{byte} >> (64 - at % 64);
+            } else {
+              for (unsigned b = byte; b != 0; b &= b - 1) set(base + std::countr_zero(b));
+            }
+          }
+          break;
+        }
+        default: {
+          std::int64_t v = 0;
+          for (std::size_t k = 0; k < vcount; ++k) set(v += Unzigzag(d.Varint()));
+          break;
+        }
+      }
+    d.at = end;
+  }
+}
+
 std::size_t TResultStore::MemoryBytes() const {
-  return bytes_.capacity() + start_.capacity() * sizeof(std::uint64_t) + scratch_.capacity();
+  return bytes_.capacity() + start_.capacity() * sizeof(std::uint64_t) +
+         vertexScratch_.capacity() * sizeof(std::int32_t);
 }
 
 void TResultStore::ForEachVertexCount(

@@ -74,6 +74,8 @@ class TResultStore {
   /// Number of results.
   std::size_t size() const { return count_; }
   bool empty() const { return count_ == 0; }
+  /// The highest vertex number of any result, 0 when there is none. O(1).
+  std::int32_t HighestVertex() const { return highest_; }
   void clear();
 
   /// Results are numbered from 0 here; a result list's slot k holds result k − 1.
@@ -96,6 +98,10 @@ class TResultStore {
     std::int32_t service = 0;
     std::int32_t tag = 0;
   };
+  /// Writes the vertices of results from, from + 1, …, to − 1 as bit sets, `words` words a
+  /// result back to back from `bits` on: vertex v at bit v − 1 of its result's words, numbers
+  /// below 1 or above 64·words left out. O(kStoreStride + the results' records).
+  void VertexBits(std::size_t from, std::size_t to, std::size_t words, std::uint64_t* bits) const;
   /// Calls visit(i, vertex count of result i) for every result in order, reading only the
   /// counts: O(results).
   void ForEachVertexCount(const std::function<void(std::size_t, std::size_t)>& visit) const;
@@ -138,7 +144,8 @@ class TResultStore {
   std::vector<std::uint8_t, UninitializedAllocator<std::uint8_t>> bytes_;  // the records
   std::vector<std::uint64_t> start_;  // offset of results 0, kStoreStride, 2·kStoreStride…
   std::size_t count_ = 0;
-  std::vector<std::uint8_t> scratch_;  // one record being encoded
+  std::int32_t highest_ = 0;
+  std::vector<std::int32_t> vertexScratch_;  // the members of a vertex set being added
 };
 
 }  // namespace uz

@@ -2,11 +2,13 @@
 #include "core/sets.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <climits>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 
 #include "core/captions.h"
@@ -262,76 +264,6 @@ bool EnumerateMaximalIndependent(const BitGraph& g, StepClock& clock, Emit&& emi
   return true;
 }
 
-// Vertex sets seen so far: for up to kDirectSeenVertices vertices one bit per possible set
-// (at most 8 MiB, and no hashing), above that an open-addressing hash table of the sets.
-constexpr int kDirectSeenVertices = 26;
-
-class SetTable {
- public:
-  SetTable(int n, int words) : words_(words) {
-    if (n <= kDirectSeenVertices)
-      direct_.assign(((std::size_t{1} << n) + kWordBits - 1) / kWordBits, 0);
-    else
-      slots_.assign(1024, 0);
-  }
-
-  // True when s was not in the table (and now is).
-  bool Insert(const Word* s) {
-    if (!direct_.empty()) {
-      Word& bits = direct_[s[0] / kWordBits];
-      const Word bit = BitOf(static_cast<int>(s[0] % kWordBits));
-      if (bits & bit) return false;
-      bits |= bit;
-      return true;
-    }
-    if ((count_ + 1) * 2 > slots_.size()) Grow();
-    const std::size_t mask = slots_.size() - 1;
-    for (std::size_t i = Hash(s) & mask;; i = (i + 1) & mask) {
-      const std::uint32_t slot = slots_[i];
-      if (slot == 0) {
-        keys_.insert(keys_.end(), s, s + words_);
-        slots_[i] = static_cast<std::uint32_t>(++count_);
-        return true;
-      }
-      if (std::equal(s, s + words_, Key(slot - 1))) return false;
-    }
-  }
-  std::size_t MemoryBytes() const {
-    return (direct_.capacity() + keys_.capacity()) * sizeof(Word) +
-           slots_.capacity() * sizeof(std::uint32_t);
-  }
-
- private:
-  const Word* Key(std::size_t i) const { return keys_.data() + i * words_; }
-  std::size_t Hash(const Word* s) const {
-    Word h = 0x9E3779B97F4A7C15ull;
-    for (int w = 0; w < words_; ++w) {
-      // splitmix64 finaliser over the running value
-      Word x = h ^ s[w];
-      x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
-      x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
-      h = x ^ (x >> 31);
-    }
-    return static_cast<std::size_t>(h);
-  }
-  void Grow() {
-    std::vector<std::uint32_t> old(slots_.size() * 2, 0);
-    old.swap(slots_);
-    const std::size_t mask = slots_.size() - 1;
-    for (std::size_t k = 0; k < count_; ++k) {
-      std::size_t i = Hash(Key(k)) & mask;
-      while (slots_[i] != 0) i = (i + 1) & mask;
-      slots_[i] = static_cast<std::uint32_t>(k + 1);
-    }
-  }
-
-  int words_;
-  std::vector<Word> direct_;
-  std::size_t count_ = 0;
-  std::vector<Word> keys_;
-  std::vector<std::uint32_t> slots_;
-};
-
 void AppendNumber(std::string& text, std::int32_t v) {
   text += " v";
   text += std::to_string(v);
@@ -491,14 +423,167 @@ void SearchNezav(const TGraph& G, TResultStore& list) {
   SearchNezav(G, SearchControl{}, list);
 }
 
+namespace {
+
+// How many members of the current set dominate each vertex, and the critical vertices: those
+// dominated by one member only. Starts with every vertex a member. Any width.
+class CoverCounts {
+ public:
+  explicit CoverCounts(const BitGraph& closed)
+      : coverStart_(closed.n + 1, 0), count_(closed.n, 0), critical_(closed.words) {
+    for (int v = 0; v < closed.n; ++v) {
+      for (int u = NextBit(closed.Row(v), closed.words, 0); u >= 0;
+           u = NextBit(closed.Row(v), closed.words, u + 1)) {
+        covers_.push_back(u);
+        ++count_[u];
+      }
+      coverStart_[v + 1] = static_cast<int>(covers_.size());
+    }
+    for (int u = 0; u < closed.n; ++u)
+      if (count_[u] == 1) SetBit(critical_.data(), u);
+  }
+  void Remove(int v) { Change(v, -1); }
+  void Restore(int v) { Change(v, +1); }
+  const Word* Critical() const { return critical_.data(); }
+
+ private:
+  void Change(int v, int delta) {
+    for (int k = coverStart_[v]; k < coverStart_[v + 1]; ++k) {
+      const int u = covers_[k];
+      count_[u] += delta;
+      Word& bits = critical_[u / kWordBits];
+      bits = (bits & ~BitOf(u)) | (Word{count_[u] == 1} << (u % kWordBits));
+    }
+  }
+  std::vector<int> coverStart_, covers_;  // covers_[coverStart_[v] …]: what v dominates
+  std::vector<int> count_;
+  std::vector<Word> critical_;
+};
+
+// The same for at most 64 vertices, the counts held as bit slices (slice i: bit i of every
+// vertex's count), so that a member's removal changes all it dominates a word at a time.
+class SlicedCoverCounts {
+ public:
+  explicit SlicedCoverCounts(const BitGraph& closed) : closed_(closed) {
+    for (int v = 0; v < closed.n; ++v) Add(closed.Row(v)[0]);
+  }
+  void Remove(int v) {
+    Word borrow = closed_.Row(v)[0];
+    for (Word& slice : slices_) {
+      const Word was = slice;
+      slice ^= borrow;
+      borrow &= ~was;
+      if (borrow == 0) break;
+    }
+    Update();
+  }
+  void Restore(int v) {
+    Add(closed_.Row(v)[0]);
+    Update();
+  }
+  const Word* Critical() const { return &critical_; }
+
+ private:
+  void Add(Word members) {
+    for (Word& slice : slices_) {
+      const Word was = slice;
+      slice ^= members;
+      members &= was;
+      if (members == 0) break;
+    }
+    Update();
+  }
+  void Update() {
+    Word above = 0;
+    for (std::size_t i = 1; i < slices_.size(); ++i) above |= slices_[i];
+    critical_ = slices_[0] & ~above;
+  }
+  const BitGraph& closed_;
+  std::array<Word, 7> slices_{};  // counts up to 127 ≥ 64 members
+  Word critical_ = 0;
+};
+
+// The dominating sets below the whole vertex set of a graph given as `closed` (row v: v and
+// the vertices it dominates), in order of discovery; `kFixedWords` is the rows' width when
+// known at compile time (0: closed.words).
+template <int kFixedWords>
+void ReduceDominating(const BitGraph& closed, const SearchControl& control, TResultStore& list) {
+  const int n = closed.n;
+  const int words = kFixedWords > 0 ? kFixedWords : closed.words;
+  // A member can go exactly when nothing it dominates is critical.
+  std::conditional_t<kFixedWords == 1, SlicedCoverCounts, CoverCounts> counts(closed);
+  // Keeps in `candidates` the members whose removal leaves the current set dominating.
+  const auto keepRemovable = [&](Word* candidates) {
+    const Word* critical = counts.Critical();
+    for (int u = NextBit(candidates, words, 0); u >= 0; u = NextBit(candidates, words, u + 1)) {
+      const Word* row = closed.Row(u);
+      for (int w = 0; w < words; ++w)
+        if (row[w] & critical[w]) {
+          ClearBit(candidates, u);
+          break;
+        }
+    }
+  };
+
+  // A dominating set T is first reached by removing the vertices outside it in increasing
+  // order: every set on that way contains T and so dominates, and a removal out of order
+  // would lead to a subset of a set whose subtree the search has already walked. So the
+  // search removes only members above the last one removed, without a table of the sets
+  // seen. A member that cannot go cannot go from any subset either (what only it
+  // dominates stays so), so each frame keeps just the removable members above its last
+  // removal: frame d holds its set, those candidates, and the member removed to reach it.
+  std::vector<Word> sets(static_cast<std::size_t>(n + 1) * words);
+  std::vector<Word> candidates(static_cast<std::size_t>(n + 1) * words);
+  std::vector<int> cursor(n + 1), removed(n + 1);
+  const auto setAt = [&](int d) { return sets.data() + static_cast<std::size_t>(d) * words; };
+  const auto candidatesAt = [&](int d) {
+    return candidates.data() + static_cast<std::size_t>(d) * words;
+  };
+  for (int k = 0; k < n; ++k) {
+    SetBit(setAt(0), k);
+    SetBit(candidatesAt(0), k);
+  }
+  keepRemovable(candidatesAt(0));
+  StepClock clock(control);
+
+  int d = 0;
+  cursor[0] = 0;
+  while (d >= 0) {
+    if (!clock.Tick(list.size())) return Finish(false, list);
+    const int v = NextBit(candidatesAt(d), words, cursor[d]);
+    if (v < 0) {
+      if (d > 0) counts.Restore(removed[d]);
+      --d;
+      continue;
+    }
+    cursor[d] = v + 1;
+    if (!RoomForOne(0, control, list)) return;
+    Word* t = setAt(d + 1);
+    std::copy(setAt(d), setAt(d) + words, t);
+    ClearBit(t, v);
+    list.AddVertexSet({t, static_cast<std::size_t>(words)});
+    counts.Remove(v);
+    // The candidates above v, those of them that may still go.
+    Word* next = candidatesAt(d + 1);
+    const Word* here = candidatesAt(d);
+    for (int w = 0; w < words; ++w) {
+      const int low = v + 1 - w * kWordBits;
+      next[w] = low <= 0 ? here[w] : low >= kWordBits ? 0 : here[w] & (~Word{0} << low);
+    }
+    keepRemovable(next);
+    ++d;
+    removed[d] = v;
+    cursor[d] = v + 1;
+  }
+}
+
+}  // namespace
+
 void SearchDomin(const TGraph& G, const SearchControl& control, TResultStore& list) {
   ResetList(list, DominText);
   const int n = G.VCount();
   if (n == 0) return;
   const EdgeEnds edges = NumberEdgeEnds(G);
-  // closed.Row(v): v and the vertices it dominates; count[u]: members of the current set
-  // that dominate u; critical: the vertices dominated by one member only. A member can go
-  // exactly when nothing it dominates is critical.
   BitGraph closed(n);
   for (int j = 1; j <= G.ECount(); ++j) {
     const auto [a, b] = edges.ends[j];
@@ -507,66 +592,10 @@ void SearchDomin(const TGraph& G, const SearchControl& control, TResultStore& li
     if (!G.Orgraph) SetBit(closed.Row(b - 1), a - 1);
   }
   for (int v = 0; v < n; ++v) SetBit(closed.Row(v), v);
-  std::vector<std::vector<int>> covers(n);
-  std::vector<int> count(n, 0);
-  for (int v = 0; v < n; ++v)
-    for (int u = NextBit(closed.Row(v), closed.words, 0); u >= 0;
-         u = NextBit(closed.Row(v), closed.words, u + 1)) {
-      covers[v].push_back(u);
-      ++count[u];
-    }
-  std::vector<Word> critical(closed.words);
-  for (int u = 0; u < n; ++u)
-    if (count[u] == 1) SetBit(critical.data(), u);
-
-  // Depth-first search from the whole set; frame d holds a dominating set, the next member
-  // to try to remove and (for d > 0) the member removed to reach it.
-  const int words = closed.words;
-  std::vector<Word> sets(static_cast<std::size_t>(n + 1) * words);
-  std::vector<int> cursor(n + 1), removed(n + 1);
-  const auto setAt = [&](int d) { return sets.data() + static_cast<std::size_t>(d) * words; };
-  for (int k = 0; k < n; ++k) SetBit(setAt(0), k);
-  SetTable seen(n, words);
-  StepClock clock(control);
-  std::vector<std::int32_t> vertices;
-  const auto change = [&](int v, int delta) {
-    for (int u : covers[v]) {
-      count[u] += delta;
-      if (count[u] == 1)
-        SetBit(critical.data(), u);
-      else
-        ClearBit(critical.data(), u);
-    }
-  };
-
-  int d = 0;
-  cursor[0] = 0;
-  while (d >= 0) {
-    if (!clock.Tick(list.size())) return Finish(false, list);
-    const Word* s = setAt(d);
-    const int v = NextBit(s, words, cursor[d]);
-    if (v < 0) {
-      if (d > 0) change(removed[d], +1);
-      --d;
-      continue;
-    }
-    cursor[d] = v + 1;
-    // Without v the set still dominates when everything v covers has another dominator.
-    const Word* row = closed.Row(v);
-    bool removable = true;
-    for (int w = 0; w < words && removable; ++w) removable = (row[w] & critical[w]) == 0;
-    if (!removable) continue;
-    Word* t = setAt(d + 1);
-    std::copy(s, s + words, t);
-    ClearBit(t, v);
-    if (!seen.Insert(t)) continue;
-    if (!RoomForOne(seen.MemoryBytes(), control, list)) return;
-    list.AddVertexSet({t, static_cast<std::size_t>(words)});
-    change(v, -1);
-    ++d;
-    removed[d] = v;
-    cursor[d] = 0;
-  }
+  if (closed.words == 1)
+    ReduceDominating<1>(closed, control, list);
+  else
+    ReduceDominating<0>(closed, control, list);
 }
 
 void SearchDomin(const TGraph& G, TResultStore& list) {
@@ -662,120 +691,168 @@ std::vector<std::size_t> SmallestSets(const TResultStore& sets) {
 
 namespace {
 
-// Families of sets of the vertices 1 … kSubsetSortVertices that are dense (at least one set
-// per kSubsetSortDensity subsets) are sorted by walking all subsets in caption order.
-constexpr int kSubsetSortVertices = 24;
-constexpr std::size_t kSubsetSortDensity = 8;
-
-// The positions in caption order for a dense family of sets of the vertices 1 … highest
-// (given as bits, vertex v at bit v − 1), or nothing for a family that is not dense. The captions
-// in order are the preorder of a tree of subsets: below a set whose highest member is x come the
-// sets that add one member y > x, the y in the order of their decimal texts, each followed by its
-// own subtree (a caption sorts before every caption it starts). Equal sets keep list order.
-// O(2^highest + results).
-std::optional<std::vector<std::size_t>> SortedSubsetsByText(
-    const std::vector<std::uint32_t>& masks, std::int32_t highest,
-    const std::vector<std::int32_t>& byText) {
-  const std::size_t count = masks.size();
-  if (highest > kSubsetSortVertices || count == 0 ||
-      (std::size_t{1} << highest) > kSubsetSortDensity * count)
-    return std::nullopt;
-  constexpr std::uint32_t kNone = UINT32_MAX;
-  std::vector<std::uint32_t> head(std::size_t{1} << highest, kNone), next(count, kNone);
-  for (std::size_t i = count; i-- > 0;) {
-    next[i] = head[masks[i]];
-    head[masks[i]] = static_cast<std::uint32_t>(i);
+// Sorts `entries` on place(entry) < 2^bits, stably: least significant digit first.
+template <class Entry, class Place>
+void SortOnPlaces(std::vector<Entry>& entries, int bits, Place place) {
+  constexpr int kDigitBits = 11;
+  constexpr std::size_t kDigits = std::size_t{1} << kDigitBits;
+  std::vector<Entry> moved(entries.size());
+  std::vector<std::size_t> bucket(kDigits + 1);
+  for (int shift = 0; shift < bits; shift += kDigitBits) {
+    const auto digit = [&](const Entry& e) {
+      return static_cast<std::size_t>(place(e) >> shift) & (kDigits - 1);
+    };
+    std::fill(bucket.begin(), bucket.end(), 0);
+    for (const Entry& e : entries) ++bucket[digit(e) + 1];
+    for (std::size_t b = 1; b < bucket.size(); ++b) bucket[b] += bucket[b - 1];
+    for (const Entry& e : entries) moved[bucket[digit(e)]++] = e;
+    entries.swap(moved);
   }
-  // The members that may follow x (0: none yet), in text order.
-  std::vector<std::vector<std::int32_t>> after(static_cast<std::size_t>(highest) + 1);
-  for (std::int32_t x = 0; x <= highest; ++x)
+}
+
+// Positions of results whose members are among the vertices 1 … highest ≤ 64, by the
+// captions' places in the caption order of all sets of those vertices. That order is the
+// preorder of a tree of sets: below a set whose highest member is x come the sets that add
+// one member y > x, the y in the order of their texts, each followed by its own subtree of
+// 2^(highest − y) sets (a caption sorts before every caption it starts). Equal sets keep list
+// order. O(r·(k + highest)) for r results of k members.
+std::vector<std::size_t> SortedByPlace(const TResultStore& sets, std::int32_t highest,
+                                       const std::vector<std::int32_t>& byText) {
+  const std::size_t count = sets.size();
+  const std::size_t side = static_cast<std::size_t>(highest) + 1;
+  // before[x·side + y]: the sets of the subtrees of the members after x that precede y.
+  std::vector<std::uint64_t> before(side * side);
+  for (std::int32_t x = 0; x <= highest; ++x) {
+    std::uint64_t passed = 0;
     for (std::int32_t y : byText)
-      if (y > x) after[x].push_back(y);
-  std::vector<std::size_t> order;
-  order.reserve(count);
-  struct Frame {
-    std::uint32_t mask;
-    std::int32_t last;
-    std::size_t child;
-  };
-  std::vector<Frame> frames{{0, 0, 0}};
-  for (std::uint32_t i = head[0]; i != kNone; i = next[i]) order.push_back(i);
-  while (!frames.empty()) {
-    Frame& f = frames.back();
-    if (f.child == after[f.last].size()) {
-      frames.pop_back();
-      continue;
+      if (y > x) {
+        before[x * side + y] = passed;
+        passed += std::uint64_t{1} << (highest - y);
+      }
+  }
+  std::vector<Word> bits(count);
+  sets.VertexBits(0, count, 1, bits.data());
+  const auto placeOf = [&](Word members) {
+    std::uint64_t place = 0;
+    std::size_t last = 0;
+    for (Word b = members; b != 0; b &= b - 1) {
+      const std::size_t member = static_cast<std::size_t>(std::countr_zero(b)) + 1;
+      place += 1 + before[last * side + member];
+      last = member;
     }
-    const std::int32_t y = after[f.last][f.child++];
-    const std::uint32_t mask = f.mask | std::uint32_t{1} << (y - 1);
-    for (std::uint32_t i = head[mask]; i != kNone; i = next[i]) order.push_back(i);
-    frames.push_back({mask, y, 0});
+    return place;
+  };
+  std::vector<std::size_t> order(count);
+  if (highest <= 32) {
+    // Place and position packed in one word: half the bytes to move.
+    std::vector<std::uint64_t> entries(count);
+    for (std::size_t i = 0; i < count; ++i) entries[i] = placeOf(bits[i]) << 32 | i;
+    bits = {};
+    SortOnPlaces(entries, highest, [](std::uint64_t e) { return e >> 32; });
+    for (std::size_t i = 0; i < count; ++i) order[i] = entries[i] & 0xffffffff;
+  } else {
+    struct Entry {
+      std::uint64_t place;
+      std::size_t position;
+    };
+    std::vector<Entry> entries(count);
+    for (std::size_t i = 0; i < count; ++i) entries[i] = {placeOf(bits[i]), i};
+    bits = {};
+    SortOnPlaces(entries, highest, [](const Entry& e) { return e.place; });
+    for (std::size_t i = 0; i < count; ++i) order[i] = entries[i].position;
   }
   return order;
 }
 
 }  // namespace
 
-std::vector<std::size_t> SortedByText(const TResultStore& sets) {
-  // The captions are runs of "v<number>" parts after a blank (the first blank may be
-  // missing, alike in every caption). Compared character by character, two captions first
-  // differ inside the first differing part, where a blank or the caption's end sorts before
-  // any digit: so the parts compare as their decimal texts do, a shorter text that starts
-  // another one first, and a caption that ends early sorts first. Each number is replaced
-  // by the rank of its decimal text.
+namespace {
+
+// The order of two captions made of the members of bit sets a and b (vertex v at bit v − 1)
+// in increasing number: −1, 0 or 1. Both captions hold the members below their lowest
+// difference x; there one holds x and the other its next member y above x, or ends first.
+int CompareCaptions(const Word* a, const Word* b, int words,
+                    const std::vector<std::int32_t>& rank) {
+  for (int w = 0; w < words; ++w) {
+    const Word differ = a[w] ^ b[w];
+    if (differ == 0) continue;
+    const int x = w * kWordBits + std::countr_zero(differ);
+    const bool inA = (a[w] & BitOf(x)) != 0;
+    const int y = NextBit(inA ? b : a, words, x + 1);
+    const bool holderFirst = y >= 0 && rank[x + 1] < rank[y + 1];
+    return holderFirst == inA ? -1 : 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::vector<std::size_t> SortedByText(const TResultStore& sets, std::size_t blockBytes) {
+  // Compared character by character, two captions first differ inside the first differing
+  // " v<number>" part, where a blank or the caption's end sorts before any digit: so the
+  // parts compare as their decimal texts do, a shorter text that starts another one first,
+  // and a caption that ends early sorts first. Each number stands for the rank of its text.
   const std::size_t count = sets.size();
-  std::int32_t highest = 0;
-  std::size_t longest = 0, total = 0;
-  // Each caption's members as bits of vertices 1 … kSubsetSortVertices, for the walk over
-  // the subsets (given up at the first member outside or repeated).
-  std::vector<std::uint32_t> masks(count);
-  bool subsets = true;
-  sets.ForEach([&](std::size_t i, const TResultStore::View& view) {
-    std::uint32_t mask = 0;
-    for (std::int32_t v : view.vertices) {
-      highest = std::max(highest, v);
-      if (v < 1 || v > kSubsetSortVertices || (mask >> (v - 1) & 1)) subsets = false;
-      if (subsets) mask |= std::uint32_t{1} << (v - 1);
-    }
-    if (subsets) masks[i] = mask;
-    longest = std::max(longest, view.vertices.size());
-    total += view.vertices.size();
-  });
+  if (count == 0) return {};
+  const std::int32_t highest = std::max(sets.HighestVertex(), 1);
   std::vector<std::int32_t> byText(static_cast<std::size_t>(highest) + 1);
   for (std::int32_t v = 0; v <= highest; ++v) byText[v] = v;
   std::sort(byText.begin(), byText.end(),
             [](std::int32_t a, std::int32_t b) { return std::to_string(a) < std::to_string(b); });
-  if (subsets) {
-    if (auto order = SortedSubsetsByText(masks, highest, byText)) return *order;
-  }
-  std::vector<std::uint32_t> rank(byText.size());
-  for (std::size_t r = 0; r < byText.size(); ++r) rank[byText[r]] = static_cast<std::uint32_t>(r);
-  // The ranks of every caption's numbers back to back (decoded once), 1 added so that 0
-  // stands for a caption that has already ended.
-  std::vector<std::uint32_t> ranks(total);
-  std::vector<std::size_t> first(count + 1, 0);
-  sets.ForEach([&](std::size_t i, const TResultStore::View& view) {
-    first[i + 1] = first[i] + view.vertices.size();
-    for (std::size_t k = 0; k < view.vertices.size(); ++k)
-      ranks[first[i] + k] = rank[view.vertices[k]] + 1;
-  });
+  if (highest <= kWordBits) return SortedByPlace(sets, highest, byText);
+  std::vector<std::int32_t> rank(byText.size());
+  for (std::size_t r = 0; r < byText.size(); ++r) rank[byText[r]] = static_cast<std::int32_t>(r);
 
-  // Least significant position first, a stable counting sort per position over the ranks,
-  // so that equal captions keep list order.
-  std::vector<std::uint32_t> order(count), next(count);
-  for (std::size_t i = 0; i < count; ++i) order[i] = static_cast<std::uint32_t>(i);
-  std::vector<std::size_t> bucket(rank.size() + 2);
-  const auto digit = [&](std::uint32_t i, std::size_t position) {
-    return first[i] + position < first[i + 1] ? ranks[first[i] + position] : 0;
-  };
-  for (std::size_t position = longest; position-- > 0;) {
-    std::fill(bucket.begin(), bucket.end(), 0);
-    for (std::uint32_t i = 0; i < count; ++i) ++bucket[digit(i, position) + 1];
-    for (std::size_t b = 1; b < bucket.size(); ++b) bucket[b] += bucket[b - 1];
-    for (std::uint32_t i : order) next[bucket[digit(i, position)]++] = i;
-    order.swap(next);
+  // Sorted runs of blocks of consecutive results, each block's bit sets held at once.
+  const int words = WordsFor(highest);
+  const std::size_t rowBytes = static_cast<std::size_t>(words) * sizeof(Word);
+  const std::size_t block = std::clamp<std::size_t>(blockBytes / rowBytes, 1, count);
+  std::vector<std::uint32_t> runs(count);
+  std::vector<Word> rows(block * words);
+  for (std::size_t from = 0; from < count; from += block) {
+    const std::size_t to = std::min(count, from + block);
+    sets.VertexBits(from, to, static_cast<std::size_t>(words), rows.data());
+    const auto row = [&](std::uint32_t i) { return rows.data() + (i - from) * words; };
+    for (std::size_t i = from; i < to; ++i) runs[i] = static_cast<std::uint32_t>(i);
+    std::sort(runs.begin() + from, runs.begin() + to, [&](std::uint32_t i, std::uint32_t j) {
+      const int c = CompareCaptions(row(i), row(j), words, rank);
+      return c != 0 ? c < 0 : i < j;
+    });
   }
-  return std::vector<std::size_t>(order.begin(), order.end());
+  if (block >= count) return std::vector<std::size_t>(runs.begin(), runs.end());
+  rows = {};
+
+  // The runs merged: each run's first result not yet taken, as bit sets; equal captions
+  // go by position, as in a run.
+  const std::size_t runCount = (count + block - 1) / block;
+  std::vector<Word> heads(runCount * words);
+  std::vector<std::size_t> next(runCount);
+  const auto head = [&](std::size_t r) { return heads.data() + r * words; };
+  const auto later = [&](std::size_t r, std::size_t q) {
+    const int c = CompareCaptions(head(r), head(q), words, rank);
+    return c != 0 ? c > 0 : runs[next[r]] > runs[next[q]];
+  };
+  std::vector<std::size_t> queue;
+  for (std::size_t r = 0; r < runCount; ++r) {
+    next[r] = r * block;
+    sets.VertexBits(runs[next[r]], runs[next[r]] + 1, static_cast<std::size_t>(words), head(r));
+    queue.push_back(r);
+  }
+  std::make_heap(queue.begin(), queue.end(), later);
+  std::vector<std::size_t> order;
+  order.reserve(count);
+  while (!queue.empty()) {
+    std::pop_heap(queue.begin(), queue.end(), later);
+    const std::size_t r = queue.back();
+    order.push_back(runs[next[r]]);
+    if (++next[r] == std::min(count, (r + 1) * block)) {
+      queue.pop_back();
+      continue;
+    }
+    sets.VertexBits(runs[next[r]], runs[next[r]] + 1, static_cast<std::size_t>(words), head(r));
+    std::push_heap(queue.begin(), queue.end(), later);
+  }
+  return order;
 }
 
 TArrG SetsToArrG(const TGraph& G, const TResultStore& sets) {

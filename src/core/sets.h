@@ -10,11 +10,11 @@
 //
 // Vertex-set code. `service` holds the sum of 2^k over the member numbers k, kept to its low
 // 32 bits: exact for graphs of up to 30 vertices; vertex 31 lands in the sign bit and higher
-// numbers are not represented. No result depends on the code: the searches test subsets and
-// duplicates on the full bit sets.
+// numbers are not represented. No result depends on the code: the searches work on the full
+// bit sets.
 //
 // Limits. Every search stops with `SearchEnd::kLimit` (in the store's `end`) once it holds
-// `control.resultLimit` results or its working memory (store and duplicate table) passes
+// `control.resultLimit` results or its store passes
 // kSetsMemoryLimit, keeping the results found so far in their order. Every
 // kSetsCheckInterval search steps it pumps the window's messages, checks
 // `control.StopRequested()` (ending with `SearchEnd::kStopped`) and then reports the count
@@ -30,10 +30,12 @@
 
 namespace uz {
 
-/// Working memory (result store plus duplicate table) at which a set search stops with
+/// Memory of a search's result store at which the search stops with
 /// `SearchEnd::kLimit`. With the reallocation of the growing arrays the process peak stays
 /// under about twice this.
 inline constexpr std::size_t kSetsMemoryLimit = std::size_t{160} << 20;
+/// Bit sets `SortedByText` holds at a time while it sorts a block of results.
+inline constexpr std::size_t kSortBlockBytes = std::size_t{32} << 20;
 /// Search steps between two stop tests (a step costs well under a microsecond).
 inline constexpr std::uint32_t kSetsCheckInterval = 4096;
 
@@ -51,8 +53,10 @@ void SearchNezav(const TGraph& G, TResultStore& list);
 /// member at a time (members in increasing number), keeping only dominating sets. A member
 /// dominates itself and its neighbours (for a directed G: the heads of its out-edges).
 /// Captions " v1 v3" (each vertex with a leading blank), no edges. Empty for a graph of at
-/// most one vertex or without edges. Fills `list` anew. Time O(n + deg) per tested removal,
-/// expected O(W) per duplicate test (hash set of the sets seen).
+/// most one vertex or without edges. Fills `list` anew. Each set is reached once, from the
+/// set with its highest non-member added back, so no table of the sets seen is kept: time
+/// O(W) per tested removal (at most n per listed set) plus O(deg) per listed set; memory
+/// O(n·W) plus the results.
 void SearchDomin(const TGraph& G, const SearchControl& control, TResultStore& list);
 void SearchDomin(const TGraph& G, TResultStore& list);
 
@@ -107,10 +111,15 @@ std::vector<std::size_t> LargestSets(const TResultStore& sets);
 /// dominating sets, in order of discovery). O(results).
 std::vector<std::size_t> SmallestSets(const TResultStore& sets);
 /// Positions (from 0) of the results in ascending order of their captions compared
-/// character by character (the sorted dominating-set list), computed on the vertex numbers
-/// without building the captions; equal captions keep list order. Meant for captions made of
-/// " v<number>" or "v<number>" parts. O(r·log r·k) for r results of k vertices.
-std::vector<std::size_t> SortedByText(const TResultStore& sets);
+/// character by character (the sorted dominating-set list), computed on the vertex sets
+/// without building the captions; equal captions keep list order. Meant for results whose
+/// vertices increase (as the set searches store them) and captions made of " v<number>" or
+/// "v<number>" parts. Sets of up to 64 vertices: O(r·(k + n)) for r results of k members, by
+/// each caption's place among all captions. Wider ones: O(r·log r·W) time, sorted in
+/// blocks of at most `blockBytes` of bit sets that are then merged, so the memory beyond
+/// the result is bounded whatever the sets' size.
+std::vector<std::size_t> SortedByText(const TResultStore& sets,
+                                      std::size_t blockBytes = kSortBlockBytes);
 
 /// Every result materialized against G (the graph the search analysed) as a result list:
 /// slot 0 empty, result i in slot i + 1. For short lists and tests. O(total size).

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -408,6 +409,58 @@ TEST(SearchDomin, Star33GivesCentreWithLeafSubsetsAndTheLeaves) {
   EXPECT_EQ(std::adjacent_find(texts.begin(), texts.end()), texts.end()) << "a set twice";
 }
 
+// The dominating sets in the order of the search that starts from the whole vertex set,
+// removes one member at a time and keeps a table of the sets seen: the method the fast
+// search answers for, on exact vertex sets of any width.
+std::vector<std::vector<std::int32_t>> DominatingSetsBySeenTable(const TGraph& g) {
+  std::vector<std::vector<std::int32_t>> found;
+  std::set<std::vector<std::int32_t>> seen;
+  std::function<void(const std::vector<std::int32_t>&)> reduce =
+      [&](const std::vector<std::int32_t>& set) {
+        for (std::size_t k = 0; k < set.size(); ++k) {
+          std::vector<std::int32_t> smaller = set;
+          smaller.erase(smaller.begin() + static_cast<std::ptrdiff_t>(k));
+          if (!Dominates(g, smaller) || !seen.insert(smaller).second) continue;
+          found.push_back(smaller);
+          reduce(smaller);
+        }
+      };
+  std::vector<std::int32_t> all(static_cast<std::size_t>(g.VCount()));
+  for (int v = 1; v <= g.VCount(); ++v) all[v - 1] = v;
+  reduce(all);
+  return found;
+}
+
+// Wide graphs (one word of 64 vertices and more): a random core of a few vertices around the
+// word boundaries, the other vertices isolated (in every set), directed and undirected.
+TEST(SearchDomin, WideGraphsMatchTheSearchWithATableOfSeenSets) {
+  for (std::uint32_t seed = 1; seed <= 24; ++seed) {
+    std::mt19937 random(seed);
+    constexpr int kSizes[] = {63, 64, 65, 70, 128, 131};
+    const int n = kSizes[seed % 6];
+    std::vector<int> core;
+    while (core.size() < 8) {
+      const int near = n - static_cast<int>(random() % 12);
+      const int v = random() % 2 ? near : 1 + static_cast<int>(random() % n);
+      if (std::find(core.begin(), core.end(), v) == core.end()) core.push_back(v);
+    }
+    std::vector<std::pair<int, int>> edges;
+    for (int a : core)
+      for (int b : core)
+        if (a != b && random() % 100 < 30) edges.emplace_back(a, b);
+    const TGraph g = MakeGraph(n, edges, seed % 2 == 0);
+    SCOPED_TRACE("seed " + std::to_string(seed) + ", " + std::to_string(n) + " vertices");
+    TResultStore list;
+    SearchDomin(g, list);
+    const auto expected = DominatingSetsBySeenTable(g);
+    ASSERT_EQ(list.size(), expected.size());
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      const auto set = list.Vertices(i);
+      ASSERT_EQ(std::vector<std::int32_t>(set.begin(), set.end()), expected[i]) << "set " << i;
+    }
+  }
+}
+
 // --- Limits and stop requests ---
 
 TEST(SearchDomin, ResultLimitKeepsTheFirstResultsInOrder) {
@@ -499,6 +552,41 @@ TEST(SortedByText, RandomDominatingSetsSortAsTheirCaptions) {
       std::stable_sort(expected.begin(), expected.end(),
                        [&](std::size_t a, std::size_t b) { return list.Text(a) < list.Text(b); });
       EXPECT_EQ(SortedByText(list), expected);
+    }
+  }
+}
+
+// Lists sorted in blocks of one to a few sets and merged, or in one block, sort alike: wide
+// sets around word boundaries and two-digit numbers, equal sets in list order.
+TEST(SortedByText, BlocksMergeAsOneSort) {
+  for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+    std::mt19937 random(seed);
+    const int n = 60 + static_cast<int>(random() % 80);
+    TResultStore list;
+    list.formatter = [](const TResultStore& s, std::size_t i) {
+      std::string t;
+      for (auto v : s.Vertices(i)) t += " v" + std::to_string(v);
+      return t;
+    };
+    std::vector<std::vector<std::int32_t>> sets;
+    for (int k = 0; k < 300; ++k) {
+      std::vector<std::int32_t> set;
+      const int percent = static_cast<int>(random() % 100);
+      for (int v = 1; v <= n; ++v)
+        if (static_cast<int>(random() % 100) < percent) set.push_back(v);
+      sets.push_back(set);
+      if (k % 7 == 0) sets.push_back(set);
+    }
+    for (const auto& set : sets) list.Add(set, {});
+    std::vector<std::size_t> expected(list.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) expected[i] = i;
+    std::stable_sort(expected.begin(), expected.end(),
+                     [&](std::size_t a, std::size_t b) { return list.Text(a) < list.Text(b); });
+    const std::size_t row = (static_cast<std::size_t>(n) + 63) / 64 * 8;
+    for (const std::size_t blockBytes : {row, 3 * row, 64 * row, kSortBlockBytes}) {
+      SCOPED_TRACE("seed " + std::to_string(seed) + ", blocks of " +
+                   std::to_string(blockBytes / row) + " sets");
+      EXPECT_EQ(SortedByText(list, blockBytes), expected);
     }
   }
 }
