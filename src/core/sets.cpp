@@ -691,16 +691,19 @@ std::vector<std::size_t> SmallestSets(const TResultStore& sets) {
 
 namespace {
 
-// Sorts `entries` on place(entry) < 2^bits, stably: least significant digit first.
-template <class Entry, class Place>
-void SortOnPlaces(std::vector<Entry>& entries, int bits, Place place) {
+// Places of up to 96 bits packed with a position of 32 bits.
+__extension__ using Wide = unsigned __int128;
+
+// Sorts `entries` stably on their bits from … to − 1, least significant digit first.
+template <class Entry>
+void SortOnBits(std::vector<Entry>& entries, int from, int to) {
   constexpr int kDigitBits = 11;
   constexpr std::size_t kDigits = std::size_t{1} << kDigitBits;
   std::vector<Entry> moved(entries.size());
   std::vector<std::size_t> bucket(kDigits + 1);
-  for (int shift = 0; shift < bits; shift += kDigitBits) {
+  for (int shift = from; shift < to; shift += kDigitBits) {
     const auto digit = [&](const Entry& e) {
-      return static_cast<std::size_t>(place(e) >> shift) & (kDigits - 1);
+      return static_cast<std::size_t>(e >> shift) & (kDigits - 1);
     };
     std::fill(bucket.begin(), bucket.end(), 0);
     for (const Entry& e : entries) ++bucket[digit(e) + 1];
@@ -710,57 +713,48 @@ void SortOnPlaces(std::vector<Entry>& entries, int bits, Place place) {
   }
 }
 
-// Positions of results whose members are among the vertices 1 … highest ≤ 64, by the
-// captions' places in the caption order of all sets of those vertices. That order is the
-// preorder of a tree of sets: below a set whose highest member is x come the sets that add
-// one member y > x, the y in the order of their texts, each followed by its own subtree of
-// 2^(highest − y) sets (a caption sorts before every caption it starts). Equal sets keep list
-// order. O(r·(k + highest)) for r results of k members.
+// Positions of results whose members are among the vertices 1 … highest, by the captions'
+// places in the caption order of all sets of those vertices. That order is the preorder of a
+// tree of sets: below a set whose highest member is x come the sets that add one member
+// y > x, the y in the order of their texts, each followed by its own subtree of
+// 2^(highest − y) sets (a caption sorts before every caption it starts). Each entry is the
+// place above the position (32 bits), so equal sets keep list order: `Packed` is 64 bits
+// wide for up to 32 vertices, else 128 for up to 96. O(r·(k + highest)) for r results of
+// k members.
+template <class Packed>
 std::vector<std::size_t> SortedByPlace(const TResultStore& sets, std::int32_t highest,
                                        const std::vector<std::int32_t>& byText) {
   const std::size_t count = sets.size();
   const std::size_t side = static_cast<std::size_t>(highest) + 1;
+  const int words = WordsFor(highest);
   // before[x·side + y]: the sets of the subtrees of the members after x that precede y.
-  std::vector<std::uint64_t> before(side * side);
+  std::vector<Packed> before(side * side);
   for (std::int32_t x = 0; x <= highest; ++x) {
-    std::uint64_t passed = 0;
+    Packed passed = 0;
     for (std::int32_t y : byText)
       if (y > x) {
         before[x * side + y] = passed;
-        passed += std::uint64_t{1} << (highest - y);
+        passed += Packed{1} << (highest - y);
       }
   }
-  std::vector<Word> bits(count);
-  sets.VertexBits(0, count, 1, bits.data());
-  const auto placeOf = [&](Word members) {
-    std::uint64_t place = 0;
+  std::vector<Word> bits(count * words);
+  sets.VertexBits(0, count, static_cast<std::size_t>(words), bits.data());
+  std::vector<Packed> entries(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    Packed place = 0;
     std::size_t last = 0;
-    for (Word b = members; b != 0; b &= b - 1) {
-      const std::size_t member = static_cast<std::size_t>(std::countr_zero(b)) + 1;
-      place += 1 + before[last * side + member];
-      last = member;
-    }
-    return place;
-  };
-  std::vector<std::size_t> order(count);
-  if (highest <= 32) {
-    // Place and position packed in one word: half the bytes to move.
-    std::vector<std::uint64_t> entries(count);
-    for (std::size_t i = 0; i < count; ++i) entries[i] = placeOf(bits[i]) << 32 | i;
-    bits = {};
-    SortOnPlaces(entries, highest, [](std::uint64_t e) { return e >> 32; });
-    for (std::size_t i = 0; i < count; ++i) order[i] = entries[i] & 0xffffffff;
-  } else {
-    struct Entry {
-      std::uint64_t place;
-      std::size_t position;
-    };
-    std::vector<Entry> entries(count);
-    for (std::size_t i = 0; i < count; ++i) entries[i] = {placeOf(bits[i]), i};
-    bits = {};
-    SortOnPlaces(entries, highest, [](const Entry& e) { return e.place; });
-    for (std::size_t i = 0; i < count; ++i) order[i] = entries[i].position;
+    for (int w = 0; w < words; ++w)
+      for (Word b = bits[i * words + w]; b != 0; b &= b - 1) {
+        const std::size_t member = w * kWordBits + std::countr_zero(b) + 1;
+        place += 1 + before[last * side + member];
+        last = member;
+      }
+    entries[i] = place << 32 | i;
   }
+  bits = {};
+  SortOnBits(entries, 32, 32 + highest);
+  std::vector<std::size_t> order(count);
+  for (std::size_t i = 0; i < count; ++i) order[i] = static_cast<std::uint32_t>(entries[i]);
   return order;
 }
 
@@ -799,7 +793,10 @@ std::vector<std::size_t> SortedByText(const TResultStore& sets, std::size_t bloc
   for (std::int32_t v = 0; v <= highest; ++v) byText[v] = v;
   std::sort(byText.begin(), byText.end(),
             [](std::int32_t a, std::int32_t b) { return std::to_string(a) < std::to_string(b); });
-  if (highest <= kWordBits) return SortedByPlace(sets, highest, byText);
+  if (count <= UINT32_MAX) {
+    if (highest <= 32) return SortedByPlace<std::uint64_t>(sets, highest, byText);
+    if (highest <= 96) return SortedByPlace<Wide>(sets, highest, byText);
+  }
   std::vector<std::int32_t> rank(byText.size());
   for (std::size_t r = 0; r < byText.size(); ++r) rank[byText[r]] = static_cast<std::int32_t>(r);
 
