@@ -185,6 +185,8 @@ void TForm1::MnuVesEClick() {
   const TR e = EdgeAtRelease();
   if (!e) return;
   const QString n = QString::number(MainGraph->Num(e));
+  // A new value is drawn and analysed at once, so no tab shows results of the old one.
+  const std::int32_t before = e->ves;
   if (MainGraph->Web) {
     const QString ask = QStringLiteral("Пропускная способность для ребра e%1:").arg(n);
     const std::int32_t old = e->ves;
@@ -210,7 +212,7 @@ void TForm1::MnuVesEClick() {
                          QStringLiteral("Вес для ребра e%1:").arg(n), QString::number(e->ves));
     e->ves = ToInteger(answer).value_or(0);
   }
-  RecordStep();
+  if (e->ves != before) GraphChanged();
 }
 
 void TForm1::mnuPotokClick() {
@@ -241,7 +243,7 @@ void TForm1::mnuPotokClick() {
                  .arg(n) +
              ask;
   }
-  RecordStep();
+  if (e->potok != old) GraphChanged();
 }
 
 void TForm1::MnuClearClick() {

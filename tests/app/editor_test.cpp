@@ -5,6 +5,7 @@
 #include <sstream>
 #include <vector>
 
+#include "app/page_control.h"
 #include "window_fixture.h"
 
 namespace uz::app {
@@ -242,6 +243,34 @@ TEST_F(EdgeMenuTest, WeightIsAskedAndNonNumbersGiveZero) {
   host.inputAnswers = {QStringLiteral("-3")};
   Pick("MnuVesE");
   EXPECT_EQ(e.ves, -3);
+}
+
+// A new weight is analysed at once: the open tab shows what a refresh shows.
+TEST_F(EdgeMenuTest, TriangleWeightEditRefreshesTheMinimalTree) {
+  MakeEdge();
+  MakeVertex(100, 150);
+  RightDrag(150, 50, 100, 150);
+  RightDrag(100, 150, 50, 50);
+  ASSERT_EQ(form->MainGraph->ECount(), 3);
+  form->Page<ParametersPage>().ChkVzves->setChecked(true);
+  SpanningTreesPage& trees = form->Page<SpanningTreesPage>();
+  PageControl& pages = *form->spSkinPageControl1;
+  pages.SetCurrentIndex(pages.IndexOf(&trees));
+  const auto shown = [&] {
+    QStringList texts;
+    for (int i = 0; i < trees.LBMinOstov->count(); ++i) texts << trees.LBMinOstov->Text(i);
+    return texts.join(" | ").toStdString();
+  };
+  ASSERT_FALSE(shown().empty());
+  for (const char* answer : {"9", "\x1b", "1"}) {
+    SCOPED_TRACE(answer);
+    host.inputAnswers = {QString::fromLatin1(answer)};
+    Pick("MnuVesE");
+    const std::string after = shown();
+    form->action();
+    EXPECT_EQ(after, shown()) << "the tab showed the tree of the old weights";
+  }
+  EXPECT_EQ(form->MainGraph->E[1]->ves, 1);
 }
 
 TEST_F(EdgeMenuTest, CapacityBelowFlowAsksAgainPrefilled) {
