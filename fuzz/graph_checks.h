@@ -1,6 +1,14 @@
 #pragma once
-// What the graph targets share: two graphs agree in everything a graph file keeps.
+// What the graph targets share: two graphs agree in everything a graph file keeps; the
+// checks of the matrix imports and of the text formats read back.
 
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "core/edge_list.h"
 #include "core/graph.h"
 #include "fuzz_check.h"
 
@@ -24,6 +32,62 @@ inline void CheckSameGraph(const TGraph& a, const TGraph& b) {
 // A refused import leaves the graph as it was: `g` still is the K3 `Create(3)` made.
 inline void CheckUntouchedTriangle(const TGraph& g) {
   FUZZ_CHECK(g.VCount() == 3 && g.ECount() == 3);
+}
+
+// The graph a text import starts from: the K3 `Create(3)` makes, directed or not.
+inline TGraph Triangle(bool directed) {
+  TGraph g;
+  g.Create(3);
+  g.Orgraph = directed;
+  return g;
+}
+
+// The edges by their ends' numbers, an undirected edge with the smaller number first; checks
+// that no edge is a loop or comes twice.
+inline std::set<std::pair<int, int>> SimpleEdgeSet(const TGraph& g) {
+  std::set<std::pair<int, int>> edges;
+  for (int j = 1; j <= g.ECount(); ++j) {
+    int from = g.Num(g.E[j]->p1), to = g.Num(g.E[j]->p2);
+    FUZZ_CHECK(from >= 1 && to >= 1 && from != to);
+    if (!g.Orgraph && from > to) std::swap(from, to);
+    FUZZ_CHECK(edges.emplace(from, to).second);
+  }
+  return edges;
+}
+
+// A matrix import of any bytes gives a graph within the limits without loops or repeated
+// edges, or leaves the graph exactly as it was.
+inline void CheckMatrixImport(std::string_view bytes, bool directed,
+                              bool (*read)(std::string_view, TGraph&)) {
+  TGraph g;
+  g.Orgraph = directed;
+  const TV before = g.Create(7, 7);
+  if (!read(bytes, g)) {
+    FUZZ_CHECK(g.VCount() == 1 && g.V[1] == before && g.ECount() == 0);
+    return;
+  }
+  FUZZ_CHECK(g.VCount() <= kMaxVertices && g.ECount() <= kMaxEdges);
+  SimpleEdgeSet(g);
+}
+
+// A text format read into a triangle: a refused text leaves it untouched and says why; a
+// read graph is within the limits and its written text reads again. Gives the graph read
+// and the one read back, or nothing for a refused text.
+inline std::optional<std::pair<TGraph, TGraph>> ReadAndReadBack(
+    std::string_view text, bool directed, bool (*read)(TGraph&, std::string_view, ImportError*),
+    std::string (*write)(const TGraph&)) {
+  TGraph g = Triangle(directed);
+  ImportError error;
+  if (!read(g, text, &error)) {
+    FUZZ_CHECK(error.fault != ImportFault::kNone);
+    FUZZ_CHECK(!ImportErrorText(error).empty());
+    CheckUntouchedTriangle(g);
+    return std::nullopt;
+  }
+  FUZZ_CHECK(g.VCount() <= kMaxVertices && g.ECount() <= kMaxEdges);
+  TGraph again = Triangle(directed);
+  FUZZ_CHECK(read(again, write(g), &error));
+  return std::make_pair(std::move(g), std::move(again));
 }
 
 }  // namespace uz::fuzz

@@ -535,6 +535,13 @@ TEST(SearchDomin, ListIsFilledAnewEachCall) {
 
 // --- The list helpers of the sets tab ---
 
+// Captions " v1 v3", as the dominating sets have them, for lists made by hand.
+std::string SpacedCaption(const TResultStore& s, std::size_t i) {
+  std::string t;
+  for (auto v : s.Vertices(i)) t += " v" + std::to_string(v);
+  return t;
+}
+
 TEST(SortedByText, RandomDominatingSetsSortAsTheirCaptions) {
   for (std::uint32_t seed = 1; seed <= 30; ++seed) {
     literal::RandomGraphOptions options;
@@ -563,11 +570,7 @@ TEST(SortedByText, BlocksMergeAsOneSort) {
     std::mt19937 random(seed);
     const int n = 60 + static_cast<int>(random() % 80);
     TResultStore list;
-    list.formatter = [](const TResultStore& s, std::size_t i) {
-      std::string t;
-      for (auto v : s.Vertices(i)) t += " v" + std::to_string(v);
-      return t;
-    };
+    list.formatter = SpacedCaption;
     std::vector<std::vector<std::int32_t>> sets;
     for (int k = 0; k < 300; ++k) {
       std::vector<std::int32_t> set;
@@ -595,11 +598,7 @@ TEST(SortedByText, NumbersSortAsTexts) {
   // " v1 v10" < " v1 v2" < " v10" < " v2"
   const TGraph g = MakeGraph(12, {});
   TResultStore list;
-  list.formatter = [](const TResultStore& s, std::size_t i) {
-    std::string t;
-    for (auto v : s.Vertices(i)) t += " v" + std::to_string(v);
-    return t;
-  };
+  list.formatter = SpacedCaption;
   const std::vector<std::vector<std::int32_t>> sets = {{2}, {10}, {1, 2}, {1, 10}, {1}};
   for (const auto& s : sets) list.Add(s, {});
   EXPECT_EQ(SortedByText(list), (std::vector<std::size_t>{4, 3, 2, 1, 0}));
@@ -617,11 +616,7 @@ TEST(SortedByText, DenseAndSparseFamiliesSortAsTheirCaptions) {
     for (int k = 0; k < 300; ++k) masks.push_back(masks[random() % masks.size()]);
     std::shuffle(masks.begin(), masks.end(), random);
     TResultStore list;
-    list.formatter = [](const TResultStore& s, std::size_t i) {
-      std::string t;
-      for (auto v : s.Vertices(i)) t += " v" + std::to_string(v);
-      return t;
-    };
+    list.formatter = SpacedCaption;
     for (std::uint32_t m : masks) {
       std::vector<std::int32_t> set;
       for (int v = 1; v <= 11; ++v)
