@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QMenu>
 #include <QToolButton>
 #include <QVariant>
 #include <QWidget>
@@ -324,6 +325,8 @@ void ApplySkin(QWidget* window, const Skin& skin) {
   // Palettes only: a style sheet set again on a shown window resets every control's font to
   // the application's and stops palettes from reaching the controls.
   window->setPalette(skin.palette);
+  // Pop-up menus are windows of their own: no palette reaches them from their parent.
+  for (QMenu* menu : window->findChildren<QMenu*>()) menu->setPalette(skin.palette);
   if (auto* panel = window->findChild<QWidget*>(QStringLiteral("spSkinPanel1"))) {
     Colours c = skin.colours;
     At(c, SkinColour::Window) = skin.Colour(SkinColour::Panel);

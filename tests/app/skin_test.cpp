@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
+#include <QMenu>
 #include <QToolButton>
 #include <filesystem>
 #include <functional>
@@ -281,6 +282,15 @@ TEST_F(SkinWindowTest, EachShippedSkinChangesColoursOnlyAndEveryLabelTakesIt) {
           << PathOf(label);
     EXPECT_EQ(Hex(f.spSkinPanel1->palette().color(QPalette::Window)),
               Hex(skin.Colour(SkinColour::Panel)));
+    // Pop-up menus are windows of their own, which take no colours from the main window.
+    for (QMenu* menu : f.findChildren<QMenu*>()) {
+      EXPECT_EQ(Hex(menu->palette().color(QPalette::Active, QPalette::Window)),
+                Hex(skin.palette.color(QPalette::Active, QPalette::Window)))
+          << PathOf(menu);
+      EXPECT_EQ(Hex(menu->palette().color(QPalette::Active, QPalette::WindowText)),
+                Hex(windowText))
+          << PathOf(menu);
+    }
     // The text itself is drawn in the skin's colour, on the skin's background.
     const QImage status = f.spSkinPanel1->lblsvyazcount2->grab().toImage();
     EXPECT_TRUE(HasPixelNear(status, windowText, 24)) << Text(Hex(windowText));
