@@ -707,6 +707,8 @@ void SortOnBits(std::vector<Entry>& entries, int from, int to) {
     };
     std::fill(bucket.begin(), bucket.end(), 0);
     for (const Entry& e : entries) ++bucket[digit(e) + 1];
+    // A digit that all entries share leaves the order as it is.
+    if (std::find(bucket.begin(), bucket.end(), entries.size()) != bucket.end()) continue;
     for (std::size_t b = 1; b < bucket.size(); ++b) bucket[b] += bucket[b - 1];
     for (const Entry& e : entries) moved[bucket[digit(e)]++] = e;
     entries.swap(moved);
