@@ -287,8 +287,7 @@ TEST_F(SkinWindowTest, EachShippedSkinChangesColoursOnlyAndEveryLabelTakesIt) {
       EXPECT_EQ(Hex(menu->palette().color(QPalette::Active, QPalette::Window)),
                 Hex(skin.palette.color(QPalette::Active, QPalette::Window)))
           << PathOf(menu);
-      EXPECT_EQ(Hex(menu->palette().color(QPalette::Active, QPalette::WindowText)),
-                Hex(windowText))
+      EXPECT_EQ(Hex(menu->palette().color(QPalette::Active, QPalette::WindowText)), Hex(windowText))
           << PathOf(menu);
     }
     // The text itself is drawn in the skin's colour, on the skin's background.
