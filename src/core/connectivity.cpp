@@ -115,6 +115,63 @@ std::vector<int> StrongClasses(int n, const std::vector<std::vector<int>>& out) 
 
 // --- Blocks ---
 
+// The blocks of the part of a graph reachable from `root` (Hopcroft–Tarjan, explicit stacks so
+// that long paths cannot exhaust the call stack). `nbr` holds the neighbours of every vertex
+// 0 … size − 1 (no loops). Every block lists its vertices as they leave the stack, then the
+// vertex it hangs from; `poppedIn` is the block a vertex left the stack in (−1 for the root),
+// `index` the preorder number from 1 (0: not reached). O(n + m).
+struct BlockPass {
+  std::vector<std::vector<int>> members;
+  std::vector<int> poppedIn;
+  std::vector<int> index;
+  int reached = 0;
+};
+
+BlockPass FindBlockPass(const std::vector<std::vector<int>>& nbr, int root) {
+  const std::size_t size = nbr.size();
+  BlockPass pass;
+  pass.index.assign(size, 0);
+  pass.poppedIn.assign(size, -1);
+  std::vector<int>& index = pass.index;
+  std::vector<int> low(size, 0), vstack;
+  std::vector<std::pair<int, std::size_t>> frames;
+  index[root] = low[root] = ++pass.reached;
+  vstack.push_back(root);
+  frames.emplace_back(root, 0);
+  while (!frames.empty()) {
+    auto& [v, k] = frames.back();
+    if (k < nbr[v].size()) {
+      const int w = nbr[v][k++];
+      if (index[w] == 0) {
+        index[w] = low[w] = ++pass.reached;
+        vstack.push_back(w);
+        frames.emplace_back(w, 0);
+      } else {
+        low[v] = std::min(low[v], index[w]);
+      }
+      continue;
+    }
+    const int w = v;
+    frames.pop_back();
+    if (frames.empty()) break;
+    const int u = frames.back().first;
+    low[u] = std::min(low[u], low[w]);
+    if (low[w] >= index[u]) {
+      const int b = static_cast<int>(pass.members.size());
+      pass.members.emplace_back();
+      int x;
+      do {
+        x = vstack.back();
+        vstack.pop_back();
+        pass.poppedIn[x] = b;
+        pass.members.back().push_back(x);
+      } while (x != w);
+      pass.members.back().push_back(u);
+    }
+  }
+  return pass;
+}
+
 // A set of vertex numbers of the analysed graph, one bit each.
 using VertexSet = std::vector<std::uint64_t>;
 
@@ -317,50 +374,11 @@ class BlockSplitter {
   // Vertex sets of the blocks of a piece; empty when the piece is not connected.
   static std::vector<std::vector<int>> BlocksOf(const Local& local) {
     const int h = static_cast<int>(local.size());
-    std::vector<std::vector<int>> blocks;
-    if (h == 0) return blocks;
+    if (h == 0) return {};
     if (h == 1) return {{0}};
-    std::vector<int> index(static_cast<std::size_t>(h), 0);
-    std::vector<int> low(index.size(), 0);
-    std::vector<int> parent(index.size(), -1);
-    std::vector<int> stack;
-    std::vector<std::pair<int, std::size_t>> frames;
-    int counter = 0;
-    index[0] = low[0] = ++counter;
-    stack.push_back(0);
-    frames.emplace_back(0, 0);
-    while (!frames.empty()) {
-      auto& [v, k] = frames.back();
-      if (k < local[v].size()) {
-        const int w = local[v][k++];
-        if (index[w] == 0) {
-          parent[w] = v;
-          index[w] = low[w] = ++counter;
-          stack.push_back(w);
-          frames.emplace_back(w, 0);
-        } else if (w != parent[v]) {
-          low[v] = std::min(low[v], index[w]);
-        }
-        continue;
-      }
-      const int w = v;
-      frames.pop_back();
-      if (frames.empty()) break;
-      const int u = frames.back().first;
-      low[u] = std::min(low[u], low[w]);
-      if (low[w] >= index[u]) {
-        blocks.emplace_back();
-        int x;
-        do {
-          x = stack.back();
-          stack.pop_back();
-          blocks.back().push_back(x);
-        } while (x != w);
-        blocks.back().push_back(u);
-      }
-    }
-    if (counter < h) blocks.clear();
-    return blocks;
+    BlockPass pass = FindBlockPass(local, 0);
+    if (pass.reached < h) return {};
+    return std::move(pass.members);
   }
 
   int ContextOfCut(int c) {
@@ -611,45 +629,10 @@ class BlockTreeSplit {
   // increasing number and its entries.
   void FindBlocks() {
     const std::size_t size = static_cast<std::size_t>(n_) + 1;
-    std::vector<int> index(size, 0), low(size, 0), poppedIn(size, -1);
-    std::vector<std::vector<int>> members;
-    std::vector<int> vstack;
-    std::vector<std::pair<int, std::size_t>> frames;
-    int counter = 0;
-    index[1] = low[1] = ++counter;
-    vstack.push_back(1);
-    frames.emplace_back(1, 0);
-    while (!frames.empty()) {
-      auto& [v, k] = frames.back();
-      if (k < nbr_[v].size()) {
-        const int w = nbr_[v][k++];
-        if (index[w] == 0) {
-          index[w] = low[w] = ++counter;
-          vstack.push_back(w);
-          frames.emplace_back(w, 0);
-        } else {
-          low[v] = std::min(low[v], index[w]);
-        }
-        continue;
-      }
-      const int w = v;
-      frames.pop_back();
-      if (frames.empty()) break;
-      const int u = frames.back().first;
-      low[u] = std::min(low[u], low[w]);
-      if (low[w] >= index[u]) {
-        const int b = static_cast<int>(members.size());
-        members.emplace_back();
-        int x;
-        do {
-          x = vstack.back();
-          vstack.pop_back();
-          poppedIn[x] = b;
-          members.back().push_back(x);
-        } while (x != w);
-        members.back().push_back(u);
-      }
-    }
+    BlockPass pass = FindBlockPass(nbr_, 1);
+    const std::vector<std::vector<int>>& members = pass.members;
+    const std::vector<int>& index = pass.index;
+    const std::vector<int>& poppedIn = pass.poppedIn;
     const int count = static_cast<int>(members.size());
     blocks_.resize(static_cast<std::size_t>(count));
     blocksOf_.assign(size, {});
