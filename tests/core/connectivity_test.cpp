@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
 #include <random>
 #include <set>
 #include <string>
@@ -404,6 +405,149 @@ TEST(SearchDvusvyaz, RandomGraphsWithBothDirectionsMatchSplittingOrder) {
     EXPECT_EQ(ListIn(g, fast), ListIn(g, slow));
   }
 }
+
+// --- Blocks holding many cut vertices ---
+
+// Small graphs of the shapes whose splitting revisits one block at many of its vertices: a
+// core block (a cycle, a wheel, a grid, a cycle with chords) with leaves or short pendant
+// paths on its vertices, and trees of small blocks; optionally with a second part and an
+// isolated vertex (disconnected) or marked directed. Places are numbered by a shuffle of the
+// seed, every pair is stored either way round, the edges in shuffled order.
+enum class Core { kCycle, kWheel, kGrid, kChords, kTreeOfBlocks };
+
+struct ShapeCase {
+  const char* name;
+  Core core;
+  int pendantPercent;  // chance of a leaf (or, for a wheel, a path of two) on a core vertex
+  bool disconnected;
+  bool directed;
+};
+
+void PrintTo(const ShapeCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+using Pairs = std::vector<std::pair<int, int>>;
+
+// The core block on places 0 … k − 1, k from the seed; returns k.
+int CorePairs(Core core, std::mt19937& random, int base, Pairs& pairs) {
+  auto pick = [&](int lo, int hi) { return lo + static_cast<int>(random() % (hi - lo + 1)); };
+  switch (core) {
+    case Core::kCycle:
+    case Core::kChords: {
+      const int k = pick(3, 6);
+      for (int i = 0; i < k; ++i) pairs.push_back({base + i, base + (i + 1) % k});
+      if (core == Core::kChords)
+        for (int i = 0; i < k; ++i)
+          for (int j = i + 2; j < k; ++j)
+            if (!(i == 0 && j == k - 1) && random() % 3 == 0) pairs.push_back({base + i, base + j});
+      return k;
+    }
+    case Core::kWheel: {
+      const int rim = pick(3, 4);
+      for (int i = 0; i < rim; ++i) {
+        pairs.push_back({base + 1 + i, base + 1 + (i + 1) % rim});
+        pairs.push_back({base, base + 1 + i});
+      }
+      return rim + 1;
+    }
+    case Core::kGrid: {
+      const int cols = pick(2, 3);
+      for (int r = 0; r < 2; ++r)
+        for (int col = 0; col < cols; ++col) {
+          const int p = base + r * cols + col;
+          if (col + 1 < cols) pairs.push_back({p, p + 1});
+          if (r == 0) pairs.push_back({p, p + cols});
+        }
+      return 2 * cols;
+    }
+    case Core::kTreeOfBlocks: {
+      // Edges, triangles and squares, each hung from a random place made so far.
+      int k = 1;
+      while (k < 7) {
+        const int at = base + pick(0, k - 1);
+        const int size = pick(1, 3);
+        const int first = base + k;
+        if (size == 1) {
+          pairs.push_back({at, first});
+        } else {
+          pairs.push_back({at, first});
+          for (int i = 0; i + 1 < size; ++i) pairs.push_back({first + i, first + i + 1});
+          pairs.push_back({first + size - 1, at});
+        }
+        k += size;
+      }
+      return k;
+    }
+  }
+  return 0;
+}
+
+TGraph MakeShape(const ShapeCase& c, std::uint32_t seed) {
+  std::mt19937 random(seed);
+  Pairs pairs;
+  int n = CorePairs(c.core, random, 0, pairs);
+  const int core = n;
+  for (int p = 0; p < core && n < 10; ++p) {
+    if (static_cast<int>(random() % 100) >= c.pendantPercent) continue;
+    pairs.push_back({p, n++});
+    if (c.core == Core::kWheel && n < 10) {
+      pairs.push_back({n - 1, n});
+      ++n;
+    }
+  }
+  if (c.disconnected) {
+    const int second = n;
+    n += CorePairs(Core::kCycle, random, second, pairs) + 1;  // and an isolated vertex
+    if (n > 12) n = 12;
+    pairs.erase(std::remove_if(pairs.begin(), pairs.end(),
+                               [&](const auto& q) { return q.first >= n || q.second >= n; }),
+                pairs.end());
+  }
+  std::vector<int> number(static_cast<std::size_t>(n));
+  std::iota(number.begin(), number.end(), 1);
+  std::shuffle(number.begin(), number.end(), random);
+  std::shuffle(pairs.begin(), pairs.end(), random);
+  std::vector<EdgeSpec> edges;
+  for (auto [a, b] : pairs) {
+    if (random() % 2) std::swap(a, b);
+    edges.push_back({number[a], number[b]});
+  }
+  return MakeGraph(n, c.directed, edges);
+}
+
+class SearchDvusvyazShapes : public testing::TestWithParam<ShapeCase> {};
+
+TEST_P(SearchDvusvyazShapes, RandomShapesMatchSplittingOrder) {
+  for (std::uint32_t seed = 9000; seed < 9040; ++seed) {
+    const TGraph g = MakeShape(GetParam(), seed);
+    SCOPED_TRACE("seed " + std::to_string(seed) + ": " + test::Describe(g));
+    TArrG fast, slow;
+    SearchDvusvyaz(g, fast);
+    literal::SearchDvusvyaz(g, slow);
+    ASSERT_EQ(ListIn(g, fast), ListIn(g, slow));
+    for (std::size_t k = 1; k < fast.size(); ++k) {
+      EXPECT_EQ(fast[k]->Orgraph, slow[k]->Orgraph) << "block " << k;
+      EXPECT_EQ(fast[k]->Vzves, slow[k]->Vzves) << "block " << k;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SearchDvusvyazShapes,
+    testing::Values(ShapeCase{"CycleWithLeaves", Core::kCycle, 100, false, false},
+                    ShapeCase{"CycleWithSomeLeaves", Core::kCycle, 50, false, false},
+                    ShapeCase{"ChordsWithLeaves", Core::kChords, 100, false, false},
+                    ShapeCase{"ChordsWithSomeLeaves", Core::kChords, 60, false, false},
+                    ShapeCase{"WheelWithPaths", Core::kWheel, 70, false, false},
+                    ShapeCase{"GridWithLeaves", Core::kGrid, 80, false, false},
+                    ShapeCase{"TreeOfBlocks", Core::kTreeOfBlocks, 30, false, false},
+                    ShapeCase{"DisconnectedCycleWithLeaves", Core::kCycle, 60, true, false},
+                    ShapeCase{"DisconnectedTreeOfBlocks", Core::kTreeOfBlocks, 0, true, false},
+                    ShapeCase{"DirectedCycleWithLeaves", Core::kCycle, 80, false, true},
+                    ShapeCase{"DirectedChordsWithLeaves", Core::kChords, 60, false, true},
+                    ShapeCase{"DirectedTreeOfBlocks", Core::kTreeOfBlocks, 30, false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // --- Long chains of blocks ---
 
