@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <deque>
 #include <numeric>
 #include <string>
 #include <unordered_map>
@@ -609,10 +610,16 @@ class BlockTreeSplit {
     std::vector<int> verts;  // vertex numbers by local id, increasing
     std::vector<int> start;  // neighbour entries of local id l: start[l] … start[l + 1]
     std::vector<Entry> entries;
-    std::vector<int> order;   // local ids in the block's order in its piece
+    std::deque<int> order;   // local ids in the block's order in its piece
+    std::vector<int> stamp;  // increasing along `order`: compares two positions in it
+    int lastStamp = 0;
     std::vector<int> parent;  // tree parent of every local id in the visit that made it
     int dirty = -1;           // the piece whose order puts a split vertex last; −1 when settled
     int cutsLeft = 0;         // cut vertices not split at
+    // Every vertex of the order (but a split vertex put last) is the visit's child of the one
+    // before it: the visit is one path, and the next visits of a split at the first vertex or
+    // a settling are known without visiting (`RotateChain`, `SettleChain`).
+    bool chain = false;
   };
   // A piece: its first vertex and the block holding it (−1 when that vertex is a cut vertex
   // not split at), or a finished block.
@@ -723,15 +730,23 @@ class BlockTreeSplit {
 
   // The entries of every local id in the order of their targets in `ranked` (all local
   // ids): each id is appended, in that order, to the lists of its neighbours. O(size).
-  static std::vector<int> SortedEntries(const Block& b, const std::vector<int>& ranked) {
-    std::vector<int> sorted(b.entries.size());
-    std::vector<int> fill(b.start.begin(), b.start.end() - 1);
+  // Kept in `sorted_` (scratch reused by every visit).
+  const std::vector<int>& SortedEntries(const Block& b, const std::deque<int>& ranked) {
+    sorted_.resize(b.entries.size());
+    fill_.assign(b.start.begin(), b.start.end() - 1);
     for (int v : ranked)
       for (int i = b.start[v]; i < b.start[v + 1]; ++i) {
         const Entry& e = b.entries[i];
-        sorted[fill[e.to]++] = e.mate;
+        sorted_[fill_[e.to]++] = e.mate;
       }
-    return sorted;
+    return sorted_;
+  }
+
+  // Stamps of b's order numbered anew 0, 1, … after a visit.
+  static void Restamp(Block& b) {
+    b.stamp.resize(b.order.size());
+    for (std::size_t p = 0; p < b.order.size(); ++p) b.stamp[b.order[p]] = static_cast<int>(p);
+    b.lastStamp = static_cast<int>(b.order.size()) - 1;
   }
 
   // Keeps one of the two edges stored both ways between local id c and each neighbour: the
@@ -739,8 +754,7 @@ class BlockTreeSplit {
   // analysed graph and otherwise its visit's: the edge from an end to its child in the
   // visit's tree comes before the edge back, any other edge from the later end first.
   void KeepFirstEdges(Block& b, int c, bool top) {
-    std::vector<int> pos(b.order.size());
-    for (std::size_t p = 0; p < b.order.size(); ++p) pos[b.order[p]] = static_cast<int>(p);
+    const std::vector<int>& pos = b.stamp;
     for (int i = b.start[c]; i < b.start[c + 1]; ++i) {
       Entry& e = b.entries[i];
       if (e.out < 0 || e.in < 0) continue;
@@ -768,16 +782,20 @@ class BlockTreeSplit {
   // it also gives the edges of the copy of the finished block: at each visited vertex its
   // edge stored to each neighbour in turn, then skip's edge to each vertex in the new
   // order. Otherwise the slots of the cut vertices whose block towards the first vertex
-  // is b follow the new order.
-  void Revisit(Block& b, int blockId, int root, int skip, const std::vector<int>& ranked,
+  // is b follow the new order. `ranked` may be b's own order.
+  void Revisit(Block& b, int blockId, int root, int skip, const std::deque<int>& ranked,
                std::vector<int>* edges) {
     const int k = static_cast<int>(b.verts.size());
-    const std::vector<int> sorted = SortedEntries(b, ranked);
-    std::vector<int> order, parent(static_cast<std::size_t>(k), -1);
-    order.reserve(static_cast<std::size_t>(k));
-    std::vector<char> seen(static_cast<std::size_t>(k), 0);
+    const std::vector<int>& sorted = SortedEntries(b, ranked);
+    std::deque<int>& order = order_;
+    std::vector<int>& parent = parent_;
+    order.clear();
+    parent.assign(static_cast<std::size_t>(k), -1);
+    std::vector<char>& seen = seen_;
+    seen.assign(static_cast<std::size_t>(k), 0);
     if (skip >= 0) seen[skip] = 1;
-    std::vector<std::pair<int, int>> frames;  // local id, next index into `sorted`
+    std::vector<std::pair<int, int>>& frames = frames_;  // local id, next index into `sorted`
+    frames.clear();
     seen[root] = 1;
     order.push_back(root);
     frames.emplace_back(root, b.start[root]);
@@ -798,7 +816,8 @@ class BlockTreeSplit {
     }
     if (skip >= 0) order.push_back(skip);
     if (edges && skip >= 0) {
-      std::vector<int> joining(static_cast<std::size_t>(k), -1);
+      std::vector<int>& joining = fill_;
+      joining.assign(static_cast<std::size_t>(k), -1);
       for (int i = b.start[skip]; i < b.start[skip + 1]; ++i) {
         const Entry& e = b.entries[i];
         joining[e.to] = e.out >= 0 ? e.out : e.in;
@@ -806,8 +825,10 @@ class BlockTreeSplit {
       for (int v : order)
         if (joining[v] >= 0) edges->push_back(joining[v]);
     }
-    b.order = std::move(order);
-    b.parent = std::move(parent);
+    std::swap(b.order, order);
+    std::swap(b.parent, parent);
+    Restamp(b);
+    b.chain = IsChain(b, skip >= 0);
     if (!edges) UpdateSlots(b, blockId, skip);
   }
 
@@ -818,9 +839,8 @@ class BlockTreeSplit {
     bool any = false;
     for (int v : b.order) any = any || (Open(b.verts[v]) && parentBlock_[b.verts[v]] == blockId);
     if (!any) return;
-    const std::vector<int> sorted = SortedEntries(b, b.order);
-    std::vector<int> pos(b.order.size());
-    for (std::size_t p = 0; p < b.order.size(); ++p) pos[b.order[p]] = static_cast<int>(p);
+    const std::vector<int>& sorted = SortedEntries(b, b.order);
+    const std::vector<int>& pos = b.stamp;
     for (int y = 0; y < static_cast<int>(b.verts.size()); ++y) {
       if (!Open(b.verts[y]) || parentBlock_[b.verts[y]] != blockId) continue;
       int slot = 0;
@@ -840,13 +860,90 @@ class BlockTreeSplit {
     }
   }
 
+  // Whether b's order is one path of its visit's tree, not counting a split vertex put last.
+  static bool IsChain(const Block& b, bool lastPutLast) {
+    const std::size_t end = b.order.size() - (lastPutLast && !b.order.empty() ? 1 : 0);
+    for (std::size_t p = 1; p < end; ++p)
+      if (b.parent[b.order[p]] != b.order[p - 1]) return false;
+    return true;
+  }
+  static bool IsChain(const Block& b) { return IsChain(b, b.dirty >= 0); }
+
+  // The vertex z put last joins the visit of a chain where the visit along the path, having
+  // no other vertex left, backs up to: the deepest vertex of the path joined to z (in b all
+  // vertices are joined to the rest twice, so there is one below `skip`).
+  static int DeepestNeighbour(const Block& b, int z, int skip) {
+    const std::vector<int>& pos = b.stamp;
+    int best = -1;
+    for (int i = b.start[z]; i < b.start[z + 1]; ++i) {
+      const int w = b.entries[i].to;
+      if (w != skip && (best < 0 || pos[w] > pos[best])) best = w;
+    }
+    return best;
+  }
+
+  // The slots of the cut vertices of b that see z as a vertex of the visit again (no longer
+  // put last): a child of y keeps its slot, any other vertex after y's path child takes that
+  // child's slot (see `UpdateSlots`).
+  void RejoinSlots(Block& b, int blockId, int z) {
+    for (int i = b.start[z]; i < b.start[z + 1]; ++i) {
+      const int y = b.entries[i].to;
+      if (!Open(b.verts[y]) || parentBlock_[b.verts[y]] != blockId) continue;
+      Entry& e = b.entries[b.entries[i].mate];
+      if (b.parent[z] == y) continue;
+      int slot = 0;
+      for (int j = b.start[y]; j < b.start[y + 1]; ++j) {
+        const int w = b.entries[j].to;
+        if (w != z && b.parent[w] == y) slot = b.entries[j].slot;
+      }
+      e.slot = slot;
+    }
+  }
+
+  // `Settle` of a chain: the visit from its first vertex walks the path and then takes the
+  // vertex put last, so the order stays; only that vertex's parent and the slots change.
+  void SettleChain(Block& b, int blockId) {
+    const int k = static_cast<int>(b.order.size());
+    const int z = b.order[k - 1];
+    b.parent[z] = DeepestNeighbour(b, z, -1);
+    b.chain = b.parent[z] == b.order[k - 2];
+    RejoinSlots(b, blockId, z);
+  }
+
+  // `Revisit` of a chain split at its first vertex c, from the second: the visit walks the
+  // path, then takes a vertex put last, so the order turns by one with c last. Slots as
+  // `UpdateSlots` with c last.
+  void RotateChain(Block& b, int blockId) {
+    const int k = static_cast<int>(b.order.size());
+    const int c = b.order[0];
+    const bool settled = b.dirty < 0;
+    b.order.pop_front();
+    b.order.push_back(c);
+    b.stamp[c] = ++b.lastStamp;
+    b.parent[b.order[0]] = -1;
+    b.parent[c] = -1;
+    if (!settled) {
+      const int z = b.order[k - 2];
+      b.parent[z] = DeepestNeighbour(b, z, c);
+      b.chain = b.parent[z] == b.order[k - 3];
+      RejoinSlots(b, blockId, z);
+    }
+    for (int i = b.start[c]; i < b.start[c + 1]; ++i) {
+      const int y = b.entries[i].to;
+      if (!Open(b.verts[y]) || parentBlock_[b.verts[y]] != blockId) continue;
+      b.entries[b.entries[i].mate].slot = static_cast<int>(childBlocks_[b.verts[y]].size());
+    }
+  }
+
   // Settles the order of a block whose split vertex was put last once a later piece has
   // visited it (from its first vertex, which is still its nearest vertex to the start).
   void Settle(int blockId, int pieceId) {
     Block& b = blocks_[blockId];
     if (b.dirty < 0 || b.dirty == pieceId) return;
-    const std::vector<int> ranked = b.order;
-    Revisit(b, blockId, ranked.front(), -1, ranked, nullptr);
+    if (b.chain && b.order.size() >= 3)
+      SettleChain(b, blockId);
+    else
+      Revisit(b, blockId, b.order.front(), -1, b.order, nullptr);
     b.dirty = -1;
   }
 
@@ -864,11 +961,10 @@ class BlockTreeSplit {
   Piece Cut(int blockId, int c, int root, int pieceId) {
     Block& b = blocks_[blockId];
     KeepFirstEdges(b, c, false);
-    const std::vector<int> ranked = b.order;
     Piece piece;
     if (b.cutsLeft == 0) {
       std::vector<int> edges;
-      Revisit(b, blockId, root, c, ranked, &edges);
+      Revisit(b, blockId, root, c, b.order, &edges);
       piece.ready = Finished(b, edges);
       return piece;
     }
@@ -876,7 +972,10 @@ class BlockTreeSplit {
     const bool rootIsCut = Open(r);
     int slotOfNext = -1;
     if (rootIsCut) parentBlock_[r] = -1;
-    Revisit(b, blockId, root, c, ranked, nullptr);
+    if (b.chain && b.order.size() >= 3 && c == b.order[0] && root == b.order[1])
+      RotateChain(b, blockId);
+    else
+      Revisit(b, blockId, root, c, b.order, nullptr);
     b.dirty = pieceId;
     piece.id = pieceId;
     piece.root = r;
@@ -954,6 +1053,10 @@ class BlockTreeSplit {
       b.dirty = component[b.verts[b.order[0]]];
       KeepFirstEdges(b, l, true);
     }
+    for (Block& b : blocks_) {
+      Restamp(b);
+      b.chain = IsChain(b);
+    }
     std::sort(keyed.begin(), keyed.end());
     for (auto [key, id] : keyed)
       childBlocks_[blocks_[id].verts[blocks_[id].order[0]]].push_back(id);
@@ -983,7 +1086,8 @@ class BlockTreeSplit {
         p.rootBlock = blocksOf_[r].front().first;
         Block& b = blocks_[p.rootBlock];
         if (b.cutsLeft == 0) {
-          std::vector<int> ranked(b.verts.size()), edges;
+          std::deque<int> ranked(b.verts.size());
+          std::vector<int> edges;
           std::iota(ranked.begin(), ranked.end(), 0);
           int cl = -1;
           for (auto [blk, l] : blocksOf_[c])
@@ -1039,6 +1143,11 @@ class BlockTreeSplit {
   std::vector<int> parentBlock_;               // a cut vertex's block towards the start
   std::vector<std::vector<int>> childBlocks_;  // its blocks away from it, in visit order
   int nextPiece_ = 0;
+  // Scratch of the visits, kept between them to spare an allocation per visit.
+  std::vector<int> sorted_, fill_, parent_;
+  std::deque<int> order_;
+  std::vector<char> seen_;
+  std::vector<std::pair<int, int>> frames_;
 };
 
 // The blocks of g by the first cut vertices when g is a connected undirected graph without
