@@ -566,7 +566,14 @@ class BlockSplitter {
 //   towards r (a "slot").
 // A block is revisited for each of its vertices split at and once to settle an order with
 // its cut vertex last: O(Σ (size of a block) · (1 + cut vertices in it)), O(n + m) for
-// chains of small blocks and for graphs with few cut vertices per block.
+// chains of small blocks and for graphs with few cut vertices per block. A block whose
+// visit runs along one path (every cycle) needs no revisit when it is split at its first
+// vertex or settled: the visit from the second vertex walks the same path and takes the
+// vertex put last at the end, so the order turns by one (`RotateChain`, `SettleChain`), O(1)
+// per split beyond the split vertex's neighbours. Other blocks keep the full revisit: the
+// order after a split at one vertex differs from the one before in a share of the block that
+// does not shrink with its size (random blocks of 300 to 1 000 vertices: about half of it,
+// in over a hundred separate runs), so no cheaper update of one stored order gives it.
 class BlockTreeSplit {
  public:
   BlockTreeSplit(const TGraph& g, const EdgeEnds& ends, const std::vector<std::vector<int>>& nbr,
