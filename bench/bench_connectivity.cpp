@@ -4,7 +4,10 @@
 // block search on the path of 20 vertices is left out (it splits the same pieces again and
 // again, far beyond 30 s; the path of 12 already takes 0.2 s). The long chains of blocks
 // (paths, triangles in a row, a caterpillar) and the connected random graphs of 10 000
-// vertices with 10 000 and 100 000 edges time the fast block search alone.
+// vertices with 10 000 and 100 000 edges time the fast block search alone, as do the blocks
+// holding many cut vertices: cycles of 4 000, 5 000 and 10 000 vertices with a leaf on every
+// vertex, and random graphs of 2 000 / 10 000 and 10 000 / 100 000 of which 30 % of the
+// vertices are leaves hung on the rest.
 #include <benchmark/benchmark.h>
 
 #include <random>
