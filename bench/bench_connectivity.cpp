@@ -4,7 +4,10 @@
 // block search on the path of 20 vertices is left out (it splits the same pieces again and
 // again, far beyond 30 s; the path of 12 already takes 0.2 s). The long chains of blocks
 // (paths, triangles in a row, a caterpillar) and the connected random graphs of 10 000
-// vertices with 10 000 and 100 000 edges time the fast block search alone.
+// vertices with 10 000 and 100 000 edges time the fast block search alone, as do the blocks
+// holding many cut vertices: cycles of 4 000, 5 000 and 10 000 vertices with a leaf on every
+// vertex, and random graphs of 2 000 / 10 000 and 10 000 / 100 000 of which 30 % of the
+// vertices are leaves hung on the rest.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -70,6 +73,29 @@ std::shared_ptr<TGraph> RandomConnected(int n, int m, std::uint32_t seed) {
   return g;
 }
 
+// A cycle of `cycle` vertices, each with a leaf (vertex cycle + i on vertex i): one block
+// whose every vertex is a cut vertex.
+std::shared_ptr<TGraph> CycleWithLeaves(int cycle) {
+  auto g = std::make_shared<TGraph>();
+  for (int v = 1; v <= 2 * cycle; ++v) g->Create(v % 360, v / 360);
+  for (int v = 1; v <= cycle; ++v) Join(*g, v, v % cycle + 1);
+  for (int v = 1; v <= cycle; ++v) Join(*g, v, cycle + v);
+  return g;
+}
+
+// A connected random graph of n − leaves vertices and m − leaves edges, then `leaves` further
+// vertices each joined to a random earlier one: a large block with many cut vertices.
+std::shared_ptr<TGraph> RandomWithLeaves(int n, int m, int leaves, std::uint32_t seed) {
+  auto g = RandomConnected(n - leaves, m - leaves, seed);
+  std::mt19937 random(seed + 1);
+  const int core = n - leaves;
+  for (int v = core + 1; v <= n; ++v) {
+    g->Create(v % 360, v / 360);
+    Join(*g, v, 1 + static_cast<int>(random() % core));
+  }
+  return g;
+}
+
 const int registered = [] {
   for (const auto& [name, g] : bench::StandardGraphs()) {
     benchmark::RegisterBenchmark(("Components/Fast/" + name).c_str(), Run<SearchComponents>, g);
@@ -94,6 +120,15 @@ const int registered = [] {
     block("Caterpillar", Chain(n, {{0, 1}, {0, 2}}, 2));
     block("Random10000_", RandomConnected(10000, n, 42));
   }
+  auto many = [&](const std::string& name, std::shared_ptr<TGraph> g) {
+    benchmark::RegisterBenchmark(("Blocks/Fast/" + name).c_str(), Run<SearchDvusvyaz>, g)
+        ->Unit(benchmark::kMillisecond);
+  };
+  many("CycleLeaves4000", CycleWithLeaves(4000));
+  many("CycleLeaves5000", CycleWithLeaves(5000));
+  many("CycleLeaves10000", CycleWithLeaves(10000));
+  many("RandomLeaves10000_100000", RandomWithLeaves(10000, 100000, 3000, 7));
+  many("RandomLeaves2000_10000", RandomWithLeaves(2000, 10000, 600, 8));
   for (int n : {12, 20}) {
     auto path = std::make_shared<TGraph>();
     for (int v = 1; v <= n; ++v) path->Create(10 * v, 10);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <deque>
 #include <numeric>
 #include <string>
 #include <unordered_map>
@@ -114,6 +115,63 @@ std::vector<int> StrongClasses(int n, const std::vector<std::vector<int>>& out) 
 }
 
 // --- Blocks ---
+
+// The blocks of the part of a graph reachable from `root` (Hopcroft–Tarjan, explicit stacks so
+// that long paths cannot exhaust the call stack). `nbr` holds the neighbours of every vertex
+// 0 … size − 1 (no loops). Every block lists its vertices as they leave the stack, then the
+// vertex it hangs from; `poppedIn` is the block a vertex left the stack in (−1 for the root),
+// `index` the preorder number from 1 (0: not reached). O(n + m).
+struct BlockPass {
+  std::vector<std::vector<int>> members;
+  std::vector<int> poppedIn;
+  std::vector<int> index;
+  int reached = 0;
+};
+
+BlockPass FindBlockPass(const std::vector<std::vector<int>>& nbr, int root) {
+  const std::size_t size = nbr.size();
+  BlockPass pass;
+  pass.index.assign(size, 0);
+  pass.poppedIn.assign(size, -1);
+  std::vector<int>& index = pass.index;
+  std::vector<int> low(size, 0), vstack;
+  std::vector<std::pair<int, std::size_t>> frames;
+  index[root] = low[root] = ++pass.reached;
+  vstack.push_back(root);
+  frames.emplace_back(root, 0);
+  while (!frames.empty()) {
+    auto& [v, k] = frames.back();
+    if (k < nbr[v].size()) {
+      const int w = nbr[v][k++];
+      if (index[w] == 0) {
+        index[w] = low[w] = ++pass.reached;
+        vstack.push_back(w);
+        frames.emplace_back(w, 0);
+      } else {
+        low[v] = std::min(low[v], index[w]);
+      }
+      continue;
+    }
+    const int w = v;
+    frames.pop_back();
+    if (frames.empty()) break;
+    const int u = frames.back().first;
+    low[u] = std::min(low[u], low[w]);
+    if (low[w] >= index[u]) {
+      const int b = static_cast<int>(pass.members.size());
+      pass.members.emplace_back();
+      int x;
+      do {
+        x = vstack.back();
+        vstack.pop_back();
+        pass.poppedIn[x] = b;
+        pass.members.back().push_back(x);
+      } while (x != w);
+      pass.members.back().push_back(u);
+    }
+  }
+  return pass;
+}
 
 // A set of vertex numbers of the analysed graph, one bit each.
 using VertexSet = std::vector<std::uint64_t>;
@@ -317,50 +375,11 @@ class BlockSplitter {
   // Vertex sets of the blocks of a piece; empty when the piece is not connected.
   static std::vector<std::vector<int>> BlocksOf(const Local& local) {
     const int h = static_cast<int>(local.size());
-    std::vector<std::vector<int>> blocks;
-    if (h == 0) return blocks;
+    if (h == 0) return {};
     if (h == 1) return {{0}};
-    std::vector<int> index(static_cast<std::size_t>(h), 0);
-    std::vector<int> low(index.size(), 0);
-    std::vector<int> parent(index.size(), -1);
-    std::vector<int> stack;
-    std::vector<std::pair<int, std::size_t>> frames;
-    int counter = 0;
-    index[0] = low[0] = ++counter;
-    stack.push_back(0);
-    frames.emplace_back(0, 0);
-    while (!frames.empty()) {
-      auto& [v, k] = frames.back();
-      if (k < local[v].size()) {
-        const int w = local[v][k++];
-        if (index[w] == 0) {
-          parent[w] = v;
-          index[w] = low[w] = ++counter;
-          stack.push_back(w);
-          frames.emplace_back(w, 0);
-        } else if (w != parent[v]) {
-          low[v] = std::min(low[v], index[w]);
-        }
-        continue;
-      }
-      const int w = v;
-      frames.pop_back();
-      if (frames.empty()) break;
-      const int u = frames.back().first;
-      low[u] = std::min(low[u], low[w]);
-      if (low[w] >= index[u]) {
-        blocks.emplace_back();
-        int x;
-        do {
-          x = stack.back();
-          stack.pop_back();
-          blocks.back().push_back(x);
-        } while (x != w);
-        blocks.back().push_back(u);
-      }
-    }
-    if (counter < h) blocks.clear();
-    return blocks;
+    BlockPass pass = FindBlockPass(local, 0);
+    if (pass.reached < h) return {};
+    return std::move(pass.members);
   }
 
   int ContextOfCut(int c) {
@@ -547,7 +566,14 @@ class BlockSplitter {
 //   towards r (a "slot").
 // A block is revisited for each of its vertices split at and once to settle an order with
 // its cut vertex last: O(Σ (size of a block) · (1 + cut vertices in it)), O(n + m) for
-// chains of small blocks and for graphs with few cut vertices per block.
+// chains of small blocks and for graphs with few cut vertices per block. A block whose
+// visit runs along one path (every cycle) needs no revisit when it is split at its first
+// vertex or settled: the visit from the second vertex walks the same path and takes the
+// vertex put last at the end, so the order turns by one (`RotateChain`, `SettleChain`), O(1)
+// per split beyond the split vertex's neighbours. Other blocks keep the full revisit: the
+// order after a split at one vertex differs from the one before in a share of the block that
+// does not shrink with its size (random blocks of 300 to 1 000 vertices: about half of it,
+// in over a hundred separate runs), so no cheaper update of one stored order gives it.
 class BlockTreeSplit {
  public:
   BlockTreeSplit(const TGraph& g, const EdgeEnds& ends, const std::vector<std::vector<int>>& nbr,
@@ -591,10 +617,16 @@ class BlockTreeSplit {
     std::vector<int> verts;  // vertex numbers by local id, increasing
     std::vector<int> start;  // neighbour entries of local id l: start[l] … start[l + 1]
     std::vector<Entry> entries;
-    std::vector<int> order;   // local ids in the block's order in its piece
+    std::deque<int> order;   // local ids in the block's order in its piece
+    std::vector<int> stamp;  // increasing along `order`: compares two positions in it
+    int lastStamp = 0;
     std::vector<int> parent;  // tree parent of every local id in the visit that made it
     int dirty = -1;           // the piece whose order puts a split vertex last; −1 when settled
     int cutsLeft = 0;         // cut vertices not split at
+    // Every vertex of the order (but a split vertex put last) is the visit's child of the one
+    // before it: the visit is one path, and the next visits of a split at the first vertex or
+    // a settling are known without visiting (`RotateChain`, `SettleChain`).
+    bool chain = false;
   };
   // A piece: its first vertex and the block holding it (−1 when that vertex is a cut vertex
   // not split at), or a finished block.
@@ -611,45 +643,10 @@ class BlockTreeSplit {
   // increasing number and its entries.
   void FindBlocks() {
     const std::size_t size = static_cast<std::size_t>(n_) + 1;
-    std::vector<int> index(size, 0), low(size, 0), poppedIn(size, -1);
-    std::vector<std::vector<int>> members;
-    std::vector<int> vstack;
-    std::vector<std::pair<int, std::size_t>> frames;
-    int counter = 0;
-    index[1] = low[1] = ++counter;
-    vstack.push_back(1);
-    frames.emplace_back(1, 0);
-    while (!frames.empty()) {
-      auto& [v, k] = frames.back();
-      if (k < nbr_[v].size()) {
-        const int w = nbr_[v][k++];
-        if (index[w] == 0) {
-          index[w] = low[w] = ++counter;
-          vstack.push_back(w);
-          frames.emplace_back(w, 0);
-        } else {
-          low[v] = std::min(low[v], index[w]);
-        }
-        continue;
-      }
-      const int w = v;
-      frames.pop_back();
-      if (frames.empty()) break;
-      const int u = frames.back().first;
-      low[u] = std::min(low[u], low[w]);
-      if (low[w] >= index[u]) {
-        const int b = static_cast<int>(members.size());
-        members.emplace_back();
-        int x;
-        do {
-          x = vstack.back();
-          vstack.pop_back();
-          poppedIn[x] = b;
-          members.back().push_back(x);
-        } while (x != w);
-        members.back().push_back(u);
-      }
-    }
+    BlockPass pass = FindBlockPass(nbr_, 1);
+    const std::vector<std::vector<int>>& members = pass.members;
+    const std::vector<int>& index = pass.index;
+    const std::vector<int>& poppedIn = pass.poppedIn;
     const int count = static_cast<int>(members.size());
     blocks_.resize(static_cast<std::size_t>(count));
     blocksOf_.assign(size, {});
@@ -740,15 +737,23 @@ class BlockTreeSplit {
 
   // The entries of every local id in the order of their targets in `ranked` (all local
   // ids): each id is appended, in that order, to the lists of its neighbours. O(size).
-  static std::vector<int> SortedEntries(const Block& b, const std::vector<int>& ranked) {
-    std::vector<int> sorted(b.entries.size());
-    std::vector<int> fill(b.start.begin(), b.start.end() - 1);
+  // Kept in `sorted_` (scratch reused by every visit).
+  const std::vector<int>& SortedEntries(const Block& b, const std::deque<int>& ranked) {
+    sorted_.resize(b.entries.size());
+    fill_.assign(b.start.begin(), b.start.end() - 1);
     for (int v : ranked)
       for (int i = b.start[v]; i < b.start[v + 1]; ++i) {
         const Entry& e = b.entries[i];
-        sorted[fill[e.to]++] = e.mate;
+        sorted_[fill_[e.to]++] = e.mate;
       }
-    return sorted;
+    return sorted_;
+  }
+
+  // Stamps of b's order numbered anew 0, 1, … after a visit.
+  static void Restamp(Block& b) {
+    b.stamp.resize(b.order.size());
+    for (std::size_t p = 0; p < b.order.size(); ++p) b.stamp[b.order[p]] = static_cast<int>(p);
+    b.lastStamp = static_cast<int>(b.order.size()) - 1;
   }
 
   // Keeps one of the two edges stored both ways between local id c and each neighbour: the
@@ -756,8 +761,7 @@ class BlockTreeSplit {
   // analysed graph and otherwise its visit's: the edge from an end to its child in the
   // visit's tree comes before the edge back, any other edge from the later end first.
   void KeepFirstEdges(Block& b, int c, bool top) {
-    std::vector<int> pos(b.order.size());
-    for (std::size_t p = 0; p < b.order.size(); ++p) pos[b.order[p]] = static_cast<int>(p);
+    const std::vector<int>& pos = b.stamp;
     for (int i = b.start[c]; i < b.start[c + 1]; ++i) {
       Entry& e = b.entries[i];
       if (e.out < 0 || e.in < 0) continue;
@@ -785,16 +789,20 @@ class BlockTreeSplit {
   // it also gives the edges of the copy of the finished block: at each visited vertex its
   // edge stored to each neighbour in turn, then skip's edge to each vertex in the new
   // order. Otherwise the slots of the cut vertices whose block towards the first vertex
-  // is b follow the new order.
-  void Revisit(Block& b, int blockId, int root, int skip, const std::vector<int>& ranked,
+  // is b follow the new order. `ranked` may be b's own order.
+  void Revisit(Block& b, int blockId, int root, int skip, const std::deque<int>& ranked,
                std::vector<int>* edges) {
     const int k = static_cast<int>(b.verts.size());
-    const std::vector<int> sorted = SortedEntries(b, ranked);
-    std::vector<int> order, parent(static_cast<std::size_t>(k), -1);
-    order.reserve(static_cast<std::size_t>(k));
-    std::vector<char> seen(static_cast<std::size_t>(k), 0);
+    const std::vector<int>& sorted = SortedEntries(b, ranked);
+    std::deque<int>& order = order_;
+    std::vector<int>& parent = parent_;
+    order.clear();
+    parent.assign(static_cast<std::size_t>(k), -1);
+    std::vector<char>& seen = seen_;
+    seen.assign(static_cast<std::size_t>(k), 0);
     if (skip >= 0) seen[skip] = 1;
-    std::vector<std::pair<int, int>> frames;  // local id, next index into `sorted`
+    std::vector<std::pair<int, int>>& frames = frames_;  // local id, next index into `sorted`
+    frames.clear();
     seen[root] = 1;
     order.push_back(root);
     frames.emplace_back(root, b.start[root]);
@@ -815,7 +823,8 @@ class BlockTreeSplit {
     }
     if (skip >= 0) order.push_back(skip);
     if (edges && skip >= 0) {
-      std::vector<int> joining(static_cast<std::size_t>(k), -1);
+      std::vector<int>& joining = fill_;
+      joining.assign(static_cast<std::size_t>(k), -1);
       for (int i = b.start[skip]; i < b.start[skip + 1]; ++i) {
         const Entry& e = b.entries[i];
         joining[e.to] = e.out >= 0 ? e.out : e.in;
@@ -823,8 +832,10 @@ class BlockTreeSplit {
       for (int v : order)
         if (joining[v] >= 0) edges->push_back(joining[v]);
     }
-    b.order = std::move(order);
-    b.parent = std::move(parent);
+    std::swap(b.order, order);
+    std::swap(b.parent, parent);
+    Restamp(b);
+    b.chain = IsChain(b, skip >= 0);
     if (!edges) UpdateSlots(b, blockId, skip);
   }
 
@@ -835,9 +846,8 @@ class BlockTreeSplit {
     bool any = false;
     for (int v : b.order) any = any || (Open(b.verts[v]) && parentBlock_[b.verts[v]] == blockId);
     if (!any) return;
-    const std::vector<int> sorted = SortedEntries(b, b.order);
-    std::vector<int> pos(b.order.size());
-    for (std::size_t p = 0; p < b.order.size(); ++p) pos[b.order[p]] = static_cast<int>(p);
+    const std::vector<int>& sorted = SortedEntries(b, b.order);
+    const std::vector<int>& pos = b.stamp;
     for (int y = 0; y < static_cast<int>(b.verts.size()); ++y) {
       if (!Open(b.verts[y]) || parentBlock_[b.verts[y]] != blockId) continue;
       int slot = 0;
@@ -857,13 +867,90 @@ class BlockTreeSplit {
     }
   }
 
+  // Whether b's order is one path of its visit's tree, not counting a split vertex put last.
+  static bool IsChain(const Block& b, bool lastPutLast) {
+    const std::size_t end = b.order.size() - (lastPutLast && !b.order.empty() ? 1 : 0);
+    for (std::size_t p = 1; p < end; ++p)
+      if (b.parent[b.order[p]] != b.order[p - 1]) return false;
+    return true;
+  }
+  static bool IsChain(const Block& b) { return IsChain(b, b.dirty >= 0); }
+
+  // The vertex z put last joins the visit of a chain where the visit along the path, having
+  // no other vertex left, backs up to: the deepest vertex of the path joined to z (in b all
+  // vertices are joined to the rest twice, so there is one below `skip`).
+  static int DeepestNeighbour(const Block& b, int z, int skip) {
+    const std::vector<int>& pos = b.stamp;
+    int best = -1;
+    for (int i = b.start[z]; i < b.start[z + 1]; ++i) {
+      const int w = b.entries[i].to;
+      if (w != skip && (best < 0 || pos[w] > pos[best])) best = w;
+    }
+    return best;
+  }
+
+  // The slots of the cut vertices of b that see z as a vertex of the visit again (no longer
+  // put last): a child of y keeps its slot, any other vertex after y's path child takes that
+  // child's slot (see `UpdateSlots`).
+  void RejoinSlots(Block& b, int blockId, int z) {
+    for (int i = b.start[z]; i < b.start[z + 1]; ++i) {
+      const int y = b.entries[i].to;
+      if (!Open(b.verts[y]) || parentBlock_[b.verts[y]] != blockId) continue;
+      Entry& e = b.entries[b.entries[i].mate];
+      if (b.parent[z] == y) continue;
+      int slot = 0;
+      for (int j = b.start[y]; j < b.start[y + 1]; ++j) {
+        const int w = b.entries[j].to;
+        if (w != z && b.parent[w] == y) slot = b.entries[j].slot;
+      }
+      e.slot = slot;
+    }
+  }
+
+  // `Settle` of a chain: the visit from its first vertex walks the path and then takes the
+  // vertex put last, so the order stays; only that vertex's parent and the slots change.
+  void SettleChain(Block& b, int blockId) {
+    const int k = static_cast<int>(b.order.size());
+    const int z = b.order[k - 1];
+    b.parent[z] = DeepestNeighbour(b, z, -1);
+    b.chain = b.parent[z] == b.order[k - 2];
+    RejoinSlots(b, blockId, z);
+  }
+
+  // `Revisit` of a chain split at its first vertex c, from the second: the visit walks the
+  // path, then takes a vertex put last, so the order turns by one with c last. Slots as
+  // `UpdateSlots` with c last.
+  void RotateChain(Block& b, int blockId) {
+    const int k = static_cast<int>(b.order.size());
+    const int c = b.order[0];
+    const bool settled = b.dirty < 0;
+    b.order.pop_front();
+    b.order.push_back(c);
+    b.stamp[c] = ++b.lastStamp;
+    b.parent[b.order[0]] = -1;
+    b.parent[c] = -1;
+    if (!settled) {
+      const int z = b.order[k - 2];
+      b.parent[z] = DeepestNeighbour(b, z, c);
+      b.chain = b.parent[z] == b.order[k - 3];
+      RejoinSlots(b, blockId, z);
+    }
+    for (int i = b.start[c]; i < b.start[c + 1]; ++i) {
+      const int y = b.entries[i].to;
+      if (!Open(b.verts[y]) || parentBlock_[b.verts[y]] != blockId) continue;
+      b.entries[b.entries[i].mate].slot = static_cast<int>(childBlocks_[b.verts[y]].size());
+    }
+  }
+
   // Settles the order of a block whose split vertex was put last once a later piece has
   // visited it (from its first vertex, which is still its nearest vertex to the start).
   void Settle(int blockId, int pieceId) {
     Block& b = blocks_[blockId];
     if (b.dirty < 0 || b.dirty == pieceId) return;
-    const std::vector<int> ranked = b.order;
-    Revisit(b, blockId, ranked.front(), -1, ranked, nullptr);
+    if (b.chain && b.order.size() >= 3)
+      SettleChain(b, blockId);
+    else
+      Revisit(b, blockId, b.order.front(), -1, b.order, nullptr);
     b.dirty = -1;
   }
 
@@ -881,11 +968,10 @@ class BlockTreeSplit {
   Piece Cut(int blockId, int c, int root, int pieceId) {
     Block& b = blocks_[blockId];
     KeepFirstEdges(b, c, false);
-    const std::vector<int> ranked = b.order;
     Piece piece;
     if (b.cutsLeft == 0) {
       std::vector<int> edges;
-      Revisit(b, blockId, root, c, ranked, &edges);
+      Revisit(b, blockId, root, c, b.order, &edges);
       piece.ready = Finished(b, edges);
       return piece;
     }
@@ -893,7 +979,10 @@ class BlockTreeSplit {
     const bool rootIsCut = Open(r);
     int slotOfNext = -1;
     if (rootIsCut) parentBlock_[r] = -1;
-    Revisit(b, blockId, root, c, ranked, nullptr);
+    if (b.chain && b.order.size() >= 3 && c == b.order[0] && root == b.order[1])
+      RotateChain(b, blockId);
+    else
+      Revisit(b, blockId, root, c, b.order, nullptr);
     b.dirty = pieceId;
     piece.id = pieceId;
     piece.root = r;
@@ -971,6 +1060,10 @@ class BlockTreeSplit {
       b.dirty = component[b.verts[b.order[0]]];
       KeepFirstEdges(b, l, true);
     }
+    for (Block& b : blocks_) {
+      Restamp(b);
+      b.chain = IsChain(b);
+    }
     std::sort(keyed.begin(), keyed.end());
     for (auto [key, id] : keyed)
       childBlocks_[blocks_[id].verts[blocks_[id].order[0]]].push_back(id);
@@ -1000,7 +1093,8 @@ class BlockTreeSplit {
         p.rootBlock = blocksOf_[r].front().first;
         Block& b = blocks_[p.rootBlock];
         if (b.cutsLeft == 0) {
-          std::vector<int> ranked(b.verts.size()), edges;
+          std::deque<int> ranked(b.verts.size());
+          std::vector<int> edges;
           std::iota(ranked.begin(), ranked.end(), 0);
           int cl = -1;
           for (auto [blk, l] : blocksOf_[c])
@@ -1056,6 +1150,11 @@ class BlockTreeSplit {
   std::vector<int> parentBlock_;               // a cut vertex's block towards the start
   std::vector<std::vector<int>> childBlocks_;  // its blocks away from it, in visit order
   int nextPiece_ = 0;
+  // Scratch of the visits, kept between them to spare an allocation per visit.
+  std::vector<int> sorted_, fill_, parent_;
+  std::deque<int> order_;
+  std::vector<char> seen_;
+  std::vector<std::pair<int, int>> frames_;
 };
 
 // The blocks of g by the first cut vertices when g is a connected undirected graph without

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
 #include <random>
 #include <set>
 #include <string>
@@ -402,6 +403,269 @@ TEST(SearchDvusvyaz, RandomGraphsWithBothDirectionsMatchSplittingOrder) {
     SearchDvusvyaz(g, fast);
     literal::SearchDvusvyaz(g, slow);
     EXPECT_EQ(ListIn(g, fast), ListIn(g, slow));
+  }
+}
+
+// --- Blocks holding many cut vertices ---
+
+// Small graphs of the shapes whose splitting revisits one block at many of its vertices: a
+// core block (a cycle, a wheel, a grid, a cycle with chords) with leaves or short pendant
+// paths on its vertices, and trees of small blocks; optionally with a second part and an
+// isolated vertex (disconnected) or marked directed. Places are numbered by a shuffle of the
+// seed, every pair is stored either way round, the edges in shuffled order.
+enum class Core { kCycle, kWheel, kGrid, kChords, kTreeOfBlocks };
+
+struct ShapeCase {
+  const char* name;
+  Core core;
+  int pendantPercent;  // chance of a leaf (or, for a wheel, a path of two) on a core vertex
+  bool disconnected;
+  bool directed;
+};
+
+void PrintTo(const ShapeCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+using Pairs = std::vector<std::pair<int, int>>;
+
+// The core block on places 0 … k − 1, k from the seed; returns k.
+int CorePairs(Core core, std::mt19937& random, int base, Pairs& pairs) {
+  auto pick = [&](int lo, int hi) { return lo + static_cast<int>(random() % (hi - lo + 1)); };
+  switch (core) {
+    case Core::kCycle:
+    case Core::kChords: {
+      const int k = pick(3, 6);
+      for (int i = 0; i < k; ++i) pairs.push_back({base + i, base + (i + 1) % k});
+      if (core == Core::kChords)
+        for (int i = 0; i < k; ++i)
+          for (int j = i + 2; j < k; ++j)
+            if (!(i == 0 && j == k - 1) && random() % 3 == 0) pairs.push_back({base + i, base + j});
+      return k;
+    }
+    case Core::kWheel: {
+      const int rim = pick(3, 4);
+      for (int i = 0; i < rim; ++i) {
+        pairs.push_back({base + 1 + i, base + 1 + (i + 1) % rim});
+        pairs.push_back({base, base + 1 + i});
+      }
+      return rim + 1;
+    }
+    case Core::kGrid: {
+      const int cols = pick(2, 3);
+      for (int r = 0; r < 2; ++r)
+        for (int col = 0; col < cols; ++col) {
+          const int p = base + r * cols + col;
+          if (col + 1 < cols) pairs.push_back({p, p + 1});
+          if (r == 0) pairs.push_back({p, p + cols});
+        }
+      return 2 * cols;
+    }
+    case Core::kTreeOfBlocks: {
+      // Edges, triangles and squares, each hung from a random place made so far.
+      int k = 1;
+      while (k < 7) {
+        const int at = base + pick(0, k - 1);
+        const int size = pick(1, 3);
+        const int first = base + k;
+        if (size == 1) {
+          pairs.push_back({at, first});
+        } else {
+          pairs.push_back({at, first});
+          for (int i = 0; i + 1 < size; ++i) pairs.push_back({first + i, first + i + 1});
+          pairs.push_back({first + size - 1, at});
+        }
+        k += size;
+      }
+      return k;
+    }
+  }
+  return 0;
+}
+
+TGraph MakeShape(const ShapeCase& c, std::uint32_t seed) {
+  std::mt19937 random(seed);
+  Pairs pairs;
+  int n = CorePairs(c.core, random, 0, pairs);
+  const int core = n;
+  for (int p = 0; p < core && n < 10; ++p) {
+    if (static_cast<int>(random() % 100) >= c.pendantPercent) continue;
+    pairs.push_back({p, n++});
+    if (c.core == Core::kWheel && n < 10) {
+      pairs.push_back({n - 1, n});
+      ++n;
+    }
+  }
+  if (c.disconnected) {
+    const int second = n;
+    n += CorePairs(Core::kCycle, random, second, pairs) + 1;  // and an isolated vertex
+    if (n > 12) n = 12;
+    pairs.erase(std::remove_if(pairs.begin(), pairs.end(),
+                               [&](const auto& q) { return q.first >= n || q.second >= n; }),
+                pairs.end());
+  }
+  std::vector<int> number(static_cast<std::size_t>(n));
+  std::iota(number.begin(), number.end(), 1);
+  std::shuffle(number.begin(), number.end(), random);
+  std::shuffle(pairs.begin(), pairs.end(), random);
+  std::vector<EdgeSpec> edges;
+  for (auto [a, b] : pairs) {
+    if (random() % 2) std::swap(a, b);
+    edges.push_back({number[a], number[b]});
+  }
+  return MakeGraph(n, c.directed, edges);
+}
+
+class SearchDvusvyazShapes : public testing::TestWithParam<ShapeCase> {};
+
+TEST_P(SearchDvusvyazShapes, RandomShapesMatchSplittingOrder) {
+  for (std::uint32_t seed = 9000; seed < 9040; ++seed) {
+    const TGraph g = MakeShape(GetParam(), seed);
+    SCOPED_TRACE("seed " + std::to_string(seed) + ": " + test::Describe(g));
+    TArrG fast, slow;
+    SearchDvusvyaz(g, fast);
+    literal::SearchDvusvyaz(g, slow);
+    ASSERT_EQ(ListIn(g, fast), ListIn(g, slow));
+    for (std::size_t k = 1; k < fast.size(); ++k) {
+      EXPECT_EQ(fast[k]->Orgraph, slow[k]->Orgraph) << "block " << k;
+      EXPECT_EQ(fast[k]->Vzves, slow[k]->Vzves) << "block " << k;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SearchDvusvyazShapes,
+    testing::Values(ShapeCase{"CycleWithLeaves", Core::kCycle, 100, false, false},
+                    ShapeCase{"CycleWithSomeLeaves", Core::kCycle, 50, false, false},
+                    ShapeCase{"ChordsWithLeaves", Core::kChords, 100, false, false},
+                    ShapeCase{"ChordsWithSomeLeaves", Core::kChords, 60, false, false},
+                    ShapeCase{"WheelWithPaths", Core::kWheel, 70, false, false},
+                    ShapeCase{"GridWithLeaves", Core::kGrid, 80, false, false},
+                    ShapeCase{"TreeOfBlocks", Core::kTreeOfBlocks, 30, false, false},
+                    ShapeCase{"DisconnectedCycleWithLeaves", Core::kCycle, 60, true, false},
+                    ShapeCase{"DisconnectedTreeOfBlocks", Core::kTreeOfBlocks, 0, true, false},
+                    ShapeCase{"DirectedCycleWithLeaves", Core::kCycle, 80, false, true},
+                    ShapeCase{"DirectedChordsWithLeaves", Core::kChords, 60, false, true},
+                    ShapeCase{"DirectedTreeOfBlocks", Core::kTreeOfBlocks, 30, false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The splitting cut down to the first cut vertex of every piece, on copies as the step-by-step
+// method makes them (every later cut vertex of a piece only reaches blocks listed already):
+// an oracle for graphs too large for the full splitting. Checked against it on the small
+// shapes above.
+void SplitAtFirstCuts(const TGraph& g, const TGraph& h, TArrG& list) {
+  for (int i = 1; i <= h.VCount(); ++i) {
+    TGraph h2(*g.col);
+    h2.assign(h);
+    h2.Delete(h.V[i]);
+    TArrG comps;
+    SearchComponents(h2, comps);
+    if (comps.size() - 1 < 2) continue;
+    for (std::size_t d = 1; d < comps.size(); ++d) {
+      TGraph b(*g.col);
+      b.assign(*comps[d]);
+      b.V.push_back(h.V[i]);
+      for (int w = 1; w <= b.VCount(); ++w)
+        if (TR e = h.GetE(h.V[i], b.V[w])) b.E.push_back(e);
+      b.Orgraph = false;
+      SplitAtFirstCuts(g, b, list);
+    }
+    return;
+  }
+  std::set<int> numbers;
+  for (int v = 1; v <= h.VCount(); ++v) numbers.insert(g.Num(h.V[v]));
+  std::string comment;
+  for (int v : numbers) comment += " v" + std::to_string(v);
+  for (std::size_t k = 1; k < list.size(); ++k)
+    if (list[k]->comment == comment) return;
+  auto block = std::make_shared<TGraph>(*g.col);
+  block->assign(h);
+  block->comment = comment;
+  list.push_back(block);
+}
+
+TArrG BlocksAtFirstCuts(const TGraph& g) {
+  TArrG list{nullptr};
+  SplitAtFirstCuts(g, g, list);
+  return list;
+}
+
+TEST(SearchDvusvyaz, SmallShapesSplitAtFirstCutsAsAtAll) {
+  for (const Core core : {Core::kCycle, Core::kChords, Core::kWheel, Core::kTreeOfBlocks})
+    for (std::uint32_t seed = 9100; seed < 9120; ++seed) {
+      const TGraph g = MakeShape({"", core, 70, false, false}, seed);
+      TArrG comps;
+      SearchComponents(g, comps);
+      if (comps.size() != 2) continue;
+      SCOPED_TRACE("seed " + std::to_string(seed) + ": " + test::Describe(g));
+      TArrG slow;
+      literal::SearchDvusvyaz(g, slow);
+      EXPECT_EQ(ListIn(g, BlocksAtFirstCuts(g)), ListIn(g, slow));
+    }
+}
+
+// Graphs of 30 to 90 vertices: one large block (a cycle with chords, or a grid) holding a
+// leaf or a pendant path on most of its vertices, numbered in order or by a shuffle. The
+// splitting turns and revisits that block at each of its cut vertices in turn, many times over.
+TGraph MakeLargeBlockWithPendants(std::uint32_t seed) {
+  std::mt19937 random(seed);
+  Pairs pairs;
+  int n;
+  if (seed % 3 == 2) {
+    const int rows = 3 + static_cast<int>(random() % 3), cols = 4 + static_cast<int>(random() % 4);
+    for (int r = 0; r < rows; ++r)
+      for (int c = 0; c < cols; ++c) {
+        if (c + 1 < cols) pairs.push_back({r * cols + c, r * cols + c + 1});
+        if (r + 1 < rows) pairs.push_back({r * cols + c, (r + 1) * cols + c});
+      }
+    n = rows * cols;
+  } else {
+    n = 20 + static_cast<int>(random() % 21);
+    const int chords = seed % 3 == 0 ? 0 : static_cast<int>(random() % (n / 2 + 1));
+    for (int i = 0; i < n; ++i) pairs.push_back({i, (i + 1) % n});
+    for (int j = 0; j < chords; ++j) {
+      const int a = static_cast<int>(random() % n), b = static_cast<int>(random() % n);
+      if (a == b || (a + 1) % n == b || (b + 1) % n == a) continue;
+      if (std::find(pairs.begin(), pairs.end(), std::make_pair(std::min(a, b), std::max(a, b))) !=
+          pairs.end())
+        continue;
+      pairs.push_back({std::min(a, b), std::max(a, b)});
+    }
+  }
+  const int core = n;
+  const int percent = 50 + static_cast<int>(random() % 51);
+  for (int p = 0; p < core; ++p) {
+    if (static_cast<int>(random() % 100) >= percent) continue;
+    pairs.push_back({p, n++});
+    if (random() % 4 == 0) {
+      pairs.push_back({n - 1, n});
+      ++n;
+    }
+  }
+  std::vector<int> number(static_cast<std::size_t>(n));
+  std::iota(number.begin(), number.end(), 1);
+  if (seed % 2 == 0) std::shuffle(number.begin(), number.end(), random);
+  std::shuffle(pairs.begin(), pairs.end(), random);
+  // Every fourth seed stores some pairs both ways round (a directed graph made undirected).
+  const bool both = seed % 4 == 1;
+  std::vector<EdgeSpec> edges;
+  for (auto [a, b] : pairs) {
+    if (random() % 2) std::swap(a, b);
+    edges.push_back({number[a], number[b]});
+    if (both && random() % 3 == 0) edges.push_back({number[b], number[a]});
+  }
+  TGraph g = MakeGraph(n, both, edges);
+  g.Orgraph = false;
+  return g;
+}
+
+TEST(SearchDvusvyaz, LargeBlocksWithPendantsMatchSplittingAtFirstCuts) {
+  for (std::uint32_t seed = 9200; seed < 9400; ++seed) {
+    const TGraph g = MakeLargeBlockWithPendants(seed);
+    SCOPED_TRACE("seed " + std::to_string(seed) + ": " + test::Describe(g));
+    TArrG fast;
+    SearchDvusvyaz(g, fast);
+    ASSERT_EQ(ListIn(g, fast), ListIn(g, BlocksAtFirstCuts(g)));
   }
 }
 
