@@ -28,9 +28,38 @@ struct Numbering {
   std::unordered_map<const TVC*, int> vertex;
 };
 
-void SortRow(std::vector<FundMatrixEntry>& row) {
+template <class Row>
+void SortRow(Row&& row) {
   std::sort(row.begin(), row.end(), [](const auto& a, const auto& b) { return a.edge < b.edge; });
 }
+
+// Which result of `sets` every edge slot of g defines: the cycle of a chord, the cut of a tree
+// edge; −1 for neither.
+struct Defined {
+  Defined(const TGraph& g, const FundSets& sets) : cycle(g.E.size(), -1), cut(g.E.size(), -1) {
+    for (std::size_t c = 0; c < sets.CycleCount(); ++c)
+      cycle[sets.cycleEdges[sets.cycleStart[c + 1] - 1]] = static_cast<int>(c);
+    for (std::size_t k = 0; k < sets.CutCount(); ++k)
+      for (std::size_t i = sets.cutStart[k]; i < sets.cutStart[k + 1]; ++i)
+        if (cycle[sets.cutEdges[i]] < 0) cut[sets.cutEdges[i]] = static_cast<int>(k);
+  }
+  std::vector<int> cycle;
+  std::vector<int> cut;
+};
+
+// A matrix whose rows are as long as the results from `starts` on, to be filled in
+// increasing edge number through `Put`.
+struct RowFiller {
+  RowFiller(const TGraph& g, std::span<const std::size_t> starts)
+      : next(starts.begin(), starts.end() - 1) {
+    matrix.columns = g.ECount();
+    matrix.rows.starts.assign(starts.begin(), starts.end());
+    matrix.rows.entries.resize(starts.back());
+  }
+  void Put(int row, int edge, int value) { matrix.rows.entries[next[row]++] = {edge, value}; }
+  FundMatrix matrix;
+  std::vector<std::size_t> next;
+};
 
 bool Usable(const TR& e) {
   return e && e->p1 && e->p2;
@@ -69,6 +98,39 @@ std::unordered_map<const TRC*, int> CycleSigns(const TGraph& cycle) {
 
 }  // namespace
 
+// Both matrices are filled column by column, edge 1 first, so that every row comes out in
+// increasing edge number without sorting: a chord's column holds its own cycle, a tree edge's
+// column the cycles of the chords of its cut, and the other way round for the cuts. A chord
+// crosses the cut of a tree edge against the way its cycle goes round that tree edge.
+FundMatrix FundCycleMatrix(const TGraph& g, const FundSets& sets) {
+  const Defined defined(g, sets);
+  RowFiller rows(g, sets.cycleStart);
+  for (int j = 1; j <= g.ECount(); ++j) {
+    if (defined.cycle[j] >= 0) {
+      rows.Put(defined.cycle[j], j, 1);
+    } else if (const int k = defined.cut[j]; k >= 0) {
+      for (std::size_t i = sets.cutStart[k]; i < sets.cutStart[k + 1]; ++i)
+        if (const int c = defined.cycle[sets.cutEdges[i]]; c >= 0)
+          rows.Put(c, j, g.Orgraph ? -sets.cutSigns[i] : 1);
+    }
+  }
+  return std::move(rows.matrix);
+}
+
+FundMatrix FundCutMatrix(const TGraph& g, const FundSets& sets) {
+  const Defined defined(g, sets);
+  RowFiller rows(g, sets.cutStart);
+  for (int j = 1; j <= g.ECount(); ++j) {
+    if (defined.cut[j] >= 0) {
+      rows.Put(defined.cut[j], j, 1);
+    } else if (const int c = defined.cycle[j]; c >= 0) {
+      for (std::size_t i = sets.cycleStart[c]; i + 1 < sets.cycleStart[c + 1]; ++i)
+        rows.Put(defined.cut[sets.cycleEdges[i]], j, g.Orgraph ? -sets.cycleSigns[i] : 1);
+    }
+  }
+  return std::move(rows.matrix);
+}
+
 std::vector<int> FundMatrix::DenseRow(std::size_t r) const {
   std::vector<int> out(static_cast<std::size_t>(columns), 0);
   for (const FundMatrixEntry& entry : rows[r])
@@ -99,7 +161,7 @@ FundMatrix FundCycleMatrix(const TGraph& g, const TArrG& cycles) {
       row.push_back({e, it == sign.end() ? 1 : it->second});
     }
     SortRow(row);
-    matrix.rows.push_back(std::move(row));
+    matrix.rows.push_back(row);
   }
   return matrix;
 }
@@ -180,7 +242,7 @@ FundMatrix FundCutMatrix(const TGraph& g, const TArrG& cuts, const TArrG& cycles
       row.push_back({e, value});
     }
     SortRow(row);
-    matrix.rows.push_back(std::move(row));
+    matrix.rows.push_back(row);
   }
   return matrix;
 }

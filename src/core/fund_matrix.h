@@ -3,8 +3,10 @@
 // fundamental cycles and cuts (`SearchFundCycles`, `SearchFundRazrez`).
 
 #include <cstddef>
+#include <span>
 #include <vector>
 
+#include "core/fund.h"
 #include "core/graph.h"
 
 namespace uz {
@@ -15,11 +17,29 @@ struct FundMatrixEntry {
   int value;  ///< 1; for a directed graph 1 or −1
 };
 
+/// The rows of a matrix kept flat: row r is entries[starts[r] .. starts[r + 1]).
+struct FundRows {
+  std::vector<FundMatrixEntry> entries;
+  std::vector<std::size_t> starts{0};
+
+  std::size_t size() const { return starts.size() - 1; }
+  bool empty() const { return size() == 0; }
+  /// Row r (from 0). O(1).
+  std::span<const FundMatrixEntry> operator[](std::size_t r) const {
+    return {entries.data() + starts[r], starts[r + 1] - starts[r]};
+  }
+  /// Appends a row. O(its size).
+  void push_back(std::span<const FundMatrixEntry> row) {
+    entries.insert(entries.end(), row.begin(), row.end());
+    starts.push_back(entries.size());
+  }
+};
+
 /// A matrix with a row per cycle or cut in list order and a column per edge e1 … em, kept by
 /// its non-zero entries (a row holds as many as its cycle or cut has edges).
 struct FundMatrix {
-  int columns = 0;                                 ///< m, the number of edges of the analysed graph
-  std::vector<std::vector<FundMatrixEntry>> rows;  ///< each in increasing edge number
+  int columns = 0;  ///< m, the number of edges of the analysed graph
+  FundRows rows;    ///< each in increasing edge number
 
   /// Row r (from 0) written out: `columns` values, edge j at index j − 1. O(m).
   std::vector<int> DenseRow(std::size_t r) const;
@@ -41,5 +61,12 @@ FundMatrix FundCycleMatrix(const TGraph& g, const TArrG& cycles);
 /// edge's `p1` to the side of its `p2` is 1, one going back −1, the defining edge itself 1.
 /// O(n + m + the size of the cuts and cycles).
 FundMatrix FundCutMatrix(const TGraph& g, const TArrG& cuts, const TArrG& cycles);
+
+/// The same two matrices from `FundamentalSets(g)` as it returns them (edges named by their
+/// slots in g): a row per cycle or cut in order, its edges' signs as values when g is
+/// directed (1 otherwise). O(m + the size of the cycles and cuts), no sorting and no lookup by
+/// object.
+FundMatrix FundCycleMatrix(const TGraph& g, const FundSets& sets);
+FundMatrix FundCutMatrix(const TGraph& g, const FundSets& sets);
 
 }  // namespace uz

@@ -192,21 +192,58 @@ TEntryList ComputeMinTrees(const TActionReport& action) {
   return list;
 }
 
+namespace {
+
+// The fundamental sets and matrices named as the analysed graph names its edges: an edge
+// held in two slots by the first (its rows sorted again). O(m) lookups.
+void NumberAsAnalysed(const TAnalysed& analysed, FundSets& sets, TFundTab& tab) {
+  const TGraph& g = analysed.graph();
+  std::vector<std::int32_t> first(g.E.size(), 0);
+  bool same = true;
+  for (int j = 1; j <= g.ECount(); ++j) {
+    first[j] = analysed.Num(g.E[j]);
+    same = same && first[j] == j;
+  }
+  if (same) return;
+  for (auto& e : sets.cycleEdges) e = first[e];
+  for (auto& e : sets.cutEdges) e = first[e];
+  for (FundMatrix* matrix : {&tab.cycleMatrix, &tab.cutMatrix}) {
+    auto& entries = matrix->rows.entries;
+    for (auto& entry : entries) entry.edge = first[entry.edge];
+    for (std::size_t r = 0; r < matrix->rows.size(); ++r)
+      std::stable_sort(entries.begin() + static_cast<std::ptrdiff_t>(matrix->rows.starts[r]),
+                       entries.begin() + static_cast<std::ptrdiff_t>(matrix->rows.starts[r + 1]),
+                       [](const auto& a, const auto& b) { return a.edge < b.edge; });
+  }
+}
+
+// A list whose every line reads `caption`, its results kept as numbers.
+TEntryList FundList(const PAnalysed& analysed, const char* caption,
+                    std::shared_ptr<TResultStore> store) {
+  store->formatter = [caption](const TResultStore&, std::size_t) { return std::string(caption); };
+  TEntryList list(analysed);
+  list.SetStore(std::move(store));
+  return list;
+}
+
+}  // namespace
+
 TFundTab ComputeFundTab(const PAnalysed& analysed, const SearchControl& control) {
   const TGraph& g = analysed->graph();
+  FundSets sets = FundamentalSets(g, control);
   TFundTab tab;
-  TArrG cycles, cuts;
-  tab.cyclomaticCaption =
-      captions::kCyclomatic + std::to_string(SearchFundCycles(g, control, cycles));
-  tab.cocyclomaticCaption =
-      captions::kCocyclomatic + std::to_string(SearchFundRazrez(g, control, cuts));
-  tab.cycles = TEntryList(analysed);
-  for (std::size_t k = 1; k < cycles.size(); ++k)
-    tab.cycles.AddGraph(cycles[k], captions::kFundCycle);
-  tab.cuts = TEntryList(analysed);
-  for (std::size_t k = 1; k < cuts.size(); ++k) tab.cuts.AddGraph(cuts[k], captions::kFundRazrez);
-  tab.cycleMatrix = FundCycleMatrix(g, cycles);
-  tab.cutMatrix = FundCutMatrix(g, cuts, cycles);
+  tab.cycleMatrix = FundCycleMatrix(g, sets);
+  tab.cutMatrix = FundCutMatrix(g, sets);
+  NumberAsAnalysed(*analysed, sets, tab);
+  tab.cyclomaticCaption = captions::kCyclomatic + std::to_string(sets.CycleCount());
+  tab.cocyclomaticCaption = captions::kCocyclomatic + std::to_string(sets.CutCount());
+  auto cycles = std::make_shared<TResultStore>();
+  for (std::size_t k = 0; k < sets.CycleCount(); ++k)
+    cycles->Add(sets.CycleVertices(k), sets.CycleEdges(k));
+  tab.cycles = FundList(analysed, captions::kFundCycle, std::move(cycles));
+  auto cuts = std::make_shared<TResultStore>();
+  for (std::size_t k = 0; k < sets.CutCount(); ++k) cuts->Add({}, sets.CutEdges(k));
+  tab.cuts = FundList(analysed, captions::kFundRazrez, std::move(cuts));
   return tab;
 }
 
