@@ -7,7 +7,9 @@
 // Fund/Report: on graphs up to the reader's limits, each iteration computes the tab as the
 // report does (lists and both matrices) and then writes the cycles and cuts with their edges
 // as `uzlovik-cli report --only fundamental` does, into a sink that drops the bytes. The
-// counters give the two times per iteration, their ratio compute / write and the text's size.
+// counters give the two times per iteration, their ratio compute / write and the text's size;
+// matrices_ms is the time the two matrices then take to be made, which happens when their
+// rows are first read (the JSON report, the window's grids), not for the text.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -61,7 +63,7 @@ void Report(benchmark::State& state, std::shared_ptr<TGraph> g) {
   std::string error;
   const auto only = cli::TReportSelection::Parse(Tab(TTabId::kFundamental).jsonKey, error);
   using Clock = std::chrono::steady_clock;
-  Clock::duration compute{}, write{};
+  Clock::duration compute{}, write{}, matrices{};
   std::size_t bytes = 0, cycles = 0, cuts = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -74,8 +76,14 @@ void Report(benchmark::State& state, std::shared_ptr<TGraph> g) {
     std::ostream out(&sink);
     cli::PrintReportText(r, out, *only);
     const auto t2 = Clock::now();
+    std::size_t entries = 0;
+    for (const FundMatrix* m : {&r.fund->cycleMatrix, &r.fund->cutMatrix})
+      if (!m->rows.empty()) entries += m->rows[0].size();
+    benchmark::DoNotOptimize(entries);
+    const auto t3 = Clock::now();
     compute += t1 - t0;
     write += t2 - t1;
+    matrices += t3 - t2;
     bytes = sink.bytes;
     cycles = r.fund->cycles.size();
     cuts = r.fund->cuts.size();
@@ -90,6 +98,7 @@ void Report(benchmark::State& state, std::shared_ptr<TGraph> g) {
   state.counters["compute_ms"] = ms(compute);
   state.counters["write_ms"] = ms(write);
   state.counters["ratio"] = ms(compute) / ms(write);
+  state.counters["matrices_ms"] = ms(matrices);
   state.counters["text_MB"] = static_cast<double>(bytes) / 1e6;
   state.counters["cycles"] = static_cast<double>(cycles);
   state.counters["cuts"] = static_cast<double>(cuts);

@@ -194,27 +194,18 @@ TEntryList ComputeMinTrees(const TActionReport& action) {
 
 namespace {
 
-// The fundamental sets and matrices named as the analysed graph names its edges: an edge
-// held in two slots by the first (its rows sorted again). O(m) lookups.
-void NumberAsAnalysed(const TAnalysed& analysed, FundSets& sets, TFundTab& tab) {
+// The number in the analysed graph of every edge slot, when one differs from its slot (an
+// edge held in two slots is numbered by the first); empty otherwise. O(m) lookups.
+std::vector<std::int32_t> AnalysedEdgeNumbers(const TAnalysed& analysed) {
   const TGraph& g = analysed.graph();
-  std::vector<std::int32_t> first(g.E.size(), 0);
+  std::vector<std::int32_t> number(g.E.size(), 0);
   bool same = true;
   for (int j = 1; j <= g.ECount(); ++j) {
-    first[j] = analysed.Num(g.E[j]);
-    same = same && first[j] == j;
+    number[j] = analysed.Num(g.E[j]);
+    same = same && number[j] == j;
   }
-  if (same) return;
-  for (auto& e : sets.cycleEdges) e = first[e];
-  for (auto& e : sets.cutEdges) e = first[e];
-  for (FundMatrix* matrix : {&tab.cycleMatrix, &tab.cutMatrix}) {
-    auto& entries = matrix->rows.entries;
-    for (auto& entry : entries) entry.edge = first[entry.edge];
-    for (std::size_t r = 0; r < matrix->rows.size(); ++r)
-      std::stable_sort(entries.begin() + static_cast<std::ptrdiff_t>(matrix->rows.starts[r]),
-                       entries.begin() + static_cast<std::ptrdiff_t>(matrix->rows.starts[r + 1]),
-                       [](const auto& a, const auto& b) { return a.edge < b.edge; });
-  }
+  if (same) number.clear();
+  return number;
 }
 
 // A list whose every line reads `caption`, its results kept as numbers.
@@ -230,20 +221,28 @@ TEntryList FundList(const PAnalysed& analysed, const char* caption,
 
 TFundTab ComputeFundTab(const PAnalysed& analysed, const SearchControl& control) {
   const TGraph& g = analysed->graph();
-  FundSets sets = FundamentalSets(g, control);
+  auto sets = std::make_shared<const FundSets>(FundamentalSets(g, control));
+  const std::vector<std::int32_t> number = AnalysedEdgeNumbers(*analysed);
+  const auto numbered = [&](std::span<const std::int32_t> edges) {
+    if (number.empty()) return std::vector<std::int32_t>();
+    std::vector<std::int32_t> out;
+    for (std::int32_t e : edges) out.push_back(number[static_cast<std::size_t>(e)]);
+    return out;
+  };
   TFundTab tab;
-  tab.cycleMatrix = FundCycleMatrix(g, sets);
-  tab.cutMatrix = FundCutMatrix(g, sets);
-  NumberAsAnalysed(*analysed, sets, tab);
-  tab.cyclomaticCaption = captions::kCyclomatic + std::to_string(sets.CycleCount());
-  tab.cocyclomaticCaption = captions::kCocyclomatic + std::to_string(sets.CutCount());
+  tab.cyclomaticCaption = captions::kCyclomatic + std::to_string(sets->CycleCount());
+  tab.cocyclomaticCaption = captions::kCocyclomatic + std::to_string(sets->CutCount());
   auto cycles = std::make_shared<TResultStore>();
-  for (std::size_t k = 0; k < sets.CycleCount(); ++k)
-    cycles->Add(sets.CycleVertices(k), sets.CycleEdges(k));
+  for (std::size_t k = 0; k < sets->CycleCount(); ++k)
+    cycles->Add(sets->CycleVertices(k),
+                number.empty() ? sets->CycleEdges(k) : numbered(sets->CycleEdges(k)));
   tab.cycles = FundList(analysed, captions::kFundCycle, std::move(cycles));
   auto cuts = std::make_shared<TResultStore>();
-  for (std::size_t k = 0; k < sets.CutCount(); ++k) cuts->Add({}, sets.CutEdges(k));
+  for (std::size_t k = 0; k < sets->CutCount(); ++k)
+    cuts->Add({}, number.empty() ? sets->CutEdges(k) : numbered(sets->CutEdges(k)));
   tab.cuts = FundList(analysed, captions::kFundRazrez, std::move(cuts));
+  tab.cycleMatrix = FundCycleMatrix(g, sets, number);
+  tab.cutMatrix = FundCutMatrix(g, std::move(sets), number);
   return tab;
 }
 
