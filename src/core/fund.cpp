@@ -11,12 +11,6 @@ namespace uz {
 
 namespace {
 
-// One tree edge on a chord's path: its place in the tree's edge order and its sign.
-struct PathStep {
-  int rank;
-  std::int8_t sign;
-};
-
 // The cycles and then the cuts of one component, appended to `sets`. Vertex i + 1 of the
 // tree is the component's vertex i, edge k its edge k; `rankOf` (by edge slot of g) and
 // `stamp` (by vertex of g) are scratch arrays shared by all components.
@@ -39,7 +33,11 @@ class ComponentSets {
     parentRank_.assign(parent_.size(), -1);
     depth_.assign(parent_.size(), 0);
     inTree_.assign(comp.edges.size(), 0);
-    for (std::size_t r = 0; r < tree_.edges.size(); ++r) {
+    const std::size_t ranks = tree_.edges.size();
+    rankEdge_.resize(ranks);
+    rankEnds_.resize(ranks);
+    childIsP1_.resize(ranks);
+    for (std::size_t r = 0; r < ranks; ++r) {
       const int k = tree_.edges[r];
       const int child = tree_.vertices[r + 1];  // the vertex this edge brought in
       const int up = ends_[k].first == child ? ends_[k].second : ends_[k].first;
@@ -47,6 +45,10 @@ class ComponentSets {
       parentRank_[child] = static_cast<int>(r);
       depth_[child] = depth_[up] + 1;
       inTree_[k] = 1;
+      const int e = comp.edges[k];
+      rankEdge_[r] = e;
+      rankEnds_[r] = {numbers.p1[e], numbers.p2[e]};
+      childIsP1_[r] = ends_[k].first == child;
     }
   }
 
@@ -54,45 +56,59 @@ class ComponentSets {
   // from the chord's p2 back to its p1, then the chord.
   void Cycles(const EdgeEnds& numbers, std::vector<int>& stamp, FundSets& sets) {
     firstCycle_ = sets.CycleCount();
-    std::vector<PathStep> up, down;
+    std::vector<int> up, down;
     for (std::size_t k = 0; k < ends_.size(); ++k) {
       if (inTree_[k]) continue;
       // Two runs, each climbing towards the meeting vertex; a vertex joins the tree after its
       // parent, so the ranks fall along each run and the two runs merge into the tree's edge
-      // order. The p1 run is walked downwards, the p2 run upwards.
+      // order. The p1 run is walked downwards (from a parent to its child), the p2 run
+      // upwards.
       up.clear();
       down.clear();
       auto [u, w] = ends_[k];
       while (u != w) {
         if (depth_[u] >= depth_[w]) {
-          up.push_back({parentRank_[u], Sign(u, false)});
+          up.push_back(parentRank_[u]);
           u = parent_[u];
         } else {
-          down.push_back({parentRank_[w], Sign(w, true)});
+          down.push_back(parentRank_[w]);
           w = parent_[w];
         }
       }
+      const std::size_t length = up.size() + down.size() + 1;
       const std::size_t from = sets.cycleEdges.size();
+      sets.cycleEdges.resize(from + length);
+      sets.cycleSigns.resize(from + length);
+      std::int32_t* edge = sets.cycleEdges.data() + from;
+      std::int8_t* sign = sets.cycleSigns.data() + from;
+      // A cycle of l edges has l vertices (a loop one).
+      const std::size_t firstVertex = sets.cycleVertices.size();
+      sets.cycleVertices.resize(firstVertex + length);
+      std::int32_t* vertex = sets.cycleVertices.data() + firstVertex;
+      const int mark = static_cast<int>(sets.CycleCount()) + 1;
+      const auto meet = [&](int end) {
+        if (stamp[end] != mark) {
+          stamp[end] = mark;
+          *vertex++ = end;
+        }
+      };
       auto a = up.rbegin();
       auto b = down.rbegin();
       while (a != up.rend() || b != down.rend()) {
-        const PathStep step =
-            b == down.rend() || (a != up.rend() && a->rank < b->rank) ? *a++ : *b++;
-        sets.cycleEdges.push_back(comp_.edges[tree_.edges[step.rank]]);
-        sets.cycleSigns.push_back(step.sign);
+        const bool downwards = b == down.rend() || (a != up.rend() && *a < *b);
+        const int r = downwards ? *a++ : *b++;
+        *edge++ = rankEdge_[r];
+        *sign++ = childIsP1_[r] != downwards ? 1 : -1;
+        meet(rankEnds_[r].first);
+        meet(rankEnds_[r].second);
       }
-      sets.cycleEdges.push_back(comp_.edges[k]);
-      sets.cycleSigns.push_back(1);
+      const int chord = comp_.edges[k];
+      *edge = chord;
+      *sign = 1;
+      meet(numbers.p1[chord]);
+      meet(numbers.p2[chord]);
       sets.cycleStart.push_back(sets.cycleEdges.size());
-      const int mark = static_cast<int>(sets.CycleCount());
-      for (std::size_t i = from; i < sets.cycleEdges.size(); ++i) {
-        const int e = sets.cycleEdges[i];
-        for (int end : {numbers.p1[e], numbers.p2[e]})
-          if (stamp[end] != mark) {
-            stamp[end] = mark;
-            sets.cycleVertices.push_back(end);
-          }
-      }
+      sets.cycleVertices.resize(static_cast<std::size_t>(vertex - sets.cycleVertices.data()));
       sets.cycleVertexStart.push_back(sets.cycleVertices.size());
     }
   }
@@ -137,14 +153,6 @@ class ComponentSets {
   }
 
  private:
-  // The sign of the tree edge from x to its parent on a cycle's way round: walked upwards
-  // (from x to its parent) or downwards.
-  std::int8_t Sign(int x, bool upwards) const {
-    const int k = tree_.edges[static_cast<std::size_t>(parentRank_[x])];
-    const bool fromX = ends_[k].first == x;
-    return fromX == upwards ? 1 : -1;
-  }
-
   const ComponentNumbers& comp_;
   std::vector<std::pair<int, int>> ends_;  // local ends of every component edge
   PrimTree tree_;
@@ -152,6 +160,11 @@ class ComponentSets {
   std::vector<int> parentRank_;  // place in the tree's edge order of the edge to the parent
   std::vector<int> depth_;
   std::vector<char> inTree_;  // per component edge
+  // Per tree edge, by its place in the tree's edge order: its slot in g, its ends' numbers in
+  // g, whether its p1 is the vertex it brought into the tree.
+  std::vector<std::int32_t> rankEdge_;
+  std::vector<std::pair<int, int>> rankEnds_;
+  std::vector<char> childIsP1_;
   std::size_t firstCycle_ = 0;
 };
 
