@@ -114,10 +114,11 @@ class JsonWriter {
     for (std::size_t r = 0; r < matrix.rows.size(); ++r) {
       if (r) out_ << ',';
       out_ << '[';
-      auto entry = matrix.rows[r].begin();
+      const auto row = matrix.rows[r];
+      auto entry = row.begin();
       for (int j = 1; j <= matrix.columns; ++j) {
         if (j > 1) out_ << ',';
-        if (entry != matrix.rows[r].end() && entry->edge == j)
+        if (entry != row.end() && entry->edge == j)
           out_ << (entry++)->value;
         else
           out_ << '0';

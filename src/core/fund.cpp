@@ -11,51 +11,162 @@ namespace uz {
 
 namespace {
 
-// A component with its tree, numbered locally: vertex i + 1 is the component's vertex i,
-// edge k its edge k.
-struct ComponentTree {
-  const ComponentNumbers* comp = nullptr;
-  std::vector<std::pair<int, int>> ends;  // local ends of every component edge
-  PrimTree tree;
-  std::vector<int> parent;      // parent vertex in the tree; 0 at the root
-  std::vector<int> parentRank;  // place in the tree's edge order of the edge to the parent
-  std::vector<int> depth;
-  std::vector<char> inTree;  // per component edge
-};
-
-// Runs `visit` on the tree of every component, in component order.
-template <class Visit>
-void ForEachComponentTree(const TGraph& g, Visit&& visit) {
-  const EdgeEnds numbers = NumberEdgeEnds(g);
-  const auto comps = ComponentsByNumber(g);
-  std::vector<int> local(static_cast<std::size_t>(g.VCount()) + 1, 0);
-  for (const auto& comp : comps) {
-    ComponentTree t;
-    t.comp = &comp;
+// The cycles and then the cuts of one component, appended to `sets`. Vertex i + 1 of the
+// tree is the component's vertex i, edge k its edge k; `rankOf` (by edge slot of g) and
+// `stamp` (by vertex of g) are scratch arrays shared by all components.
+class ComponentSets {
+ public:
+  ComponentSets(const TGraph& g, const EdgeEnds& numbers, const ComponentNumbers& comp,
+                std::vector<int>& local)
+      : comp_(comp) {
     const int n = static_cast<int>(comp.vertices.size());
     for (int i = 0; i < n; ++i) local[comp.vertices[i]] = i + 1;
+    ends_.reserve(comp.edges.size());
     std::vector<std::int32_t> ves;
+    ves.reserve(comp.edges.size());
     for (int e : comp.edges) {
-      t.ends.emplace_back(local[numbers.p1[e]], local[numbers.p2[e]]);
+      ends_.emplace_back(local[numbers.p1[e]], local[numbers.p2[e]]);
       ves.push_back(g.E[e]->ves);
     }
-    t.tree = MinOstovPrim(n, t.ends, ves);
-    t.parent.assign(static_cast<std::size_t>(n) + 1, 0);
-    t.parentRank.assign(t.parent.size(), -1);
-    t.depth.assign(t.parent.size(), 0);
-    t.inTree.assign(comp.edges.size(), 0);
-    for (std::size_t r = 0; r < t.tree.edges.size(); ++r) {
-      const int k = t.tree.edges[r];
-      const int child = t.tree.vertices[r + 1];  // the vertex this edge brought in
-      const int up = t.ends[k].first == child ? t.ends[k].second : t.ends[k].first;
-      t.parent[child] = up;
-      t.parentRank[child] = static_cast<int>(r);
-      t.depth[child] = t.depth[up] + 1;
-      t.inTree[k] = 1;
+    tree_ = MinOstovPrim(n, ends_, ves);
+    parent_.assign(static_cast<std::size_t>(n) + 1, 0);
+    parentRank_.assign(parent_.size(), -1);
+    depth_.assign(parent_.size(), 0);
+    inTree_.assign(comp.edges.size(), 0);
+    const std::size_t ranks = tree_.edges.size();
+    rankEdge_.resize(ranks);
+    rankEnds_.resize(ranks);
+    childIsP1_.resize(ranks);
+    for (std::size_t r = 0; r < ranks; ++r) {
+      const int k = tree_.edges[r];
+      const int child = tree_.vertices[r + 1];  // the vertex this edge brought in
+      const int up = ends_[k].first == child ? ends_[k].second : ends_[k].first;
+      parent_[child] = up;
+      parentRank_[child] = static_cast<int>(r);
+      depth_[child] = depth_[up] + 1;
+      inTree_[k] = 1;
+      const int e = comp.edges[k];
+      rankEdge_[r] = e;
+      rankEnds_[r] = {numbers.p1[e], numbers.p2[e]};
+      childIsP1_[r] = ends_[k].first == child;
     }
-    visit(t);
   }
-}
+
+  // For each chord in the component's edge order, the tree path between its ends, walked
+  // from the chord's p2 back to its p1, then the chord.
+  void Cycles(const EdgeEnds& numbers, std::vector<int>& stamp, FundSets& sets) {
+    firstCycle_ = sets.CycleCount();
+    std::vector<int> up, down;
+    for (std::size_t k = 0; k < ends_.size(); ++k) {
+      if (inTree_[k]) continue;
+      // Two runs, each climbing towards the meeting vertex; a vertex joins the tree after its
+      // parent, so the ranks fall along each run and the two runs merge into the tree's edge
+      // order. The p1 run is walked downwards (from a parent to its child), the p2 run
+      // upwards.
+      up.clear();
+      down.clear();
+      auto [u, w] = ends_[k];
+      while (u != w) {
+        if (depth_[u] >= depth_[w]) {
+          up.push_back(parentRank_[u]);
+          u = parent_[u];
+        } else {
+          down.push_back(parentRank_[w]);
+          w = parent_[w];
+        }
+      }
+      const std::size_t length = up.size() + down.size() + 1;
+      const std::size_t from = sets.cycleEdges.size();
+      sets.cycleEdges.resize(from + length);
+      sets.cycleSigns.resize(from + length);
+      std::int32_t* edge = sets.cycleEdges.data() + from;
+      std::int8_t* sign = sets.cycleSigns.data() + from;
+      // A cycle of l edges has l vertices (a loop one).
+      const std::size_t firstVertex = sets.cycleVertices.size();
+      sets.cycleVertices.resize(firstVertex + length);
+      std::int32_t* vertex = sets.cycleVertices.data() + firstVertex;
+      const int mark = static_cast<int>(sets.CycleCount()) + 1;
+      const auto meet = [&](int end) {
+        if (stamp[end] != mark) {
+          stamp[end] = mark;
+          *vertex++ = end;
+        }
+      };
+      auto a = up.rbegin();
+      auto b = down.rbegin();
+      while (a != up.rend() || b != down.rend()) {
+        const bool downwards = b == down.rend() || (a != up.rend() && *a < *b);
+        const int r = downwards ? *a++ : *b++;
+        *edge++ = rankEdge_[r];
+        *sign++ = childIsP1_[r] != downwards ? 1 : -1;
+        meet(rankEnds_[r].first);
+        meet(rankEnds_[r].second);
+      }
+      const int chord = comp_.edges[k];
+      *edge = chord;
+      *sign = 1;
+      meet(numbers.p1[chord]);
+      meet(numbers.p2[chord]);
+      sets.cycleStart.push_back(sets.cycleEdges.size());
+      sets.cycleVertices.resize(static_cast<std::size_t>(vertex - sets.cycleVertices.data()));
+      sets.cycleVertexStart.push_back(sets.cycleVertices.size());
+    }
+  }
+
+  // An edge joins the two parts of the tree without tree edge r exactly when r lies on its
+  // tree path: a tree edge is in its own cut only, a chord in the cuts of the tree edges of
+  // its cycle. Counted first, so that each cut is filled in place, in the component's edge
+  // order. A chord crosses the cut of a tree edge against the way its cycle goes round.
+  void Cuts(std::vector<int>& rankOf, FundSets& sets) const {
+    const std::size_t cuts = tree_.edges.size();
+    for (std::size_t r = 0; r < cuts; ++r)
+      rankOf[comp_.edges[tree_.edges[r]]] = static_cast<int>(r);
+    const std::size_t lastCycle = sets.CycleCount();
+    std::vector<std::size_t> at(cuts + 1, 0);
+    for (std::size_t r = 0; r < cuts; ++r) at[r + 1] = 1;
+    for (std::size_t c = firstCycle_; c < lastCycle; ++c)
+      for (std::size_t i = sets.cycleStart[c]; i + 1 < sets.cycleStart[c + 1]; ++i)
+        ++at[rankOf[sets.cycleEdges[i]] + 1];
+    const std::size_t base = sets.cutEdges.size();
+    for (std::size_t r = 0; r < cuts; ++r) {
+      at[r + 1] += at[r];
+      sets.cutStart.push_back(base + at[r + 1]);
+    }
+    sets.cutEdges.resize(base + at[cuts]);
+    sets.cutSigns.resize(sets.cutEdges.size());
+    std::size_t c = firstCycle_;
+    for (std::size_t k = 0; k < ends_.size(); ++k) {
+      const int e = comp_.edges[k];
+      if (inTree_[k]) {
+        const std::size_t i = base + at[rankOf[e]]++;
+        sets.cutEdges[i] = e;
+        sets.cutSigns[i] = 1;
+        continue;
+      }
+      for (std::size_t j = sets.cycleStart[c]; j + 1 < sets.cycleStart[c + 1]; ++j) {
+        const std::size_t i = base + at[rankOf[sets.cycleEdges[j]]]++;
+        sets.cutEdges[i] = e;
+        sets.cutSigns[i] = static_cast<std::int8_t>(-sets.cycleSigns[j]);
+      }
+      ++c;
+    }
+  }
+
+ private:
+  const ComponentNumbers& comp_;
+  std::vector<std::pair<int, int>> ends_;  // local ends of every component edge
+  PrimTree tree_;
+  std::vector<int> parent_;      // parent vertex in the tree; 0 at the root
+  std::vector<int> parentRank_;  // place in the tree's edge order of the edge to the parent
+  std::vector<int> depth_;
+  std::vector<char> inTree_;  // per component edge
+  // Per tree edge, by its place in the tree's edge order: its slot in g, its ends' numbers in
+  // g, whether its p1 is the vertex it brought into the tree.
+  std::vector<std::int32_t> rankEdge_;
+  std::vector<std::pair<int, int>> rankEnds_;
+  std::vector<char> childIsP1_;
+  std::size_t firstCycle_ = 0;
+};
 
 void EnsureSlotZero(TArrG& list) {
   if (list.empty()) list.push_back(nullptr);
@@ -63,53 +174,32 @@ void EnsureSlotZero(TArrG& list) {
 
 }  // namespace
 
-int SearchFundCycles(const TGraph& g, const SearchControl& control, TArrG& list) {
+FundSets FundamentalSets(const TGraph& g, const SearchControl& control) {
   control.PumpMessages();
-  EnsureSlotZero(list);
-  int count = 0;
-  // Vertices already in the cycle being made, by number in g: stamped with the cycle's
-  // count.
-  std::vector<int> stamp(static_cast<std::size_t>(g.VCount()) + 1, 0);
+  FundSets sets;
   const EdgeEnds numbers = NumberEdgeEnds(g);
-  ForEachComponentTree(g, [&](const ComponentTree& t) {
-    std::vector<int> up, down, ranks;
-    for (std::size_t k = 0; k < t.ends.size(); ++k) {
-      if (t.inTree[k]) continue;
-      // The tree path between the chord's ends in two runs, each climbing towards the
-      // meeting vertex; a vertex joins the tree after its parent, so the ranks of its edges
-      // fall along each run and the two runs merge into the tree's edge order.
-      up.clear();
-      down.clear();
-      auto [u, w] = t.ends[k];
-      while (u != w) {
-        if (t.depth[u] >= t.depth[w]) {
-          up.push_back(t.parentRank[u]);
-          u = t.parent[u];
-        } else {
-          down.push_back(t.parentRank[w]);
-          w = t.parent[w];
-        }
-      }
-      ranks.resize(up.size() + down.size());
-      std::merge(up.rbegin(), up.rend(), down.rbegin(), down.rend(), ranks.begin());
-      auto z = std::make_shared<TGraph>(*g.col);
-      z->E.reserve(ranks.size() + 2);
-      z->V.reserve(ranks.size() + 2);
-      for (int r : ranks) z->E.push_back(g.E[t.comp->edges[t.tree.edges[r]]]);
-      z->E.push_back(g.E[t.comp->edges[k]]);
-      ++count;
-      for (std::size_t i = 1; i < z->E.size(); ++i) {
-        const int e = t.comp->edges[i <= ranks.size() ? t.tree.edges[ranks[i - 1]] : k];
-        for (int end : {numbers.p1[e], numbers.p2[e]})
-          if (stamp[end] != count) {
-            stamp[end] = count;
-            z->V.push_back(g.V[end]);
-          }
-      }
-      list.push_back(std::move(z));
-    }
-  });
-  return count;
+  const auto comps = ComponentsByNumber(g);
+  std::vector<int> local(static_cast<std::size_t>(g.VCount()) + 1, 0);
+  std::vector<int> stamp(local.size(), 0);
+  std::vector<int> rankOf(g.E.size(), 0);
+  for (const auto& comp : comps) {
+    ComponentSets c(g, numbers, comp, local);
+    c.Cycles(numbers, stamp, sets);
+    c.Cuts(rankOf, sets);
+  }
+  return sets;
+}
+
+int SearchFundCycles(const TGraph& g, const SearchControl& control, TArrG& list) {
+  const FundSets sets = FundamentalSets(g, control);
+  EnsureSlotZero(list);
+  for (std::size_t k = 0; k < sets.CycleCount(); ++k) {
+    auto z = std::make_shared<TGraph>(*g.col);
+    for (int e : sets.CycleEdges(k)) z->E.push_back(g.E[e]);
+    for (int v : sets.CycleVertices(k)) z->V.push_back(g.V[v]);
+    list.push_back(std::move(z));
+  }
+  return static_cast<int>(sets.CycleCount());
 }
 
 int SearchFundCycles(const TGraph& g, TArrG& list) {
@@ -117,38 +207,14 @@ int SearchFundCycles(const TGraph& g, TArrG& list) {
 }
 
 int SearchFundRazrez(const TGraph& g, const SearchControl& control, TArrG& list) {
-  control.PumpMessages();
+  const FundSets sets = FundamentalSets(g, control);
   EnsureSlotZero(list);
-  int count = 0;
-  ForEachComponentTree(g, [&](const ComponentTree& t) {
-    // An edge joins the two parts of the tree without tree edge r exactly when r lies on the
-    // tree path between its ends: each edge, in the component's edge order, is appended to
-    // the cuts of the tree edges on its path.
-    // Two walks: the first counts the edges of every cut, so that each is made at its size.
-    std::vector<std::size_t> sizes(t.tree.edges.size(), 0);
-    const auto walk = [&](auto&& visit) {
-      for (std::size_t k = 0; k < t.ends.size(); ++k) {
-        auto [u, w] = t.ends[k];
-        while (u != w) {
-          int& x = t.depth[u] >= t.depth[w] ? u : w;
-          visit(t.parentRank[x], k);
-          x = t.parent[x];
-        }
-      }
-    };
-    walk([&](int r, std::size_t) { ++sizes[r]; });
-    std::vector<PGraph> cuts(t.tree.edges.size());
-    for (std::size_t r = 0; r < cuts.size(); ++r) {
-      cuts[r] = std::make_shared<TGraph>(*g.col);
-      cuts[r]->E.reserve(sizes[r] + 1);
-    }
-    walk([&](int r, std::size_t k) { cuts[r]->E.push_back(g.E[t.comp->edges[k]]); });
-    for (auto& cut : cuts) {
-      list.push_back(std::move(cut));
-      ++count;
-    }
-  });
-  return count;
+  for (std::size_t k = 0; k < sets.CutCount(); ++k) {
+    auto cut = std::make_shared<TGraph>(*g.col);
+    for (int e : sets.CutEdges(k)) cut->E.push_back(g.E[e]);
+    list.push_back(std::move(cut));
+  }
+  return static_cast<int>(sets.CutCount());
 }
 
 int SearchFundRazrez(const TGraph& g, TArrG& list) {

@@ -1,6 +1,7 @@
 #include "core/fund_matrix.h"
 
 #include <algorithm>
+#include <mutex>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -28,8 +29,69 @@ struct Numbering {
   std::unordered_map<const TVC*, int> vertex;
 };
 
-void SortRow(std::vector<FundMatrixEntry>& row) {
+template <class Row>
+void SortRow(Row&& row) {
   std::sort(row.begin(), row.end(), [](const auto& a, const auto& b) { return a.edge < b.edge; });
+}
+
+// Which result of `sets` every edge slot of g defines: the cycle of a chord, the cut of a tree
+// edge; −1 for neither.
+struct Defined {
+  Defined(int m, const FundSets& sets)
+      : cycle(static_cast<std::size_t>(m) + 1, -1), cut(cycle.size(), -1) {
+    for (std::size_t c = 0; c < sets.CycleCount(); ++c)
+      cycle[sets.cycleEdges[sets.cycleStart[c + 1] - 1]] = static_cast<int>(c);
+    for (std::size_t k = 0; k < sets.CutCount(); ++k)
+      for (std::size_t i = sets.cutStart[k]; i < sets.cutStart[k + 1]; ++i)
+        if (cycle[sets.cutEdges[i]] < 0) cut[sets.cutEdges[i]] = static_cast<int>(k);
+  }
+  std::vector<int> cycle;
+  std::vector<int> cut;
+};
+
+// Rows as long as the results from `starts` on, to be filled in increasing edge number
+// through `Put`.
+struct RowFiller {
+  explicit RowFiller(std::span<const std::size_t> starts) : next(starts.begin(), starts.end() - 1) {
+    rows.starts.assign(starts.begin(), starts.end());
+    rows.entries.resize(starts.back());
+  }
+  void Put(int row, int edge, int value) { rows.entries[next[row]++] = {edge, value}; }
+  FundRows::Data rows;
+  std::vector<std::size_t> next;
+};
+
+// Both matrices are filled column by column, edge 1 first, so that every row comes out in
+// increasing edge number without sorting: a chord's column holds its own cycle, a tree edge's
+// column the cycles of the chords of its cut, and the other way round for the cuts. A chord
+// crosses the cut of a tree edge against the way its cycle goes round that tree edge.
+FundRows::Data CycleRows(int m, bool directed, const FundSets& sets) {
+  const Defined defined(m, sets);
+  RowFiller rows(sets.cycleStart);
+  for (int j = 1; j <= m; ++j) {
+    if (defined.cycle[j] >= 0) {
+      rows.Put(defined.cycle[j], j, 1);
+    } else if (const int k = defined.cut[j]; k >= 0) {
+      for (std::size_t i = sets.cutStart[k]; i < sets.cutStart[k + 1]; ++i)
+        if (const int c = defined.cycle[sets.cutEdges[i]]; c >= 0)
+          rows.Put(c, j, directed ? -sets.cutSigns[i] : 1);
+    }
+  }
+  return std::move(rows.rows);
+}
+
+FundRows::Data CutRows(int m, bool directed, const FundSets& sets) {
+  const Defined defined(m, sets);
+  RowFiller rows(sets.cutStart);
+  for (int j = 1; j <= m; ++j) {
+    if (defined.cut[j] >= 0) {
+      rows.Put(defined.cut[j], j, 1);
+    } else if (const int c = defined.cycle[j]; c >= 0) {
+      for (std::size_t i = sets.cycleStart[c]; i + 1 < sets.cycleStart[c + 1]; ++i)
+        rows.Put(defined.cut[sets.cycleEdges[i]], j, directed ? -sets.cycleSigns[i] : 1);
+    }
+  }
+  return std::move(rows.rows);
 }
 
 bool Usable(const TR& e) {
@@ -69,6 +131,76 @@ std::unordered_map<const TRC*, int> CycleSigns(const TGraph& cycle) {
 
 }  // namespace
 
+// Both matrices are filled column by column, edge 1 first, so that every row comes out in
+// increasing edge number without sorting: a chord's column holds its own cycle, a tree edge's
+// column the cycles of the chords of its cut, and the other way round for the cuts. A chord
+// crosses the cut of a tree edge against the way its cycle goes round that tree edge.
+struct FundRows::State {
+  std::once_flag once;
+  std::function<Data()> make;
+  Data data;
+};
+
+FundRows::FundRows(Data data) : count_(data.starts.size() - 1), state_(std::make_shared<State>()) {
+  state_->data = std::move(data);
+  std::call_once(state_->once, [] {});
+}
+
+FundRows::FundRows(std::size_t count, std::function<Data()> make)
+    : count_(count), state_(std::make_shared<State>()) {
+  state_->make = std::move(make);
+}
+
+const FundRows::Data& FundRows::Made() const {
+  std::call_once(state_->once, [this] {
+    state_->data = state_->make();
+    state_->make = nullptr;
+  });
+  return state_->data;
+}
+
+std::span<const FundMatrixEntry> FundRows::operator[](std::size_t r) const {
+  if (!state_) return {};
+  const Data& data = Made();
+  return {data.entries.data() + data.starts[r], data.starts[r + 1] - data.starts[r]};
+}
+
+namespace {
+
+// Rows made by `rows` from the sets, then named by `number` when given and sorted again.
+template <class MakeRows>
+FundMatrix LazyMatrix(const TGraph& g, std::size_t count, std::shared_ptr<const FundSets> sets,
+                      std::vector<std::int32_t> number, MakeRows rows) {
+  FundMatrix matrix;
+  matrix.columns = g.ECount();
+  matrix.rows = FundRows(count, [m = g.ECount(), directed = g.Orgraph, sets = std::move(sets),
+                                 number = std::move(number), rows] {
+    FundRows::Data data = rows(m, directed, *sets);
+    if (number.empty()) return data;
+    for (auto& entry : data.entries) entry.edge = number[static_cast<std::size_t>(entry.edge)];
+    for (std::size_t r = 0; r + 1 < data.starts.size(); ++r)
+      std::stable_sort(data.entries.begin() + static_cast<std::ptrdiff_t>(data.starts[r]),
+                       data.entries.begin() + static_cast<std::ptrdiff_t>(data.starts[r + 1]),
+                       [](const auto& a, const auto& b) { return a.edge < b.edge; });
+    return data;
+  });
+  return matrix;
+}
+
+}  // namespace
+
+FundMatrix FundCycleMatrix(const TGraph& g, std::shared_ptr<const FundSets> sets,
+                           std::vector<std::int32_t> number) {
+  const std::size_t count = sets->CycleCount();
+  return LazyMatrix(g, count, std::move(sets), std::move(number), CycleRows);
+}
+
+FundMatrix FundCutMatrix(const TGraph& g, std::shared_ptr<const FundSets> sets,
+                         std::vector<std::int32_t> number) {
+  const std::size_t count = sets->CutCount();
+  return LazyMatrix(g, count, std::move(sets), std::move(number), CutRows);
+}
+
 std::vector<int> FundMatrix::DenseRow(std::size_t r) const {
   std::vector<int> out(static_cast<std::size_t>(columns), 0);
   for (const FundMatrixEntry& entry : rows[r])
@@ -87,6 +219,7 @@ FundMatrix FundCycleMatrix(const TGraph& g, const TArrG& cycles) {
   const Numbering number(g);
   FundMatrix matrix;
   matrix.columns = g.ECount();
+  FundRows::Data rows;
   for (std::size_t k = 1; k < cycles.size(); ++k) {
     const TGraph& cycle = *cycles[k];
     std::unordered_map<const TRC*, int> sign;
@@ -99,8 +232,10 @@ FundMatrix FundCycleMatrix(const TGraph& g, const TArrG& cycles) {
       row.push_back({e, it == sign.end() ? 1 : it->second});
     }
     SortRow(row);
-    matrix.rows.push_back(std::move(row));
+    rows.entries.insert(rows.entries.end(), row.begin(), row.end());
+    rows.starts.push_back(rows.entries.size());
   }
+  matrix.rows = FundRows(std::move(rows));
   return matrix;
 }
 
@@ -108,6 +243,7 @@ FundMatrix FundCutMatrix(const TGraph& g, const TArrG& cuts, const TArrG& cycles
   const Numbering number(g);
   FundMatrix matrix;
   matrix.columns = g.ECount();
+  FundRows::Data rows;
   std::unordered_set<const TRC*> chords;
   for (std::size_t k = 1; k < cycles.size(); ++k)
     if (cycles[k]->ECount() >= 1) chords.insert(cycles[k]->E[cycles[k]->ECount()].get());
@@ -180,8 +316,10 @@ FundMatrix FundCutMatrix(const TGraph& g, const TArrG& cuts, const TArrG& cycles
       row.push_back({e, value});
     }
     SortRow(row);
-    matrix.rows.push_back(std::move(row));
+    rows.entries.insert(rows.entries.end(), row.begin(), row.end());
+    rows.starts.push_back(rows.entries.size());
   }
+  matrix.rows = FundRows(std::move(rows));
   return matrix;
 }
 

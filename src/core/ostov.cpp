@@ -202,36 +202,56 @@ PrimTree MinOstovPrim(int n, std::span<const std::pair<int, int>> ends,
                       std::span<const std::int32_t> ves) {
   PrimTree tree;
   if (n < 1) return tree;
-  std::vector<std::vector<int>> incident(static_cast<std::size_t>(n) + 1);
-  for (std::size_t k = 0; k < ends.size(); ++k) {
+  // The edges at each vertex in position order, kept flat: those of v from incident[first[v]].
+  const auto usable = [&](std::size_t k) {
     const auto [a, b] = ends[k];
-    if (a < 1 || b < 1 || a > n || b > n || a == b) continue;
-    incident[a].push_back(static_cast<int>(k));
-    incident[b].push_back(static_cast<int>(k));
+    return a >= 1 && b >= 1 && a <= n && b <= n && a != b;
+  };
+  std::vector<int> first(static_cast<std::size_t>(n) + 2, 0);
+  for (std::size_t k = 0; k < ends.size(); ++k)
+    if (usable(k)) {
+      ++first[ends[k].first + 1];
+      ++first[ends[k].second + 1];
+    }
+  for (int v = 1; v <= n + 1; ++v) first[v] += first[v - 1];
+  std::vector<int> incident(static_cast<std::size_t>(first[n + 1]));
+  {
+    std::vector<int> at(first.begin(), first.end() - 1);
+    for (std::size_t k = 0; k < ends.size(); ++k)
+      if (usable(k)) {
+        incident[at[ends[k].first]++] = static_cast<int>(k);
+        incident[at[ends[k].second]++] = static_cast<int>(k);
+      }
   }
-  // The frontier ordered by weight, then by the time the edge entered it.
-  using Entry = std::tuple<std::int32_t, std::uint64_t, int>;
-  std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> frontier;
-  std::uint64_t entered = 0;
+  // The frontier ordered by weight, then by the time the edge entered it, both in one key:
+  // the weight (its sign bit flipped) above the entry number; `enteredEdge` names the edge.
+  std::priority_queue<std::uint64_t, std::vector<std::uint64_t>, std::greater<>> frontier;
+  std::vector<int> enteredEdge;
+  enteredEdge.reserve(incident.size());
+  const auto edgeOf = [&](std::uint64_t key) { return enteredEdge[key & 0xffffffffu]; };
   std::vector<char> inTree(static_cast<std::size_t>(n) + 1, 0);
   auto join = [&](int v) {
     inTree[v] = 1;
     tree.vertices.push_back(v);
-    for (int k : incident[v]) {
+    for (int i = first[v]; i < first[v + 1]; ++i) {
+      const int k = incident[i];
       const int other = ends[k].first == v ? ends[k].second : ends[k].first;
-      if (!inTree[other]) frontier.emplace(ves[k], entered++, k);
+      if (inTree[other]) continue;
+      const std::uint64_t weight = static_cast<std::uint32_t>(ves[k]) ^ 0x80000000u;
+      frontier.push(weight << 32 | enteredEdge.size());
+      enteredEdge.push_back(k);
     }
   };
   join(1);
   while (static_cast<int>(tree.vertices.size()) < n) {
     // Edges whose both ends have joined the tree since they entered leave the frontier.
     while (!frontier.empty()) {
-      const int k = std::get<2>(frontier.top());
+      const int k = edgeOf(frontier.top());
       if (!inTree[ends[k].first] || !inTree[ends[k].second]) break;
       frontier.pop();
     }
     if (frontier.empty()) break;
-    const int k = std::get<2>(frontier.top());
+    const int k = edgeOf(frontier.top());
     frontier.pop();
     tree.edges.push_back(k);
     tree.weight += ves[k];

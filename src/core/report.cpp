@@ -192,21 +192,57 @@ TEntryList ComputeMinTrees(const TActionReport& action) {
   return list;
 }
 
+namespace {
+
+// The number in the analysed graph of every edge slot, when one differs from its slot (an
+// edge held in two slots is numbered by the first); empty otherwise. O(m) lookups.
+std::vector<std::int32_t> AnalysedEdgeNumbers(const TAnalysed& analysed) {
+  const TGraph& g = analysed.graph();
+  std::vector<std::int32_t> number(g.E.size(), 0);
+  bool same = true;
+  for (int j = 1; j <= g.ECount(); ++j) {
+    number[j] = analysed.Num(g.E[j]);
+    same = same && number[j] == j;
+  }
+  if (same) number.clear();
+  return number;
+}
+
+// A list whose every line reads `caption`, its results kept as numbers.
+TEntryList FundList(const PAnalysed& analysed, const char* caption,
+                    std::shared_ptr<TResultStore> store) {
+  store->formatter = [caption](const TResultStore&, std::size_t) { return std::string(caption); };
+  TEntryList list(analysed);
+  list.SetStore(std::move(store));
+  return list;
+}
+
+}  // namespace
+
 TFundTab ComputeFundTab(const PAnalysed& analysed, const SearchControl& control) {
   const TGraph& g = analysed->graph();
+  auto sets = std::make_shared<const FundSets>(FundamentalSets(g, control));
+  const std::vector<std::int32_t> number = AnalysedEdgeNumbers(*analysed);
+  const auto numbered = [&](std::span<const std::int32_t> edges) {
+    if (number.empty()) return std::vector<std::int32_t>();
+    std::vector<std::int32_t> out;
+    for (std::int32_t e : edges) out.push_back(number[static_cast<std::size_t>(e)]);
+    return out;
+  };
   TFundTab tab;
-  TArrG cycles, cuts;
-  tab.cyclomaticCaption =
-      captions::kCyclomatic + std::to_string(SearchFundCycles(g, control, cycles));
-  tab.cocyclomaticCaption =
-      captions::kCocyclomatic + std::to_string(SearchFundRazrez(g, control, cuts));
-  tab.cycles = TEntryList(analysed);
-  for (std::size_t k = 1; k < cycles.size(); ++k)
-    tab.cycles.AddGraph(cycles[k], captions::kFundCycle);
-  tab.cuts = TEntryList(analysed);
-  for (std::size_t k = 1; k < cuts.size(); ++k) tab.cuts.AddGraph(cuts[k], captions::kFundRazrez);
-  tab.cycleMatrix = FundCycleMatrix(g, cycles);
-  tab.cutMatrix = FundCutMatrix(g, cuts, cycles);
+  tab.cyclomaticCaption = captions::kCyclomatic + std::to_string(sets->CycleCount());
+  tab.cocyclomaticCaption = captions::kCocyclomatic + std::to_string(sets->CutCount());
+  auto cycles = std::make_shared<TResultStore>();
+  for (std::size_t k = 0; k < sets->CycleCount(); ++k)
+    cycles->Add(sets->CycleVertices(k),
+                number.empty() ? sets->CycleEdges(k) : numbered(sets->CycleEdges(k)));
+  tab.cycles = FundList(analysed, captions::kFundCycle, std::move(cycles));
+  auto cuts = std::make_shared<TResultStore>();
+  for (std::size_t k = 0; k < sets->CutCount(); ++k)
+    cuts->Add({}, number.empty() ? sets->CutEdges(k) : numbered(sets->CutEdges(k)));
+  tab.cuts = FundList(analysed, captions::kFundRazrez, std::move(cuts));
+  tab.cycleMatrix = FundCycleMatrix(g, sets, number);
+  tab.cutMatrix = FundCutMatrix(g, std::move(sets), number);
   return tab;
 }
 

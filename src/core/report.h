@@ -147,8 +147,9 @@ struct TFundTab {
   FundMatrix cycleMatrix;  ///< a row per entry of `cycles`, a column per edge
   FundMatrix cutMatrix;    ///< a row per entry of `cuts`, a column per edge
 };
-/// "Фунд. множества" for the snapshot: the counts' captions and the cycle and cut lists (every
-/// line with the fixed text of its kind). O(n·m).
+/// "Фунд. множества" for the snapshot: the counts' captions, the cycle and cut lists (every
+/// line with the fixed text of its kind, the results kept as numbers and made graphs when
+/// asked for) and both matrices. Cost of `FundamentalSets` plus O(m) and the rows' sorting.
 TFundTab ComputeFundTab(const PAnalysed& analysed, const SearchControl& control);
 
 /// A grid of texts made on demand: `rows` × `cols` cells numbered from 0, of which the first

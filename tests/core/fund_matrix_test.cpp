@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "component_checks.h"
 #include "core/fund.h"
+#include "core/report.h"
+#include "literal/fund_literal.h"
 #include "literal/route_random.h"
 
 namespace uz {
@@ -138,6 +141,113 @@ TEST(FundMatrix, RandomGraphsRowsAreOrthogonalCyclesAndCuts) {
         }
         EXPECT_EQ(balance, 0) << "v" << v;
       }
+  }
+}
+
+// Random parts side by side (their edges interleaved, so that each component's edges are
+// spread over the graph's edge order) and a few isolated vertices: a disconnected graph of
+// `parts` random pieces with weights in 0 … maxWeight.
+TGraph RandomParts(std::uint32_t seed, int parts, bool directed, int maxWeight) {
+  std::vector<std::vector<test::EdgeSpec>> pieces;
+  int n = 0;
+  for (int p = 0; p < parts; ++p) {
+    literal::RandomGraphOptions o;
+    o.vertices = 2 + static_cast<int>((seed + 5 * p) % 9);
+    o.edgePercent = 20 + static_cast<int>((seed * 7 + 13 * p) % 60);
+    o.directed = directed;
+    o.weighted = true;
+    o.maxWeight = maxWeight;
+    const TGraph part = literal::RandomGraph(seed * 31 + p, o);
+    pieces.emplace_back();
+    for (int j = 1; j <= part.ECount(); ++j)
+      pieces.back().push_back(
+          {n + part.Num(part.E[j]->p1), n + part.Num(part.E[j]->p2), part.E[j]->ves});
+    n += part.VCount() + static_cast<int>(seed % 2);  // an isolated vertex after some parts
+  }
+  std::vector<test::EdgeSpec> edges;
+  for (std::size_t k = 0;; ++k) {
+    bool any = false;
+    for (const auto& piece : pieces)
+      if (k < piece.size()) {
+        edges.push_back(piece[k]);
+        any = true;
+      }
+    if (!any) break;
+  }
+  return MakeGraph(n, directed, edges);
+}
+
+// The numbers of result i of a list, as the report writes them.
+test::Numbers EntryNumbers(const TEntryList& list, std::size_t i) {
+  return {list.VertexNumbers(i), list.EdgeNumbers(i)};
+}
+
+// The tab the report makes from the flat sets (lists kept as numbers, matrices filled column
+// by column when first read) against the step-by-step lists and the matrices made from their
+// graphs, on connected and disconnected graphs, directed and not.
+TEST(ComputeFundTab, RandomGraphsMatchStepByStepListsAndTheirMatrices) {
+  for (std::uint32_t seed = 500; seed < 700; ++seed) {
+    const bool directed = seed % 2 == 0;
+    TGraph g;
+    if (seed % 3 == 0) {
+      literal::RandomGraphOptions o;
+      o.vertices = 1 + static_cast<int>(seed % 13);
+      o.edgePercent = 15 + static_cast<int>(seed * 11 % 70);
+      o.directed = directed;
+      o.weighted = true;
+      o.maxWeight = seed % 4 == 0 ? 0 : 9;
+      g = literal::RandomGraph(seed, o);
+    } else {
+      g = RandomParts(seed, 2 + static_cast<int>(seed % 2), directed, seed % 4 == 1 ? 0 : 9);
+    }
+    SCOPED_TRACE("seed " + std::to_string(seed) + ": " + test::Describe(g));
+    const TFundTab tab = ComputeFundTab(Analyse(g), SearchControl{});
+    TArrG cycles, cuts;
+    const int cycleCount = literal::SearchFundCycles(g, cycles);
+    const int cutCount = literal::SearchFundRazrez(g, cuts);
+    EXPECT_EQ(tab.cyclomaticCaption, "Цикломатическое число " + std::to_string(cycleCount));
+    EXPECT_EQ(tab.cocyclomaticCaption, "Коцикломатическое число " + std::to_string(cutCount));
+    ASSERT_EQ(tab.cycles.size(), cycles.size() - 1);
+    ASSERT_EQ(tab.cuts.size(), cuts.size() - 1);
+    for (std::size_t i = 0; i < tab.cycles.size(); ++i) {
+      EXPECT_EQ(tab.cycles.Text(i), "Фундаментальный цикл ");
+      EXPECT_EQ(EntryNumbers(tab.cycles, i), test::NumbersIn(g, *cycles[i + 1])) << "cycle " << i;
+      EXPECT_EQ(test::NumbersIn(g, *tab.cycles.Graph(i)), test::NumbersIn(g, *cycles[i + 1]));
+    }
+    for (std::size_t i = 0; i < tab.cuts.size(); ++i) {
+      EXPECT_EQ(tab.cuts.Text(i), "Фундаментальный разрез ");
+      EXPECT_EQ(EntryNumbers(tab.cuts, i), test::NumbersIn(g, *cuts[i + 1])) << "cut " << i;
+    }
+    EXPECT_EQ(tab.cycleMatrix.Dense(), FundCycleMatrix(g, cycles).Dense());
+    EXPECT_EQ(tab.cutMatrix.Dense(), FundCutMatrix(g, cuts, cycles).Dense());
+    EXPECT_EQ(tab.cycleMatrix.rows.size(), cycles.size() - 1);
+    EXPECT_EQ(tab.cutMatrix.rows.size(), cuts.size() - 1);
+  }
+}
+
+// An edge held in two slots is named by its first slot, in the lists and the matrices alike;
+// the rows stay in increasing edge number.
+TEST(ComputeFundTab, EdgeInTwoSlotsIsNamedByTheFirst) {
+  for (bool directed : {false, true}) {
+    SCOPED_TRACE(directed ? "directed" : "undirected");
+    TGraph g = MakeGraph(4, directed, {{1, 2, 1}, {2, 3, 1}, {3, 4, 1}, {4, 1, 1}, {1, 3, 5}});
+    g.E.push_back(g.E[2]);  // e6 is e2 again: a chord parallel to the tree edge e2
+    const TFundTab tab = ComputeFundTab(Analyse(g), SearchControl{});
+    TArrG cycles, cuts;
+    literal::SearchFundCycles(g, cycles);
+    literal::SearchFundRazrez(g, cuts);
+    ASSERT_EQ(tab.cycles.size(), cycles.size() - 1);
+    for (std::size_t i = 0; i < tab.cycles.size(); ++i)
+      EXPECT_EQ(EntryNumbers(tab.cycles, i), test::NumbersIn(g, *cycles[i + 1])) << i;
+    ASSERT_EQ(tab.cuts.size(), cuts.size() - 1);
+    for (std::size_t i = 0; i < tab.cuts.size(); ++i)
+      EXPECT_EQ(EntryNumbers(tab.cuts, i), test::NumbersIn(g, *cuts[i + 1])) << i;
+    EXPECT_EQ(tab.cycleMatrix.Dense(), FundCycleMatrix(g, cycles).Dense());
+    EXPECT_EQ(tab.cutMatrix.Dense(), FundCutMatrix(g, cuts, cycles).Dense());
+    for (const FundMatrix* m : {&tab.cycleMatrix, &tab.cutMatrix})
+      for (std::size_t r = 0; r < m->rows.size(); ++r)
+        EXPECT_TRUE(std::is_sorted(m->rows[r].begin(), m->rows[r].end(),
+                                   [](const auto& a, const auto& b) { return a.edge < b.edge; }));
   }
 }
 
