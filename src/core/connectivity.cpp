@@ -1,6 +1,7 @@
 #include "core/connectivity.h"
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cstdint>
 #include <deque>
@@ -15,6 +16,29 @@
 namespace uz {
 
 namespace {
+
+// Pumps the window's messages every kTicksPerPump steps of a long block search (a step
+// visits a piece or a block) and at least about every 10 ms, so the window keeps repainting
+// and shows that it is busy.
+class Pacer {
+ public:
+  static constexpr int kTicksPerPump = 64;
+
+  explicit Pacer(const SearchControl& control)
+      : control_(control), last_(std::chrono::steady_clock::now()) {}
+  void Tick() {
+    const auto now = std::chrono::steady_clock::now();
+    if (++ticks_ < kTicksPerPump && now - last_ < std::chrono::milliseconds(10)) return;
+    ticks_ = 0;
+    last_ = now;
+    control_.PumpMessages();
+  }
+
+ private:
+  const SearchControl& control_;
+  std::chrono::steady_clock::time_point last_;
+  int ticks_ = 0;
+};
 
 PGraph NumbersToGraph(const TGraph& g, const std::vector<int>& vertices,
                       const std::vector<int>& edges, std::string comment) {
@@ -199,8 +223,8 @@ struct VertexSetHash {
 // ("context"), and all pieces below it are induced subgraphs of that adjacency.
 class BlockSplitter {
  public:
-  BlockSplitter(const TGraph& g, TArrG& list)
-      : g_(g), list_(list), n_(g.VCount()), ends_(NumberEdgeEnds(g)) {
+  BlockSplitter(const TGraph& g, const SearchControl& control, TArrG& list)
+      : g_(g), list_(list), pacer_(control), n_(g.VCount()), ends_(NumberEdgeEnds(g)) {
     words_ = static_cast<std::size_t>(n_) / 64 + 1;
     position_.assign(static_cast<std::size_t>(n_) + 1, -1);
     contextOfCut_.assign(static_cast<std::size_t>(n_) + 1, 0);
@@ -494,6 +518,7 @@ class BlockSplitter {
       const int h = static_cast<int>(f.piece.order.size());
       f.comps.clear();
       while (++f.i < h) {
+        pacer_.Tick();
         auto comps = ComponentsWithout(f.local, f.i);
         if (comps.size() < 2) continue;
         if (!f.split) f.pe = MakePieceEdges(f.piece);
@@ -527,6 +552,7 @@ class BlockSplitter {
 
   const TGraph& g_;
   TArrG& list_;
+  Pacer pacer_;
   int n_;
   EdgeEnds ends_;
   std::size_t words_ = 1;
@@ -577,8 +603,8 @@ class BlockSplitter {
 class BlockTreeSplit {
  public:
   BlockTreeSplit(const TGraph& g, const EdgeEnds& ends, const std::vector<std::vector<int>>& nbr,
-                 TArrG& list)
-      : g_(g), ends_(ends), nbr_(nbr), list_(list), n_(g.VCount()) {}
+                 const SearchControl& control, TArrG& list)
+      : g_(g), ends_(ends), nbr_(nbr), list_(list), pacer_(control), n_(g.VCount()) {}
 
   void Run() {
     FindBlocks();
@@ -792,6 +818,7 @@ class BlockTreeSplit {
   // is b follow the new order. `ranked` may be b's own order.
   void Revisit(Block& b, int blockId, int root, int skip, const std::deque<int>& ranked,
                std::vector<int>* edges) {
+    pacer_.Tick();
     const int k = static_cast<int>(b.verts.size());
     const std::vector<int>& sorted = SortedEntries(b, ranked);
     std::deque<int>& order = order_;
@@ -1142,6 +1169,7 @@ class BlockTreeSplit {
   const EdgeEnds& ends_;
   const std::vector<std::vector<int>>& nbr_;
   TArrG& list_;
+  Pacer pacer_;
   int n_;
   std::vector<Block> blocks_;
   std::vector<std::vector<std::pair<int, int>>> blocksOf_;  // (block, local id) of a vertex
@@ -1160,7 +1188,7 @@ class BlockTreeSplit {
 // The blocks of g by the first cut vertices when g is a connected undirected graph without
 // loops and without a second edge in the same stored direction; false (nothing listed)
 // for any other graph.
-bool ListBlocksByFirstCuts(const TGraph& g, TArrG& list) {
+bool ListBlocksByFirstCuts(const TGraph& g, const SearchControl& control, TArrG& list) {
   const int n = g.VCount();
   if (g.Orgraph || n == 0) return false;
   const EdgeEnds ends = NumberEdgeEnds(g);
@@ -1197,7 +1225,7 @@ bool ListBlocksByFirstCuts(const TGraph& g, TArrG& list) {
       }
   }
   if (count != n) return false;
-  BlockTreeSplit(g, ends, nbr, list).Run();
+  BlockTreeSplit(g, ends, nbr, control, list).Run();
   return true;
 }
 
@@ -1306,7 +1334,7 @@ void SearchStrongComponents(const TGraph& g, TArrG& list) {
 void SearchDvusvyaz(const TGraph& g, const SearchControl& control, TArrG& list) {
   control.PumpMessages();
   list.assign(1, nullptr);
-  if (!ListBlocksByFirstCuts(g, list)) BlockSplitter(g, list).Run();
+  if (!ListBlocksByFirstCuts(g, control, list)) BlockSplitter(g, control, list).Run();
 }
 
 void SearchDvusvyaz(const TGraph& g, TArrG& list) {

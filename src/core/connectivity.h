@@ -57,18 +57,20 @@ void SearchStrongComponents(const TGraph& g, TArrG& list);
 /// the piece that first reached it: the piece's component in its visit order with the cut
 /// vertex last; the component's edges in visit order, then the cut vertex's first edge to
 /// each of those vertices in that order. Meant for connected undirected graphs, and
-/// gives the splitting's list for any graph. Pumps messages once at the start. A connected
-/// undirected graph without loops and without a second edge in the same stored direction
-/// (every graph the window splits) is split only at the first cut vertex of each piece, on its
-/// block tree (one depth-first pass, explicit stacks), revisiting a block only when a piece is
-/// split at one of its vertices; a block whose visit runs along one path (any cycle) is
-/// turned by one vertex instead. O(n + m) for chains of small blocks, for graphs with few cut
-/// vertices per block and for cycles holding any number of cut vertices (a cycle of 10 000
-/// with a leaf on every vertex: about 0.15 s); otherwise O(Σ (n_B + m_B) · (1 + cut vertices of
-/// B)) over the blocks B of n_B vertices and m_B edges (a random block of 7 000 vertices and
+/// gives the splitting's list for any graph. Pumps messages at the start, then every 64
+/// pieces or blocks it visits and at least about every 10 ms.
+///
+/// A connected undirected graph without loops and without a second edge in the same stored
+/// direction (every graph the window splits) is split only at the first cut vertex of each
+/// piece, on its block tree (one depth-first pass, explicit stacks), revisiting a block only
+/// when a piece is split at one of its vertices; a block whose visit runs along one path
+/// (any cycle) is turned by one vertex instead. Linear for chains of small blocks, for
+/// graphs with few cut vertices per block and for cycles holding any number of cut vertices
+/// (a cycle of 10 000 with a leaf on every vertex: about 0.15 s); otherwise the sum over the
+/// blocks of their size times (1 + their cut vertices) (a random block of 7 000 vertices and
 /// 97 000 edges holding 2 400 cut vertices: about 8 s). Any other graph is split at every
-/// cut vertex of the pieces that still hold an unlisted block: about O(b · n² · (n + m)) for b
-/// blocks, also with an explicit stack.
+/// cut vertex of the pieces that still hold an unlisted block: about O(b · n² · (n + m)) for
+/// b blocks, also with an explicit stack.
 void SearchDvusvyaz(const TGraph& g, const SearchControl& control, TArrG& list);
 void SearchDvusvyaz(const TGraph& g, TArrG& list);
 

@@ -669,6 +669,28 @@ TEST(SearchDvusvyaz, LargeBlocksWithPendantsMatchSplittingAtFirstCuts) {
   }
 }
 
+// A grid of 30 by 30 with a leaf on every vertex: the grid block is visited again at each of
+// its 900 cut vertices, and the window's messages are pumped along the way.
+TEST(SearchDvusvyaz, GridWithLeavesPumpsWhileItSplits) {
+  constexpr int kSide = 30, kCore = kSide * kSide;
+  std::vector<EdgeSpec> edges;
+  for (int r = 0; r < kSide; ++r)
+    for (int c = 0; c < kSide; ++c) {
+      const int v = r * kSide + c + 1;
+      if (c + 1 < kSide) edges.push_back({v, v + 1});
+      if (r + 1 < kSide) edges.push_back({v, v + kSide});
+      edges.push_back({v, kCore + v});
+    }
+  const TGraph g = MakeGraph(2 * kCore, false, edges);
+  int pumps = 0;
+  SearchControl control;
+  control.pump = [&] { ++pumps; };
+  TArrG list;
+  SearchDvusvyaz(g, control, list);
+  EXPECT_EQ(list.size(), static_cast<std::size_t>(kCore + 2));  // slot 0, the leaves, the grid
+  EXPECT_GE(pumps, kCore / 64);
+}
+
 // --- Long chains of blocks ---
 
 // A row of copies of one small graph sharing a vertex with the next: copy i uses the
