@@ -16,6 +16,7 @@
 #include "core/connectivity.h"
 #include "core/fund.h"
 #include "core/max_flow.h"
+#include "core/report.h"
 #include "core/sets.h"
 #include "literal/connectivity_literal.h"
 #include "literal/max_flow_literal.h"
@@ -48,15 +49,24 @@ void Flow(benchmark::State& state, std::shared_ptr<TGraph> g, bool literal) {
   state.counters["value"] = static_cast<double>(value);
 }
 
+// The fundamental cycles and cuts as the window and the report compute them (the tab's lists
+// of numbers; the components before them are not timed).
 void Fund(benchmark::State& state, std::shared_ptr<TGraph> g) {
-  int cycles = 0, cuts = 0;
+  const SearchControl control;
+  std::size_t cycles = 0, cuts = 0;
   for (auto _ : state) {
-    TArrG a, b;
-    cycles = SearchFundCycles(*g, a);
-    cuts = SearchFundRazrez(*g, b);
+    state.PauseTiming();
+    TFullReport report = StartReport(*g, control);
+    state.ResumeTiming();
+    ComputeTab(TTabId::kFundamental, report, control);
+    cycles = report.fund->cycles.size();
+    cuts = report.fund->cuts.size();
+    state.PauseTiming();
+    report = {};
+    state.ResumeTiming();
   }
-  state.counters["cycles"] = cycles;
-  state.counters["cuts"] = cuts;
+  state.counters["cycles"] = static_cast<double>(cycles);
+  state.counters["cuts"] = static_cast<double>(cuts);
 }
 
 void Nezav(benchmark::State& state, std::shared_ptr<TGraph> g) {
