@@ -37,21 +37,6 @@ class CertificatesTest : public WindowTest {
       ASSERT_TRUE(g.Create(g.V[static_cast<std::size_t>(p1)], g.V[static_cast<std::size_t>(p2)]));
     form->GraphChanged();
   }
-  void Open(QWidget* page) {
-    PageControl& pages = *form->spSkinPageControl1;
-    pages.SetCurrentIndex(pages.IndexOf(page));
-    ASSERT_EQ(pages.CurrentPage(), page);
-  }
-  int HighlightPixels() const {
-    const TColor c = form->arrcol.sele;
-    const QRgb want = qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-    const QImage& img = form->imgGraph->Image();
-    int count = 0;
-    for (int y = 0; y < img.height(); ++y)
-      for (int x = 0; x < img.width(); ++x)
-        if ((img.pixel(x, y) & 0xFFFFFF) == (want & 0xFFFFFF)) ++count;
-    return count;
-  }
   static QPoint RowPoint(const ResultList* list, int row) {
     return list->visualRect(list->model()->index(row, 0)).center();
   }

@@ -5,7 +5,6 @@
 #include <sstream>
 #include <vector>
 
-#include "app/page_control.h"
 #include "window_fixture.h"
 
 namespace uz::app {
@@ -254,8 +253,7 @@ TEST_F(EdgeMenuTest, TriangleWeightEditRefreshesTheMinimalTree) {
   ASSERT_EQ(form->MainGraph->ECount(), 3);
   form->Page<ParametersPage>().ChkVzves->setChecked(true);
   SpanningTreesPage& trees = form->Page<SpanningTreesPage>();
-  PageControl& pages = *form->spSkinPageControl1;
-  pages.SetCurrentIndex(pages.IndexOf(&trees));
+  Open(&trees);
   const auto shown = [&] {
     QStringList texts;
     for (int i = 0; i < trees.LBMinOstov->count(); ++i) texts << trees.LBMinOstov->Text(i);

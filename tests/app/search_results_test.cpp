@@ -48,11 +48,6 @@ class LongSearchTest : public WindowTest {
   RoutesPage& Routes() const { return form->Page<RoutesPage>(); }
   SpanningTreesPage& Trees() const { return form->Page<SpanningTreesPage>(); }
 
-  void Open(QWidget* page) {
-    PageControl& pages = *form->spSkinPageControl1;
-    pages.SetCurrentIndex(pages.IndexOf(page));
-    ASSERT_EQ(pages.CurrentPage(), page);
-  }
   // The complete graph on n vertices as the working graph, refreshed.
   void Complete(int n) {
     form->MainGraph->Create(n);

@@ -43,11 +43,6 @@ class StepViewTest : public WindowTest, public ::testing::WithParamInterface<Ste
     for (const auto& e : c.edges) g.Create(g.V[e[0]], g.V[e[1]])->ves = e[2];
     form->GraphChanged();
   }
-  void Open(QWidget* page) {
-    PageControl& pages = *form->spSkinPageControl1;
-    pages.SetCurrentIndex(pages.IndexOf(page));
-    ASSERT_EQ(pages.CurrentPage(), page);
-  }
   static void Choose(QComboBox* box, int vertex) {
     const int i = box->findText(QStringLiteral("v%1").arg(vertex));
     ASSERT_GE(i, 0) << vertex;

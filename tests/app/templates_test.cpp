@@ -23,10 +23,6 @@ using uz::testing_support::WriteFile;
 
 class TemplatesTest : public WindowTest {
  protected:
-  void Open(QWidget* page) {
-    PageControl& pages = *form->spSkinPageControl1;
-    pages.SetCurrentIndex(pages.IndexOf(page));
-  }
   QAction* MenuEntry(const char* name) {
     for (QAction* a : form->Page<TemplatesPage>().PopupOpenGraph->actions())
       if (a->objectName() == QLatin1String(name)) return a;

@@ -11,6 +11,7 @@
 
 #include "app/graph_view.h"
 #include "app/main_window.h"
+#include "app/page_control.h"
 #include "app/pages/connectivity_page.h"
 #include "app/pages/fundamental_page.h"
 #include "app/pages/matrices_page.h"
@@ -55,6 +56,24 @@ class WindowTest : public ::testing::Test {
   std::string File(const std::string& name) const { return dir_.File(name); }
 
   GraphView* Area() { return form->imgGraph; }
+
+  /// Opens the tab that shows `page`.
+  void Open(QWidget* page) {
+    PageControl& pages = *form->spSkinPageControl1;
+    pages.SetCurrentIndex(pages.IndexOf(page));
+    ASSERT_EQ(pages.CurrentPage(), page);
+  }
+  /// Pixels of the drawing in the highlight colour.
+  int HighlightPixels() const {
+    const TColor c = form->arrcol.sele;
+    const QRgb want = qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+    const QImage& img = form->imgGraph->Image();
+    int count = 0;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x)
+        if ((img.pixel(x, y) & 0xFFFFFF) == (want & 0xFFFFFF)) ++count;
+    return count;
+  }
 
   /// Right-click on empty canvas at (x, y) and pick "Создать вершину".
   void MakeVertex(int x, int y) {
