@@ -795,10 +795,9 @@ std::vector<std::size_t> SortedByText(const TResultStore& sets, std::size_t bloc
   for (std::int32_t v = 0; v <= highest; ++v) byText[v] = v;
   std::sort(byText.begin(), byText.end(),
             [](std::int32_t a, std::int32_t b) { return std::to_string(a) < std::to_string(b); });
-  if (count <= UINT32_MAX) {
-    if (highest <= 32) return SortedByPlace<std::uint64_t>(sets, highest, byText);
-    if (highest <= 96) return SortedByPlace<Wide>(sets, highest, byText);
-  }
+  // Positions are kept in 32 bits: a set search's store holds far fewer results.
+  if (highest <= 32) return SortedByPlace<std::uint64_t>(sets, highest, byText);
+  if (highest <= 96) return SortedByPlace<Wide>(sets, highest, byText);
   std::vector<std::int32_t> rank(byText.size());
   for (std::size_t r = 0; r < byText.size(); ++r) rank[byText[r]] = static_cast<std::int32_t>(r);
 

@@ -25,6 +25,7 @@
 namespace uz::app {
 namespace {
 
+using testing_support::HasPixelNear;
 using testing_support::WindowTest;
 using uz::testing_support::ReadFile;
 using uz::testing_support::WriteFile;
@@ -242,19 +243,6 @@ void ExpectSameLook(const Look& after, const Look& before) {
   EXPECT_EQ(after.fonts, before.fonts);
   ASSERT_EQ(after.geometry.size(), before.geometry.size());
   for (const auto& [path, rect] : before.geometry) EXPECT_EQ(after.geometry.at(path), rect) << path;
-}
-
-// True when some pixel of `image` is within `tolerance` of `colour` in every channel.
-bool HasPixelNear(const QImage& image, const QColor& colour, int tolerance) {
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) {
-      const QColor p = image.pixelColor(x, y);
-      if (std::abs(p.red() - colour.red()) <= tolerance &&
-          std::abs(p.green() - colour.green()) <= tolerance &&
-          std::abs(p.blue() - colour.blue()) <= tolerance)
-        return true;
-    }
-  return false;
 }
 
 class SkinWindowTest : public WindowTest {

@@ -21,6 +21,7 @@
 namespace uz::app {
 namespace {
 
+using testing_support::HasPixelNear;
 using testing_support::WindowTest;
 using uz::testing_support::ReadFile;
 using uz::testing_support::WriteFile;
@@ -35,19 +36,6 @@ std::string Settings(const Colorarray& a) {
   std::string out;
   for (long long x : v) out += std::to_string(x) + ' ';
   return out;
-}
-
-// True when some pixel of `image` is within `tolerance` of `colour` in every channel.
-bool HasPixelNear(const QImage& image, const QColor& colour, int tolerance) {
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) {
-      const QColor p = image.pixelColor(x, y);
-      if (std::abs(p.red() - colour.red()) <= tolerance &&
-          std::abs(p.green() - colour.green()) <= tolerance &&
-          std::abs(p.blue() - colour.blue()) <= tolerance)
-        return true;
-    }
-  return false;
 }
 
 class StartOpenTest : public WindowTest {

@@ -5,6 +5,7 @@
 
 #include <QTest>
 #include <QtWidgets>
+#include <cstdlib>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -29,6 +30,19 @@
 #include "fake_host.h"
 
 namespace uz::app::testing_support {
+
+/// True when some pixel of `image` is within `tolerance` of `colour` in every channel.
+inline bool HasPixelNear(const QImage& image, const QColor& colour, int tolerance) {
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor p = image.pixelColor(x, y);
+      if (std::abs(p.red() - colour.red()) <= tolerance &&
+          std::abs(p.green() - colour.green()) <= tolerance &&
+          std::abs(p.blue() - colour.blue()) <= tolerance)
+        return true;
+    }
+  return false;
+}
 
 class WindowTest : public ::testing::Test {
  protected:
