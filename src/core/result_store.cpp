@@ -233,13 +233,14 @@ void TResultStore::AddVertexSet(std::span<const std::uint64_t> members) {
       out.Varint(count);
       out.Varint(0);
       out.Varint(firstNumber);
-      for (std::size_t b = 0; b < bitBytes; ++b) {
-        // Eight bits from position first + 1 + 8b on, across a word boundary when needed.
+      // The map holds the bits from position first + 1 on, eight bytes of them at a time.
+      for (std::size_t b = 0; b < bitBytes; b += 8) {
         const std::size_t bit = first + 1 + 8 * b;
         const std::size_t w = bit / 64, shift = bit % 64;
         std::uint64_t bits = members[w] >> shift;
-        if (shift > 56 && w + 1 < members.size()) bits |= members[w + 1] << (64 - shift);
-        *out.at++ = static_cast<std::uint8_t>(bits);
+        if (shift != 0 && w + 1 < members.size()) bits |= members[w + 1] << (64 - shift);
+        for (std::size_t k = b; k < std::min(bitBytes, b + 8); ++k, bits >>= 8)
+          *out.at++ = static_cast<std::uint8_t>(bits);
       }
       ++count_;
       return;
@@ -353,6 +354,19 @@ void TResultStore::VertexBits(std::size_t from, std::size_t to, std::size_t word
           // Whole bytes of the map at once: the byte at `base` holds vertices base … base + 7.
           // Without edges the map ends with the record; else where the members run out.
           std::int64_t base = first + 1;
+          // A map that ends with the record and lies inside the bit set: eight bytes of it
+          // at a time.
+          if (ecount == 0 && first >= 0 &&
+              static_cast<std::uint64_t>(first) + 8 * static_cast<std::uint64_t>(end - d.at) <=
+                  limit) {
+            for (std::uint64_t at = static_cast<std::uint64_t>(first); d.at < end; at += 64) {
+              std::uint64_t chunk = 0;
+              for (int k = 0; k < 64 && d.at < end; k += 8) chunk |= std::uint64_t{*d.at++} << k;
+              bits[at / 64] |= chunk << (at % 64);
+              if (at % 64 != 0 && at / 64 + 1 < words) bits[at / 64 + 1] |= chunk >> (64 - at % 64);
+            }
+            break;
+          }
           for (std::size_t k = 1; ecount == 0 ? d.at < end : k < vcount; base += 8) {
             const unsigned byte = *d.at++;
             if (ecount != 0) k += static_cast<std::size_t>(std::popcount(byte));

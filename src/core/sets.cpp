@@ -460,47 +460,55 @@ class CoverCounts {
   std::vector<Word> critical_;
 };
 
-// The same for at most 64 vertices, the counts held as bit slices (slice i: bit i of every
-// vertex's count), so that a member's removal changes all it dominates a word at a time.
+// The same for at most 64 · kWords vertices, the counts held as bit slices (slice i: bit i
+// of every vertex's count), so that a member's removal changes all it dominates a word at a
+// time.
+template <int kWords>
 class SlicedCoverCounts {
  public:
   explicit SlicedCoverCounts(const BitGraph& closed) : closed_(closed) {
-    for (int v = 0; v < closed.n; ++v) Add(closed.Row(v)[0]);
+    for (int v = 0; v < closed.n; ++v) Restore(v);
   }
   void Remove(int v) {
-    Word borrow = closed_.Row(v)[0];
-    for (Word& slice : slices_) {
-      const Word was = slice;
-      slice ^= borrow;
-      borrow &= ~was;
-      if (borrow == 0) break;
+    const Word* row = closed_.Row(v);
+    for (int w = 0; w < kWords; ++w) {
+      Word borrow = row[w];
+      for (auto& slice : slices_) {
+        const Word was = slice[w];
+        slice[w] ^= borrow;
+        borrow &= ~was;
+        if (borrow == 0) break;
+      }
     }
     Update();
   }
   void Restore(int v) {
-    Add(closed_.Row(v)[0]);
-    Update();
-  }
-  const Word* Critical() const { return &critical_; }
-
- private:
-  void Add(Word members) {
-    for (Word& slice : slices_) {
-      const Word was = slice;
-      slice ^= members;
-      members &= was;
-      if (members == 0) break;
+    const Word* row = closed_.Row(v);
+    for (int w = 0; w < kWords; ++w) {
+      Word carry = row[w];
+      for (auto& slice : slices_) {
+        const Word was = slice[w];
+        slice[w] ^= carry;
+        carry &= was;
+        if (carry == 0) break;
+      }
     }
     Update();
   }
+  const Word* Critical() const { return critical_.data(); }
+
+ private:
   void Update() {
-    Word above = 0;
-    for (std::size_t i = 1; i < slices_.size(); ++i) above |= slices_[i];
-    critical_ = slices_[0] & ~above;
+    for (int w = 0; w < kWords; ++w) {
+      Word above = 0;
+      for (std::size_t i = 1; i < slices_.size(); ++i) above |= slices_[i][w];
+      critical_[w] = slices_[0][w] & ~above;
+    }
   }
   const BitGraph& closed_;
-  std::array<Word, 7> slices_{};  // counts up to 127 ≥ 64 members
-  Word critical_ = 0;
+  // Counts up to 2^slices − 1, at least the 64 · kWords members a vertex can have.
+  std::array<std::array<Word, kWords>, std::bit_width(64u * kWords)> slices_{};
+  std::array<Word, kWords> critical_{};
 };
 
 // The dominating sets below the whole vertex set of a graph given as `closed` (row v: v and
@@ -511,7 +519,7 @@ void ReduceDominating(const BitGraph& closed, const SearchControl& control, TRes
   const int n = closed.n;
   const int words = kFixedWords > 0 ? kFixedWords : closed.words;
   // A member can go exactly when nothing it dominates is critical.
-  std::conditional_t<kFixedWords == 1, SlicedCoverCounts, CoverCounts> counts(closed);
+  std::conditional_t<kFixedWords != 0, SlicedCoverCounts<kFixedWords>, CoverCounts> counts(closed);
   // Keeps in `candidates` the members whose removal leaves the current set dominating.
   const auto keepRemovable = [&](Word* candidates) {
     const Word* critical = counts.Critical();
@@ -594,6 +602,8 @@ void SearchDomin(const TGraph& G, const SearchControl& control, TResultStore& li
   for (int v = 0; v < n; ++v) SetBit(closed.Row(v), v);
   if (closed.words == 1)
     ReduceDominating<1>(closed, control, list);
+  else if (closed.words == 2)
+    ReduceDominating<2>(closed, control, list);
   else
     ReduceDominating<0>(closed, control, list);
 }
@@ -715,43 +725,80 @@ void SortOnBits(std::vector<Entry>& entries, int from, int to) {
   }
 }
 
-// Positions of results whose members are among the vertices 1 … highest, by the captions'
-// places in the caption order of all sets of those vertices. That order is the preorder of a
-// tree of sets: below a set whose highest member is x come the sets that add one member
-// y > x, the y in the order of their texts, each followed by its own subtree of
-// 2^(highest − y) sets (a caption sorts before every caption it starts). Each entry is the
-// place above the position (32 bits), so equal sets keep list order: `Packed` is 64 bits
-// wide for up to 32 vertices, else 128 for up to 96. O(r·(k + highest)) for r results of
-// k members.
+// Positions of results whose members are among the vertices 1 … highest (at most 99: one
+// or two digits), by the captions' places in the caption order of all sets of those
+// vertices. That order is the preorder of a tree of sets: below a set whose highest member
+// is x come the sets that add one member y > x, the y in the order of their texts, each
+// followed by its own subtree of W(y) = 2^(highest − y) sets (a caption sorts before every
+// caption it starts). A set m1 < … < mk has the place Σ (1 + before(m(i−1), mi)), m0 = 0,
+// where before(x, y) sums W over the y' > x whose text precedes y's. Each entry is the place
+// above the position (32 bits), so equal sets keep list order: `Packed` is 64 bits wide for
+// up to 32 vertices, else 128 for up to 96. O(r·(highest / 8)) for r results.
 template <class Packed>
 std::vector<std::size_t> SortedByPlace(const TResultStore& sets, std::int32_t highest,
                                        const std::vector<std::int32_t>& byText) {
   const std::size_t count = sets.size();
   const std::size_t side = static_cast<std::size_t>(highest) + 1;
   const int words = WordsFor(highest);
-  // before[x·side + y]: the sets of the subtrees of the members after x that precede y.
-  std::vector<Packed> before(side * side);
-  for (std::int32_t x = 0; x <= highest; ++x) {
-    Packed passed = 0;
-    for (std::int32_t y : byText)
-      if (y > x) {
-        before[x * side + y] = passed;
-        passed += Packed{1} << (highest - y);
-      }
+  const auto weight = [&](std::int32_t y) { return Packed{1} << (highest - y); };
+  // before(x, y) = F(y) − P(x) + E(x, y): F(y) sums W over every y' whose text precedes
+  // y's, P(x) over y' = 1 … x, and E(x, y) over the y' ≤ x whose text follows y's. The
+  // place is therefore Σ (1 + F(y) − P(y)) over the members, plus P of the highest member,
+  // plus Σ E(m(i−1), mi). A smaller number whose text follows a larger one's has one digit
+  // and the larger two, so E(x, y) is 0 for y ≤ 9 and equals E(9, y) for x ≥ 9: each member
+  // y ≥ 10 adds E(9, y), except the lowest one when the member before it is below 9.
+  constexpr std::int32_t kDigitEnd = 9;
+  std::vector<Packed> follows(static_cast<std::size_t>(kDigitEnd + 1) * side);  // E
+  std::vector<Packed> alone(side), upTo(side);                                  // 1 + F − P, P
+  Packed preceding = 0;
+  for (std::size_t r = 0; r < byText.size(); ++r) {
+    const std::int32_t y = byText[r];
+    if (y == 0) continue;
+    alone[y] = 1 + preceding;
+    preceding += weight(y);
+    for (std::size_t earlier = 0; earlier < r; ++earlier) {
+      const std::int32_t z = byText[earlier];
+      for (std::int32_t x = y; x <= kDigitEnd && y < z; ++x) follows[x * side + z] += weight(y);
+    }
   }
-  std::vector<Word> bits(count * words);
-  sets.VertexBits(0, count, static_cast<std::size_t>(words), bits.data());
+  for (std::int32_t y = 1; y <= highest; ++y) {
+    upTo[y] = upTo[y - 1] + weight(y);
+    alone[y] -= upTo[y];
+    if (y > kDigitEnd) alone[y] += follows[kDigitEnd * side + y];
+  }
+  // Σ alone over the members a byte of the bit set holds, for every byte and place.
+  const std::size_t bytes = (static_cast<std::size_t>(highest) + 7) / 8;
+  std::vector<Packed> byByte(bytes * 256);
+  for (std::size_t b = 0; b < bytes; ++b)
+    for (unsigned value = 1; value < 256; ++value) {
+      const unsigned low = static_cast<unsigned>(std::countr_zero(value));
+      const std::size_t y = 8 * b + low + 1;
+      byByte[b * 256 + value] =
+          byByte[b * 256 + (value & (value - 1))] + (y <= side - 1 ? alone[y] : Packed{0});
+    }
+  // The results' bit sets, a slice at a time.
+  constexpr std::size_t kSlice = 4096;
+  std::vector<Word> bits(kSlice * words);
   std::vector<Packed> entries(count);
-  for (std::size_t i = 0; i < count; ++i) {
-    Packed place = 0;
-    std::size_t last = 0;
-    for (int w = 0; w < words; ++w)
-      for (Word b = bits[i * words + w]; b != 0; b &= b - 1) {
-        const std::size_t member = w * kWordBits + std::countr_zero(b) + 1;
-        place += 1 + before[last * side + member];
-        last = member;
-      }
-    entries[i] = place << 32 | i;
+  for (std::size_t from = 0; from < count; from += kSlice) {
+    const std::size_t to = std::min(count, from + kSlice);
+    sets.VertexBits(from, to, static_cast<std::size_t>(words), bits.data());
+    for (std::size_t i = from; i < to; ++i) {
+      const Word* set = bits.data() + (i - from) * words;
+      Packed place = 0;
+      for (std::size_t b = 0; b < bytes; ++b)
+        place += byByte[b * 256 + (set[b / 8] >> (8 * (b % 8)) & 0xff)];
+      int top = -1;
+      for (int w = words - 1; w >= 0 && top < 0; --w)
+        if (set[w] != 0) top = w * kWordBits + kWordBits - 1 - std::countl_zero(set[w]);
+      if (top >= 0) place += upTo[top + 1];
+      const int low = NextBit(set, words, kDigitEnd);  // the lowest member from 10 on
+      const Word digits = set[0] & ((Word{1} << kDigitEnd) - 1);
+      const int before = digits != 0 ? kWordBits - std::countl_zero(digits) : 0;
+      if (low >= 0 && before < kDigitEnd)
+        place += follows[before * side + low + 1] - follows[kDigitEnd * side + low + 1];
+      entries[i] = place << 32 | i;
+    }
   }
   bits = {};
   SortOnBits(entries, 32, 32 + highest);

@@ -594,6 +594,32 @@ TEST(SortedByText, BlocksMergeAsOneSort) {
   }
 }
 
+// Random families at widths around the digit change (9, 10, 11), the byte and word
+// boundaries and the widest set sorted by place: sparse and nearly full sets, sets that start
+// above 9 or skip 9, and sets twice.
+TEST(SortedByText, FamiliesOfEveryWidthSortAsTheirCaptions) {
+  for (const int n : {1, 2, 8, 9, 10, 11, 12, 16, 17, 19, 20, 31, 32, 33, 63, 64, 65, 77, 95, 96}) {
+    std::mt19937 random(static_cast<std::uint32_t>(n));
+    TResultStore list;
+    list.formatter = SpacedCaption;
+    for (int k = 0; k < 400; ++k) {
+      std::vector<std::int32_t> set;
+      const int percent = static_cast<int>(random() % 101);
+      const int from = k % 5 == 0 ? 10 : 1;
+      for (int v = from; v <= n; ++v)
+        if (static_cast<int>(random() % 100) < percent && !(k % 3 == 0 && v == 9)) set.push_back(v);
+      list.Add(set, {});
+      if (k % 11 == 0) list.Add(set, {});
+    }
+    std::vector<std::size_t> expected(list.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) expected[i] = i;
+    std::stable_sort(expected.begin(), expected.end(),
+                     [&](std::size_t a, std::size_t b) { return list.Text(a) < list.Text(b); });
+    SCOPED_TRACE("vertices 1 … " + std::to_string(n) + ", seed " + std::to_string(n));
+    EXPECT_EQ(SortedByText(list), expected);
+  }
+}
+
 TEST(SortedByText, NumbersSortAsTexts) {
   // " v1 v10" < " v1 v2" < " v10" < " v2"
   const TGraph g = MakeGraph(12, {});
