@@ -7,6 +7,7 @@
 #include <deque>
 #include <numeric>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -639,11 +640,21 @@ class BlockTreeSplit {
     int mate;
     int slot;
   };
+  // Neighbour entries of a block sorted by a ranking (`SortedEntries`): for each local id
+  // l, at start[l] … start[l + 1], the entries from l and their targets.
+  struct SortedLinks {
+    std::vector<int> entry, to;
+    int version = 0;  // the block order they follow, 0: another ranking
+    bool withEntries = false;
+  };
   struct Block {
     std::vector<int> verts;  // vertex numbers by local id, increasing
     std::vector<int> start;  // neighbour entries of local id l: start[l] … start[l + 1]
     std::vector<Entry> entries;
-    std::deque<int> order;   // local ids in the block's order in its piece
+    std::vector<std::pair<int, int>> links;  // to and mate of every entry, read by each sort
+    std::deque<int> order;                   // local ids in the block's order in its piece
+    int orderVersion = 0;                    // changes with `order`; never 0 once the order is made
+    SortedLinks sorted;      // the entries by `order`, when its version is orderVersion
     std::vector<int> stamp;  // increasing along `order`: compares two positions in it
     int lastStamp = 0;
     std::vector<int> parent;  // tree parent of every local id in the visit that made it
@@ -745,6 +756,8 @@ class BlockTreeSplit {
         blk.entries[entryAtP1[j]].mate = entryAtP2[j];
         blk.entries[entryAtP2[j]].mate = entryAtP1[j];
       }
+      blk.links.reserve(blk.entries.size());
+      for (const Entry& e : blk.entries) blk.links.push_back({e.to, e.mate});
     }
   }
 
@@ -761,18 +774,35 @@ class BlockTreeSplit {
     list_.push_back(std::move(block));
   }
 
-  // The entries of every local id in the order of their targets in `ranked` (all local
-  // ids): each id is appended, in that order, to the lists of its neighbours. O(size).
-  // Kept in `sorted_` (scratch reused by every visit).
-  const std::vector<int>& SortedEntries(const Block& b, const std::deque<int>& ranked) {
-    sorted_.resize(b.entries.size());
+  // The neighbours of every local id in the order of their targets in `ranked` (all local
+  // ids), and with `withEntries` the entries to them: each id is appended, in that order, to
+  // the lists of its neighbours. O(size). Lists by the block's own order are kept with the
+  // block until that order changes, as the next split of a block visits it by the order the
+  // last visit made; lists by another ranking go to scratch.
+  const SortedLinks& SortedEntries(Block& b, const std::deque<int>& ranked, bool withEntries) {
+    const bool own = &ranked == &b.order;
+    SortedLinks& out = own ? b.sorted : scratchSorted_;
+    if (own && b.orderVersion != 0 && out.version == b.orderVersion &&
+        (out.withEntries || !withEntries))
+      return out;
+    out.version = own ? b.orderVersion : 0;
+    out.withEntries = withEntries;
+    out.to.resize(b.entries.size());
     fill_.assign(b.start.begin(), b.start.end() - 1);
-    for (int v : ranked)
-      for (int i = b.start[v]; i < b.start[v + 1]; ++i) {
-        const Entry& e = b.entries[i];
-        sorted_[fill_[e.to]++] = e.mate;
-      }
-    return sorted_;
+    if (withEntries) {
+      out.entry.resize(b.entries.size());
+      for (int v : ranked)
+        for (int i = b.start[v]; i < b.start[v + 1]; ++i) {
+          const auto [to, mate] = b.links[i];
+          const int at = fill_[to]++;
+          out.entry[at] = mate;
+          out.to[at] = v;
+        }
+    } else {
+      for (int v : ranked)
+        for (int i = b.start[v]; i < b.start[v + 1]; ++i) out.to[fill_[b.links[i].first]++] = v;
+    }
+    return out;
   }
 
   // Stamps of b's order numbered anew 0, 1, … after a visit.
@@ -820,7 +850,7 @@ class BlockTreeSplit {
                std::vector<int>* edges) {
     pacer_.Tick();
     const int k = static_cast<int>(b.verts.size());
-    const std::vector<int>& sorted = SortedEntries(b, ranked);
+    const SortedLinks& sorted = SortedEntries(b, ranked, edges != nullptr);
     std::deque<int>& order = order_;
     std::vector<int>& parent = parent_;
     order.clear();
@@ -828,25 +858,39 @@ class BlockTreeSplit {
     std::vector<char>& seen = seen_;
     seen.assign(static_cast<std::size_t>(k), 0);
     if (skip >= 0) seen[skip] = 1;
-    std::vector<std::pair<int, int>>& frames = frames_;  // local id, next index into `sorted`
-    frames.clear();
+    // The frames below the vertex being visited (local id, next index into `sorted`); that
+    // vertex and its next entry are held apart.
+    std::vector<std::pair<int, int>>& frames = frames_;
+    frames.resize(static_cast<std::size_t>(k));
+    std::size_t depth = 0;
     seen[root] = 1;
     order.push_back(root);
-    frames.emplace_back(root, b.start[root]);
-    while (!frames.empty()) {
-      auto& [v, i] = frames.back();
-      if (i == b.start[v + 1]) {
-        frames.pop_back();
+    char* const isSeen = seen.data();
+    int* const parentOf = parent.data();
+    const int* const start = b.start.data();
+    const int* const to = sorted.to.data();
+    int v = root, i = start[root], end = start[root + 1];
+    for (;;) {
+      if (i == end) {
+        if (depth == 0) break;
+        std::tie(v, i) = frames[--depth];
+        end = start[v + 1];
         continue;
       }
-      const Entry& e = b.entries[sorted[i++]];
-      if (e.to == skip) continue;
-      if (edges && e.out >= 0) edges->push_back(e.out);
-      if (seen[e.to]) continue;
-      seen[e.to] = 1;
-      parent[e.to] = v;
-      order.push_back(e.to);
-      frames.emplace_back(e.to, b.start[e.to]);
+      const int at = i++;
+      const int w = to[at];
+      if (edges && w != skip) {
+        const int out = b.entries[sorted.entry[at]].out;
+        if (out >= 0) edges->push_back(out);
+      }
+      if (isSeen[w]) continue;  // skip is seen from the start
+      isSeen[w] = 1;
+      parentOf[w] = v;
+      order.push_back(w);
+      frames[depth++] = {v, i};
+      v = w;
+      i = start[w];
+      end = start[w + 1];
     }
     if (skip >= 0) order.push_back(skip);
     if (edges && skip >= 0) {
@@ -860,6 +904,7 @@ class BlockTreeSplit {
         if (joining[v] >= 0) edges->push_back(joining[v]);
     }
     std::swap(b.order, order);
+    b.orderVersion = ++orderVersions_;
     std::swap(b.parent, parent);
     Restamp(b);
     b.chain = IsChain(b, skip >= 0);
@@ -873,13 +918,16 @@ class BlockTreeSplit {
     bool any = false;
     for (int v : b.order) any = any || (Open(b.verts[v]) && parentBlock_[b.verts[v]] == blockId);
     if (!any) return;
-    const std::vector<int>& sorted = SortedEntries(b, b.order);
+    const SortedLinks& sorted = SortedEntries(b, b.order, false);
     const std::vector<int>& pos = b.stamp;
+    std::vector<int>& entryTo = fill_;  // y's entry to each neighbour
+    entryTo.resize(b.verts.size());
     for (int y = 0; y < static_cast<int>(b.verts.size()); ++y) {
       if (!Open(b.verts[y]) || parentBlock_[b.verts[y]] != blockId) continue;
+      for (int i = b.start[y]; i < b.start[y + 1]; ++i) entryTo[b.links[i].first] = i;
       int slot = 0;
       for (int i = b.start[y]; i < b.start[y + 1]; ++i) {
-        Entry& e = b.entries[sorted[i]];
+        Entry& e = b.entries[entryTo[sorted.to[i]]];
         if (pos[e.to] < pos[y]) {
           e.slot = 0;
           continue;
@@ -953,6 +1001,7 @@ class BlockTreeSplit {
     const bool settled = b.dirty < 0;
     b.order.pop_front();
     b.order.push_back(c);
+    b.orderVersion = ++orderVersions_;
     b.stamp[c] = ++b.lastStamp;
     b.parent[b.order[0]] = -1;
     b.parent[c] = -1;
@@ -1090,6 +1139,7 @@ class BlockTreeSplit {
     for (Block& b : blocks_) {
       Restamp(b);
       b.chain = IsChain(b);
+      b.orderVersion = ++orderVersions_;
     }
     std::sort(keyed.begin(), keyed.end());
     for (auto [key, id] : keyed)
@@ -1179,7 +1229,9 @@ class BlockTreeSplit {
   std::vector<std::vector<int>> childBlocks_;  // its blocks away from it, in visit order
   int nextPiece_ = 0;
   // Scratch of the visits, kept between them to spare an allocation per visit.
-  std::vector<int> sorted_, fill_, parent_;
+  SortedLinks scratchSorted_;
+  std::vector<int> fill_, parent_;
+  int orderVersions_ = 0;  // the last version given to an order
   std::deque<int> order_;
   std::vector<char> seen_;
   std::vector<std::pair<int, int>> frames_;
