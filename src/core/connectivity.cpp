@@ -652,6 +652,7 @@ class BlockTreeSplit {
     std::vector<int> start;  // neighbour entries of local id l: start[l] … start[l + 1]
     std::vector<Entry> entries;
     std::vector<std::pair<int, int>> links;  // to and mate of every entry, read by each sort
+    std::vector<int> slotted;                // see `Slotted`
     std::deque<int> order;                   // local ids in the block's order in its piece
     int orderVersion = 0;                    // changes with `order`; never 0 once the order is made
     SortedLinks sorted;      // the entries by `order`, when its version is orderVersion
@@ -915,15 +916,13 @@ class BlockTreeSplit {
   // in the visit with everything below it at the slot that child had; the split vertex put
   // last comes after all of y's blocks.
   void UpdateSlots(Block& b, int blockId, int last) {
-    bool any = false;
-    for (int v : b.order) any = any || (Open(b.verts[v]) && parentBlock_[b.verts[v]] == blockId);
-    if (!any) return;
+    const std::vector<int>& slotted = Slotted(b, blockId);
+    if (slotted.empty()) return;
     const SortedLinks& sorted = SortedEntries(b, b.order, false);
     const std::vector<int>& pos = b.stamp;
     std::vector<int>& entryTo = fill_;  // y's entry to each neighbour
     entryTo.resize(b.verts.size());
-    for (int y = 0; y < static_cast<int>(b.verts.size()); ++y) {
-      if (!Open(b.verts[y]) || parentBlock_[b.verts[y]] != blockId) continue;
+    for (int y : slotted) {
       for (int i = b.start[y]; i < b.start[y + 1]; ++i) entryTo[b.links[i].first] = i;
       int slot = 0;
       for (int i = b.start[y]; i < b.start[y + 1]; ++i) {
@@ -940,6 +939,17 @@ class BlockTreeSplit {
         e.slot = slot;
       }
     }
+  }
+
+  // The local ids of b's cut vertices not split at whose block towards the start is b, in
+  // increasing order. A cut vertex only ever leaves that set (once split at, or once a piece
+  // starts at it), so the list made with the blocks is thinned as it is read.
+  const std::vector<int>& Slotted(Block& b, int blockId) const {
+    std::erase_if(b.slotted, [&](int y) {
+      const int v = b.verts[y];
+      return !Open(v) || parentBlock_[v] != blockId;
+    });
+    return b.slotted;
   }
 
   // Whether b's order is one path of its visit's tree, not counting a split vertex put last.
@@ -1150,6 +1160,7 @@ class BlockTreeSplit {
       for (int y = 0; y < static_cast<int>(b.verts.size()); ++y) {
         const int v = b.verts[y];
         if (!Open(v) || parentBlock_[v] != id) continue;
+        b.slotted.push_back(y);
         std::vector<int> keys;
         for (int child : childBlocks_[v])
           keys.push_back(pos[blocks_[child].verts[blocks_[child].order[1]]]);
