@@ -104,35 +104,6 @@ void Report(benchmark::State& state, std::shared_ptr<TGraph> g) {
   state.counters["cuts"] = static_cast<double>(cuts);
 }
 
-// A connected random weighted graph: a random tree (each vertex joined to an earlier one),
-// then further distinct pairs up to m edges, in shuffled order with random directions and
-// weights 1 … 20.
-std::shared_ptr<TGraph> RandomConnected(int n, int m, std::uint32_t seed, bool directed) {
-  std::mt19937 random(seed);
-  std::set<std::pair<int, int>> joined;
-  std::vector<std::pair<int, int>> edges;
-  auto join = [&](int a, int b) {
-    if (a != b && joined.insert({std::min(a, b), std::max(a, b)}).second) edges.push_back({a, b});
-  };
-  for (int v = 2; v <= n; ++v) join(v, 1 + static_cast<int>(random() % (v - 1)));
-  while (static_cast<int>(edges.size()) < m)
-    join(1 + static_cast<int>(random() % n), 1 + static_cast<int>(random() % n));
-  std::shuffle(edges.begin(), edges.end(), random);
-  auto g = std::make_shared<TGraph>();
-  g->Vzves = true;
-  g->Orgraph = directed;
-  for (int v = 1; v <= n; ++v) g->Create(v % 360, v / 360);
-  for (auto [a, b] : edges) {
-    if (random() % 2) std::swap(a, b);
-    auto e = std::make_shared<TRC>();
-    e->p1 = g->V[a];
-    e->p2 = g->V[b];
-    e->ves = 1 + static_cast<std::int32_t>(random() % 20);
-    g->E.push_back(e);
-  }
-  return g;
-}
-
 const int registered = [] {
   for (const auto& [name, g] : bench::StandardGraphs()) {
     benchmark::RegisterBenchmark(("Fund/Fast/" + name).c_str(),
@@ -141,11 +112,11 @@ const int registered = [] {
                                  Run<literal::SearchFundCycles, literal::SearchFundRazrez>, g);
   }
   const std::pair<const char*, std::shared_ptr<TGraph>> large[] = {
-      {"Random2000_10000", RandomConnected(2000, 10000, 1, false)},
-      {"Random10000_100000", RandomConnected(10000, 100000, 2, false)},
-      {"Random10000_100000Directed", RandomConnected(10000, 100000, 2, true)},
-      {"Dense500_99800", RandomConnected(500, 99800, 3, false)},
-      {"TreeLike10000_11000", RandomConnected(10000, 11000, 4, false)},
+      {"Random2000_10000", bench::RandomWeighted(2000, 10000, 1, false)},
+      {"Random10000_100000", bench::RandomWeighted(10000, 100000, 2, false)},
+      {"Random10000_100000Directed", bench::RandomWeighted(10000, 100000, 2, true)},
+      {"Dense500_99800", bench::RandomWeighted(500, 99800, 3, false)},
+      {"TreeLike10000_11000", bench::RandomWeighted(10000, 11000, 4, false)},
   };
   for (const auto& [name, g] : large)
     benchmark::RegisterBenchmark((std::string("Fund/Report/") + name).c_str(), Report, g)

@@ -3,7 +3,10 @@
 // templates, K7, K8, the 4 × 4 grid and sparse connected random graphs of 10, 15 and 20
 // vertices (the first seed from n on whose graph is connected), built once per program.
 
+#include <algorithm>
 #include <memory>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,6 +37,35 @@ inline std::shared_ptr<TGraph> ConnectedRandom(int n, int percent) {
     auto g = std::make_shared<TGraph>(literal::RandomGraph(seed, options));
     if (ComponentsByNumber(*g).size() == 1) return g;
   }
+}
+
+/// A connected random weighted graph: a random tree (each vertex joined to an earlier one),
+/// then further distinct pairs up to m edges, in shuffled order with random directions and
+/// weights 1 … 20.
+inline std::shared_ptr<TGraph> RandomWeighted(int n, int m, std::uint32_t seed, bool directed) {
+  std::mt19937 random(seed);
+  std::set<std::pair<int, int>> joined;
+  std::vector<std::pair<int, int>> edges;
+  auto join = [&](int a, int b) {
+    if (a != b && joined.insert({std::min(a, b), std::max(a, b)}).second) edges.push_back({a, b});
+  };
+  for (int v = 2; v <= n; ++v) join(v, 1 + static_cast<int>(random() % (v - 1)));
+  while (static_cast<int>(edges.size()) < m)
+    join(1 + static_cast<int>(random() % n), 1 + static_cast<int>(random() % n));
+  std::shuffle(edges.begin(), edges.end(), random);
+  auto g = std::make_shared<TGraph>();
+  g->Vzves = true;
+  g->Orgraph = directed;
+  for (int v = 1; v <= n; ++v) g->Create(v % 360, v / 360);
+  for (auto [a, b] : edges) {
+    if (random() % 2) std::swap(a, b);
+    auto e = std::make_shared<TRC>();
+    e->p1 = g->V[a];
+    e->p2 = g->V[b];
+    e->ves = 1 + static_cast<std::int32_t>(random() % 20);
+    g->E.push_back(e);
+  }
+  return g;
 }
 
 inline std::vector<BenchGraph> StandardGraphs() {

@@ -1,12 +1,16 @@
 // The refresh after an edit, as the window runs it: the action (status panel and component
 // lists), then each tab's computation on the same graph, and the whole refresh of every tab.
-// Graphs: the six templates and random graphs of 20 vertices (sparse and dense, fixed seeds).
+// Graphs: the six templates and random graphs of 20 vertices (sparse and dense, fixed seeds);
+// and connected random graphs of 10 000 vertices, sparse (12 000 edges: one large block with
+// many cut vertices) and at the reader's edge limit (100 000), for the action and the tabs
+// that do not stop at a listing limit.
 #include <benchmark/benchmark.h>
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "bench_graphs.h"
 #include "bench_subjects.h"
 #include "core/report.h"
 
@@ -79,6 +83,17 @@ const bool kRegistered = [] {
     benchmark::RegisterBenchmark(("BM_Refresh/" + subject.name + "/All").c_str(),
                                  [subject](benchmark::State& s) { RunAll(s, subject); })
         ->Unit(benchmark::kMicrosecond);
+  }
+  for (const auto& [name, m] :
+       {std::pair{"Random10000_12000", 12000}, {"Random10000_100000", 100000}}) {
+    const auto g = uz::bench::RandomWeighted(10000, m, 5, false);
+    const Subject subject{name, [g] { return uz::bench::Copy(g); }};
+    for (const Step& step : Steps())
+      if (step.tab != uz::TTabId::kSets)
+        benchmark::RegisterBenchmark(
+            ("BM_Refresh/" + subject.name + "/" + step.name).c_str(),
+            [subject, step](benchmark::State& s) { RunStep(s, subject, step); })
+            ->Unit(benchmark::kMillisecond);
   }
   return true;
 }();

@@ -79,13 +79,6 @@ BGraph ToBoost(const SimpleGraph& s, const std::vector<int>* chosen = nullptr) {
   return bg;
 }
 
-bool IsPlanar(const SimpleGraph& s, const std::vector<int>& chosen) {
-  BGraph bg = ToBoost(s, &chosen);
-  // The test numbers edges itself through the index map: make it dense.
-  IndexEdges(bg);
-  return boost::boyer_myrvold_planarity_test(bg);
-}
-
 // The structure of a subdivision: its kind, branch vertices and paths (vertices from 0).
 struct Structure {
   KuratowskiSubgraph::Kind kind;
@@ -179,10 +172,43 @@ std::optional<Structure> Classify(const SimpleGraph& s, const std::vector<int>& 
   return st;
 }
 
-// Drops edges of a non-planar edge set while it stays non-planar. What is left is
-// edge-minimal non-planar, which is a subdivision of K5 or K3,3. Boost's isolation often keeps
-// a few edges more than a subdivision needs. O(k²) for k edges.
-std::vector<int> Thin(const SimpleGraph& s, std::vector<int> chosen) {
+// Whether the edges `edges` of s (positions in s) form a planar graph; when they do not, and
+// `isolated` is given, it gets the edges of a Kuratowski subgraph among them, in increasing
+// position. O(n + k) for k edges.
+bool PlanarOrIsolated(const SimpleGraph& s, const std::vector<int>& edges,
+                      std::vector<int>* isolated) {
+  BGraph bg(static_cast<std::size_t>(s.n));
+  // The test numbers edges itself through the index map: it is dense, a place in `edges`.
+  for (std::size_t i = 0; i < edges.size(); ++i) {
+    const auto [a, b] = s.ends[edges[i]];
+    boost::put(boost::edge_index, bg, boost::add_edge(a, b, bg).first, static_cast<int>(i));
+  }
+  if (!isolated) return boost::boyer_myrvold_planarity_test(bg);
+  std::vector<BEdge> found;
+  if (boost::boyer_myrvold_planarity_test(
+          boost::boyer_myrvold_params::graph = bg,
+          boost::boyer_myrvold_params::kuratowski_subgraph = std::back_inserter(found)))
+    return true;
+  isolated->clear();
+  for (const BEdge& e : found) isolated->push_back(edges[boost::get(boost::edge_index, bg, e)]);
+  std::sort(isolated->begin(), isolated->end());
+  isolated->erase(std::unique(isolated->begin(), isolated->end()), isolated->end());
+  return false;
+}
+
+// Drops edges of a non-planar edge set while it stays non-planar, trying them in order: what
+// is left is edge-minimal non-planar, a subdivision of K5 or K3,3. Boost's isolation often
+// keeps edges more than a subdivision needs, on a large sparse graph thousands of them. So
+// when an edge can go, the set becomes the Kuratowski subgraph Boost isolates without it,
+// and two facts spare most tests, as the set only shrinks and stays non-planar:
+// - an edge with an end of degree one goes: a graph and the graph without a pendant edge are
+//   planar alike;
+// - an edge on a chain (a path through vertices of degree two) whose earlier edge was kept
+//   stays: without either edge the chain's rest is pendant, so both leave the same planar
+//   graph as when that earlier edge was tried, less some edges.
+// An edge tried and kept stays needed, as a subset of a planar graph is planar. About one
+// test is made per chain and per shrinking: O(t·k) for k edges and t tests.
+std::vector<int> Thin(const SimpleGraph& s, const std::vector<int>& chosen) {
   // The chosen edges on their own vertices, so that each test costs O(k), not O(n).
   SimpleGraph small;
   std::unordered_map<int, int> local;
@@ -196,19 +222,64 @@ std::vector<int> Thin(const SimpleGraph& s, std::vector<int> chosen) {
     const int b = at(s.ends[k].second);
     small.ends.emplace_back(a, b);
   }
-  std::vector<int> keep(chosen.size());
-  for (std::size_t i = 0; i < keep.size(); ++i) keep[i] = static_cast<int>(i);
-  for (std::size_t i = 0; i < keep.size();) {
-    std::vector<int> without = keep;
-    without.erase(without.begin() + static_cast<std::ptrdiff_t>(i));
-    if (!IsPlanar(small, without)) {
-      keep = std::move(without);
-    } else {
-      ++i;
+  const int count = static_cast<int>(chosen.size());
+  std::vector<std::vector<int>> incident(static_cast<std::size_t>(small.n));
+  for (int i = 0; i < count; ++i) {
+    incident[small.ends[i].first].push_back(i);
+    incident[small.ends[i].second].push_back(i);
+  }
+  std::vector<char> present(static_cast<std::size_t>(count), 1);
+  std::vector<int> degree(static_cast<std::size_t>(small.n));
+  const auto keepOnly = [&](const std::vector<int>& edges) {
+    std::fill(present.begin(), present.end(), 0);
+    std::fill(degree.begin(), degree.end(), 0);
+    for (int e : edges) {
+      present[e] = 1;
+      ++degree[small.ends[e].first];
+      ++degree[small.ends[e].second];
     }
+  };
+  std::vector<int> rest(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) rest[i] = i;
+  keepOnly(rest);
+  const auto otherEdge = [&](int v, int edge) {
+    for (int e : incident[v])
+      if (e != edge && present[e]) return e;
+    return -1;
+  };
+  // Whether an edge before i lies on i's chain: walked from both ends of i through vertices
+  // of degree two (a chain that closes on itself ends where it began).
+  const auto chainHoldsEarlier = [&](int i) {
+    for (int v : {small.ends[i].first, small.ends[i].second}) {
+      int edge = i;
+      while (degree[v] == 2) {
+        edge = otherEdge(v, edge);
+        if (edge == i) return false;
+        if (edge < i) return true;
+        v = small.ends[edge].first == v ? small.ends[edge].second : small.ends[edge].first;
+      }
+    }
+    return false;
+  };
+  std::vector<int> isolated;
+  for (int i = 0; i < count; ++i) {
+    if (!present[i]) continue;
+    const auto [a, b] = small.ends[i];
+    if (degree[a] == 1 || degree[b] == 1) {
+      present[i] = 0;
+      --degree[a];
+      --degree[b];
+      continue;
+    }
+    if (chainHoldsEarlier(i)) continue;
+    rest.clear();
+    for (int k = 0; k < count; ++k)
+      if (present[k] && k != i) rest.push_back(k);
+    if (!PlanarOrIsolated(small, rest, &isolated)) keepOnly(isolated);
   }
   std::vector<int> out;
-  for (int i : keep) out.push_back(chosen[i]);
+  for (int i = 0; i < count; ++i)
+    if (present[i]) out.push_back(chosen[i]);
   return out;
 }
 

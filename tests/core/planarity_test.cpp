@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <ostream>
+#include <random>
 #include <set>
 #include <sstream>
 #include <string>
@@ -201,6 +202,28 @@ TEST(TestPlanarity, RandomNonPlanarGraphsCertificateIsSubdivision) {
     ExpectKuratowski(g, *r.kuratowski, "seed " + std::to_string(seed));
   }
   EXPECT_GT(nonPlanar, 150);
+}
+
+// Large sparse graphs (a random tree and a fifth as many chords again), where the isolated
+// subgraph runs through thousands of edges and is thinned down to a subdivision.
+TEST(TestPlanarity, LargeSparseGraphsCertificateIsSubdivision) {
+  for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+    std::mt19937 random(seed);
+    const int n = 500 * static_cast<int>(seed);
+    Pairs edges;
+    std::set<std::pair<int, int>> joined;
+    const auto join = [&](int a, int b) {
+      if (a != b && joined.insert(std::minmax(a, b)).second) edges.emplace_back(a, b);
+    };
+    for (int v = 2; v <= n; ++v) join(v, 1 + static_cast<int>(random() % (v - 1)));
+    while (static_cast<int>(edges.size()) < n + n / 5)
+      join(1 + static_cast<int>(random() % n), 1 + static_cast<int>(random() % n));
+    const TGraph g = Make(n, edges);
+    const PlanarityResult r = TestPlanarity(g);
+    ASSERT_FALSE(r.planar) << "seed " << seed;
+    ASSERT_TRUE(r.kuratowski.has_value()) << "seed " << seed;
+    ExpectKuratowski(g, *r.kuratowski, "seed " + std::to_string(seed));
+  }
 }
 
 // Every graph up to 7 vertices (one per isomorphism class, from networkx's atlas) against
