@@ -162,8 +162,8 @@ int HighestBit(const Word* s, int words) {
 }
 
 // Enumerates the maximal independent sets of g in lexicographic order of their increasing
-// member sequences, handing each to emit (members from 0, increasing), which returns false
-// to end the search. Returns false when stopped.
+// member sequences, handing each to emit as a bit set of g.words words (vertex v at bit v),
+// which returns false to end the search. Returns false when stopped.
 //
 // This is the depth-first search that extends a set by ever higher vertices, the branches
 // taken in increasing order. "Free" vertices are neither members nor adjacent to one; a
@@ -195,7 +195,6 @@ bool EnumerateMaximalIndependent(const BitGraph& g, StepClock& clock, Emit&& emi
   std::vector<Word> sets(static_cast<std::size_t>(n + 1) * words);
   std::vector<Word> free(static_cast<std::size_t>(n + 1) * words);
   std::vector<int> cursor(n + 1), bound(n + 1);
-  std::vector<int> members;
   std::vector<Word> commonFree(words);
   const auto setAt = [&](int d) { return sets.data() + static_cast<std::size_t>(d) * words; };
   const auto freeAt = [&](int d) { return free.data() + static_cast<std::size_t>(d) * words; };
@@ -218,9 +217,7 @@ bool EnumerateMaximalIndependent(const BitGraph& g, StepClock& clock, Emit&& emi
     }
     if (IsEmpty(f, words)) {
       ++found;
-      members.clear();
-      for (int k = NextBit(s, words, 0); k >= 0; k = NextBit(s, words, k + 1)) members.push_back(k);
-      if (!emit(std::span<const int>(members))) ended = true;
+      if (!emit(static_cast<const Word*>(s))) ended = true;
       return false;
     }
     if (cut(s, f)) return false;
@@ -355,13 +352,11 @@ std::vector<std::vector<int>> ColourClasses(const TGraph& G, const SearchControl
     bool cutShort = false;
     const bool completed = EnumerateMaximalIndependent(
         g, clock,
-        [&](std::span<const int> set) {
-          int count = 0;
-          for (int v : set) count += (uncoloured[v / kWordBits] & BitOf(v)) != 0;
+        [&](const Word* set) {
+          const int count = CountCommon(set, uncoloured.data(), words);
           if (count > bestCount) {
             bestCount = count;
-            std::fill(best.begin(), best.end(), 0);
-            for (int v : set) SetBit(best.data(), v);
+            std::copy(set, set + words, best.begin());
           }
           return bestCount < remaining;
         },
@@ -408,12 +403,10 @@ void SearchNezav(const TGraph& G, const SearchControl& control, TResultStore& li
   ResetList(list, NezavText);
   const BitGraph g = Relation(G, NumberEdgeEnds(G), Along::kLowToHigh);
   StepClock clock(control);
-  std::vector<std::int32_t> vertices;
-  const bool completed = EnumerateMaximalIndependent(g, clock, [&](std::span<const int> set) {
+  const auto words = static_cast<std::size_t>(g.words);
+  const bool completed = EnumerateMaximalIndependent(g, clock, [&](const Word* set) {
     if (!RoomForOne(0, control, list)) return false;
-    vertices.assign(set.begin(), set.end());
-    for (auto& v : vertices) ++v;
-    list.Add(vertices, {}, SetCode(vertices));
+    list.AddVertexSet({set, words});
     return true;
   });
   Finish(completed, list);
@@ -445,6 +438,14 @@ class CoverCounts {
   void Remove(int v) { Change(v, -1); }
   void Restore(int v) { Change(v, +1); }
   const Word* Critical() const { return critical_.data(); }
+  /// The vertices v dominates.
+  std::span<const int> Covers(int v) const {
+    return {covers_.data() + coverStart_[v], covers_.data() + coverStart_[v + 1]};
+  }
+  /// Whether reading the vertices a member dominates costs less than reading its row.
+  bool SparserThanRows(int words) const {
+    return covers_.size() < static_cast<std::size_t>(count_.size()) * words;
+  }
 
  private:
   void Change(int v, int delta) {
@@ -521,9 +522,20 @@ void ReduceDominating(const BitGraph& closed, const SearchControl& control, TRes
   // A member can go exactly when nothing it dominates is critical.
   std::conditional_t<kFixedWords != 0, SlicedCoverCounts<kFixedWords>, CoverCounts> counts(closed);
   // Keeps in `candidates` the members whose removal leaves the current set dominating.
+  bool byCovers = false;  // what each candidate dominates read as a list, not as its row
+  if constexpr (kFixedWords == 0) byCovers = counts.SparserThanRows(words);
   const auto keepRemovable = [&](Word* candidates) {
     const Word* critical = counts.Critical();
     for (int u = NextBit(candidates, words, 0); u >= 0; u = NextBit(candidates, words, u + 1)) {
+      if constexpr (kFixedWords == 0)
+        if (byCovers) {
+          for (int x : counts.Covers(u))
+            if (critical[x / kWordBits] & BitOf(x)) {
+              ClearBit(candidates, u);
+              break;
+            }
+          continue;
+        }
       const Word* row = closed.Row(u);
       for (int w = 0; w < words; ++w)
         if (row[w] & critical[w]) {
@@ -634,26 +646,28 @@ void SearchKliki(const TGraph& G, const SearchControl& control, TResultStore& li
   std::size_t reference = 0;  // size of the set listed last (at first: of the first set)
   bool first = true;
   std::vector<std::int32_t> vertices, cliqueEdges;
-  const bool completed =
-      EnumerateMaximalIndependent(complement, clock, [&](std::span<const int> set) {
-        if (first) {
-          reference = set.size();
-          first = false;
-        }
-        if (set.size() < reference || set.size() < 3) return true;
-        if (!RoomForOne(0, control, list)) return false;
-        vertices.assign(set.begin(), set.end());
-        for (auto& v : vertices) ++v;
-        cliqueEdges.clear();
-        for (std::size_t b = 1; b < vertices.size(); ++b)
-          for (std::size_t a = 0; a < b; ++a) {
-            auto it = firstEdge.find(key(vertices[b], vertices[a]));
-            if (it != firstEdge.end()) cliqueEdges.push_back(it->second);
-          }
-        list.Add(vertices, cliqueEdges, SetCode(vertices));
-        reference = set.size();
-        return true;
-      });
+  const bool completed = EnumerateMaximalIndependent(complement, clock, [&](const Word* set) {
+    const auto size = static_cast<std::size_t>(CountCommon(set, set, complement.words));
+    if (first) {
+      reference = size;
+      first = false;
+    }
+    if (size < reference || size < 3) return true;
+    if (!RoomForOne(0, control, list)) return false;
+    vertices.clear();
+    for (int w = 0; w < complement.words; ++w)
+      for (Word b = set[w]; b != 0; b &= b - 1)
+        vertices.push_back(w * kWordBits + std::countr_zero(b) + 1);
+    cliqueEdges.clear();
+    for (std::size_t b = 1; b < vertices.size(); ++b)
+      for (std::size_t a = 0; a < b; ++a) {
+        auto it = firstEdge.find(key(vertices[b], vertices[a]));
+        if (it != firstEdge.end()) cliqueEdges.push_back(it->second);
+      }
+    list.Add(vertices, cliqueEdges, SetCode(vertices));
+    reference = size;
+    return true;
+  });
   Finish(completed, list);
 }
 
