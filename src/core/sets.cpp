@@ -33,8 +33,9 @@ void ClearBit(Word* s, int k) {
   s[k / kWordBits] &= ~BitOf(k);
 }
 
-// Lowest member of s that is at least `from`, or −1.
-int NextBit(const Word* s, int words, int from) {
+// Lowest member of s that is at least `from`, or −1. Inlined: the searches call it at every
+// step, mostly with one or two words.
+[[gnu::always_inline]] inline int NextBit(const Word* s, int words, int from) {
   int w = from / kWordBits;
   if (w >= words) return -1;
   Word bits = s[w] & (~Word{0} << (from % kWordBits));
@@ -184,11 +185,11 @@ struct NoCut {
   bool operator()(const Word*, const Word*) const { return false; }
 };
 
-template <class Emit, class Cut = NoCut>
-bool EnumerateMaximalIndependent(const BitGraph& g, StepClock& clock, Emit&& emit,
-                                 Cut&& cut = Cut{}) {
+// `kWords` is g's row width when known at compile time (0: g.words).
+template <int kWords, class Emit, class Cut>
+bool EnumerateMaximalIndependentIn(const BitGraph& g, StepClock& clock, Emit& emit, Cut& cut) {
   const int n = g.n;
-  const int words = g.words;
+  const int words = kWords > 0 ? kWords : g.words;
   if (n == 0) return true;
   // Per depth d: the set, its free vertices, the last chosen vertex, the next candidate to
   // try and the highest candidate worth trying.
@@ -261,6 +262,19 @@ bool EnumerateMaximalIndependent(const BitGraph& g, StepClock& clock, Emit&& emi
   return true;
 }
 
+template <class Emit, class Cut = NoCut>
+bool EnumerateMaximalIndependent(const BitGraph& g, StepClock& clock, Emit&& emit,
+                                 Cut&& cut = Cut{}) {
+  switch (g.words) {
+    case 1:
+      return EnumerateMaximalIndependentIn<1>(g, clock, emit, cut);
+    case 2:
+      return EnumerateMaximalIndependentIn<2>(g, clock, emit, cut);
+    default:
+      return EnumerateMaximalIndependentIn<0>(g, clock, emit, cut);
+  }
+}
+
 void AppendNumber(std::string& text, std::int32_t v) {
   text += " v";
   text += std::to_string(v);
@@ -301,25 +315,42 @@ int CountCommon(const Word* a, const Word* b, int words) {
   return count;
 }
 
-// An upper bound of the independent vertices among `candidates`: the number of cliques of a
-// greedy cover (an independent set holds at most one vertex of each clique).
-int CliqueCoverBound(const BitGraph& g, const Word* candidates, std::vector<Word>& left,
-                     std::vector<Word>& grow) {
-  const int words = g.words;
-  left.assign(candidates, candidates + words);
+// Whether a greedy cover of `candidates` by cliques takes at most `most` cliques: then no
+// independent set holds more than `most` of them (it holds at most one vertex of each
+// clique). The cover stops once it needs more.
+template <int kWords>
+bool CliqueCoverWithinIn(const BitGraph& g, const Word* candidates, int most, Word* left,
+                         Word* grow) {
+  const int words = kWords > 0 ? kWords : g.words;
+  std::copy(candidates, candidates + words, left);
   int cliques = 0;
-  for (int v = NextBit(left.data(), words, 0); v >= 0; v = NextBit(left.data(), words, 0)) {
-    ++cliques;
-    ClearBit(left.data(), v);
+  for (int v = NextBit(left, words, 0); v >= 0; v = NextBit(left, words, 0)) {
+    if (++cliques > most) return false;
+    ClearBit(left, v);
     const Word* row = g.Row(v);
     for (int w = 0; w < words; ++w) grow[w] = left[w] & row[w];
-    for (int u = NextBit(grow.data(), words, 0); u >= 0; u = NextBit(grow.data(), words, u + 1)) {
-      ClearBit(left.data(), u);
+    for (int u = NextBit(grow, words, 0); u >= 0; u = NextBit(grow, words, u + 1)) {
+      ClearBit(left, u);
       const Word* near = g.Row(u);
       for (int w = 0; w < words; ++w) grow[w] &= near[w];
     }
   }
-  return cliques;
+  return true;
+}
+
+bool CliqueCoverWithin(const BitGraph& g, const Word* candidates, int most, std::vector<Word>& left,
+                       std::vector<Word>& grow) {
+  if (most < 0) return false;
+  left.resize(static_cast<std::size_t>(g.words));
+  grow.resize(static_cast<std::size_t>(g.words));
+  switch (g.words) {
+    case 1:
+      return CliqueCoverWithinIn<1>(g, candidates, most, left.data(), grow.data());
+    case 2:
+      return CliqueCoverWithinIn<2>(g, candidates, most, left.data(), grow.data());
+    default:
+      return CliqueCoverWithinIn<0>(g, candidates, most, left.data(), grow.data());
+  }
 }
 
 }  // namespace
@@ -368,9 +399,8 @@ std::vector<std::vector<int>> ColourClasses(const TGraph& G, const SearchControl
             return true;
           }
           for (int w = 0; w < words; ++w) wanted[w] = f[w] & uncoloured[w];
-          return CountCommon(s, uncoloured.data(), words) +
-                     CliqueCoverBound(g, wanted.data(), left, grow) <=
-                 bestCount;
+          return CliqueCoverWithin(
+              g, wanted.data(), bestCount - CountCommon(s, uncoloured.data(), words), left, grow);
         });
     if (!completed) {
       if (how) *how = ColourClassesEnd::kStopped;
