@@ -61,32 +61,52 @@ struct Link {
   int edge;
 };
 
-// Neighbour lists in increasing number. A loop makes a vertex its own neighbour in an
-// undirected graph only, as the adjacency matrix of a directed graph is read without its
-// diagonal.
-std::vector<std::vector<Link>> ComponentLinks(const TGraph& g, const EdgeEnds& ends) {
+// Neighbour lists in increasing number, flat: the links of vertex v are
+// links[start[v] … start[v + 1]]. A loop makes a vertex its own neighbour in an undirected
+// graph only, as the adjacency matrix of a directed graph is read without its diagonal.
+struct ComponentLinkLists {
+  std::vector<int> start;
+  std::vector<Link> links;
+};
+
+ComponentLinkLists ComponentLinks(const TGraph& g, const EdgeEnds& ends) {
   const int n = g.VCount();
-  std::vector<std::vector<Link>> links(static_cast<std::size_t>(n) + 1);
-  for (int j = 1; j <= g.ECount(); ++j) {
-    const int a = ends.p1[j];
-    const int b = ends.p2[j];
-    if (a == 0 || b == 0) continue;
-    if (a == b) {
-      if (!g.Orgraph) links[a].push_back({a, j});
-      continue;
+  const auto each = [&](auto&& add) {
+    for (int j = 1; j <= g.ECount(); ++j) {
+      const int a = ends.p1[j];
+      const int b = ends.p2[j];
+      if (a == 0 || b == 0) continue;
+      if (a == b) {
+        if (!g.Orgraph) add(a, Link{a, j});
+        continue;
+      }
+      add(a, Link{b, j});
+      add(b, Link{a, 0});
     }
-    links[a].push_back({b, j});
-    links[b].push_back({a, 0});
+  };
+  ComponentLinkLists out;
+  std::vector<int> fill(static_cast<std::size_t>(n) + 2, 0);
+  each([&](int v, Link) { ++fill[v + 1]; });
+  for (int v = 1; v <= n; ++v) fill[v + 1] += fill[v];
+  out.links.resize(static_cast<std::size_t>(fill[n + 1]));
+  std::vector<int> first(fill.begin(), fill.end() - 1);
+  each([&](int v, Link l) { out.links[first[v]++] = l; });
+  // Each list sorted and cut to the first link to each neighbour, moved down in place.
+  out.start.assign(static_cast<std::size_t>(n) + 2, 0);
+  const auto key = [](const Link& l) {
+    return std::make_pair(l.to, l.edge == 0 ? INT_MAX : l.edge);
+  };
+  int kept = 0;
+  for (int v = 0; v <= n; ++v) {
+    out.start[v] = kept;
+    const auto from = out.links.begin() + fill[v], to = out.links.begin() + fill[v + 1];
+    std::sort(from, to, [&](const Link& x, const Link& y) { return key(x) < key(y); });
+    for (auto it = from; it != to; ++it)
+      if (it == from || it->to != (it - 1)->to) out.links[kept++] = *it;
   }
-  for (auto& list : links) {
-    auto key = [](const Link& l) { return std::make_pair(l.to, l.edge == 0 ? INT_MAX : l.edge); };
-    std::sort(list.begin(), list.end(),
-              [&](const Link& x, const Link& y) { return key(x) < key(y); });
-    list.erase(std::unique(list.begin(), list.end(),
-                           [](const Link& x, const Link& y) { return x.to == y.to; }),
-               list.end());
-  }
-  return links;
+  out.start[n + 1] = kept;
+  out.links.resize(static_cast<std::size_t>(kept));
+  return out;
 }
 
 // --- Strong components ---
@@ -1295,22 +1315,14 @@ bool ListBlocksByFirstCuts(const TGraph& g, const SearchControl& control, TArrG&
 }  // namespace
 
 EdgeEnds NumberEdgeEnds(const TGraph& g) {
-  std::unordered_map<const TVC*, int> number;
-  number.reserve(g.V.size());
-  for (int i = 1; i <= g.VCount(); ++i)
-    if (g.V[i]) number.emplace(g.V[i].get(), i);
+  const TVertexIndex number(g);
   EdgeEnds ends;
   ends.p1.assign(g.E.size(), 0);
   ends.p2.assign(g.E.size(), 0);
-  auto lookup = [&](const TV& v) {
-    if (!v) return 0;
-    auto it = number.find(v.get());
-    return it == number.end() ? 0 : it->second;
-  };
   for (int j = 1; j <= g.ECount(); ++j) {
     if (!g.E[j]) continue;
-    ends.p1[j] = lookup(g.E[j]->p1);
-    ends.p2[j] = lookup(g.E[j]->p2);
+    ends.p1[j] = number.Of(g.E[j]->p1);
+    ends.p2[j] = number.Of(g.E[j]->p2);
   }
   return ends;
 }
@@ -1326,19 +1338,19 @@ std::vector<ComponentNumbers> ComponentsByNumber(const TGraph& g) {
     ComponentNumbers c;
     seen[r] = 1;
     c.vertices.push_back(r);
-    frames.emplace_back(r, 0);
+    frames.emplace_back(r, links.start[r]);
     while (!frames.empty()) {
       auto& [v, k] = frames.back();
-      if (k == links[v].size()) {
+      if (k == static_cast<std::size_t>(links.start[v + 1])) {
         frames.pop_back();
         continue;
       }
-      const Link l = links[v][k++];
+      const Link l = links.links[k++];
       if (l.edge != 0) c.edges.push_back(l.edge);
       if (seen[l.to]) continue;
       seen[l.to] = 1;
       c.vertices.push_back(l.to);
-      frames.emplace_back(l.to, 0);
+      frames.emplace_back(l.to, links.start[l.to]);
     }
     comps.push_back(std::move(c));
   }

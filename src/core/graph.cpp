@@ -1,6 +1,7 @@
 #include "core/graph.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cmath>
 #include <unordered_map>
@@ -272,6 +273,41 @@ void TGraph::CheckGraph() {
     kept.push_back(E[j]);
   }
   E = std::move(kept);
+}
+
+TVertexIndex::TVertexIndex(const TGraph& g) {
+  // At most half full, so that a probe meets a free slot soon.
+  std::size_t size = 2;
+  while (size < 2 * (static_cast<std::size_t>(g.VCount()) + 1)) size *= 2;
+  slots_.assign(size, {nullptr, 0});
+  shift_ = 64 - std::countr_zero(size);
+  const std::size_t mask = size - 1;
+  for (int i = 1; i <= g.VCount(); ++i) {
+    const TVC* v = g.V[i].get();
+    if (!v) continue;
+    for (std::size_t at = Home(v);; at = (at + 1) & mask) {
+      if (slots_[at].first == v) break;  // held before: the first slot keeps its number
+      if (!slots_[at].first) {
+        slots_[at] = {v, i};
+        break;
+      }
+    }
+  }
+}
+
+std::size_t TVertexIndex::Home(const TVC* v) const {
+  // Fibonacci hashing: the product's high bits mix all of the address.
+  return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(v) * 0x9E3779B97F4A7C15ull) >>
+                                  shift_);
+}
+
+int TVertexIndex::Of(const TVC* v) const {
+  if (!v) return 0;
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t at = Home(v);; at = (at + 1) & mask) {
+    if (slots_[at].first == v) return slots_[at].second;
+    if (!slots_[at].first) return 0;
+  }
 }
 
 }  // namespace uz

@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/colorarray.h"
@@ -292,5 +293,21 @@ struct TPoint {
   int y;
 };
 TPoint CirclePoint(int k, int n);
+
+/// The numbers of a graph's vertices by handle, for reading the ends of many edges: a flat
+/// table with open addressing, made in O(n), each lookup O(1) expected. A handle held in two
+/// slots has the first one's number, as in `Num`.
+class TVertexIndex {
+ public:
+  explicit TVertexIndex(const TGraph& g);
+  /// The number (from 1) of the vertex v points to; 0 for none of the graph's (or null).
+  int Of(const TVC* v) const;
+  int Of(const TV& v) const { return Of(v.get()); }
+
+ private:
+  std::size_t Home(const TVC* v) const;
+  std::vector<std::pair<const TVC*, int>> slots_;  // null: free
+  int shift_ = 64;
+};
 
 }  // namespace uz

@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 #include "core/captions.h"
+#include "core/connectivity.h"
 
 namespace uz {
 
@@ -69,26 +70,6 @@ struct BitGraph {
   }
 };
 
-// The vertex numbers (from 1) of every edge's ends, 0 for an end that is not a vertex of G
-// (the first slot of a handle wins, as in Num).
-struct EdgeEnds {
-  std::vector<std::pair<int, int>> ends;  // ends[j] for edge j; slot 0 unused
-};
-
-EdgeEnds NumberEdgeEnds(const TGraph& G) {
-  std::unordered_map<const TVC*, int> number;
-  number.reserve(G.V.size());
-  for (int i = 1; i <= G.VCount(); ++i) number.emplace(G.V[i].get(), i);
-  const auto lookup = [&](const TV& v) {
-    auto it = number.find(v.get());
-    return it == number.end() ? 0 : it->second;
-  };
-  EdgeEnds result;
-  result.ends.resize(G.E.size());
-  for (int j = 1; j <= G.ECount(); ++j) result.ends[j] = {lookup(G.E[j]->p1), lookup(G.E[j]->p2)};
-  return result;
-}
-
 // Which edges relate two vertices: an undirected graph relates any joined pair; a directed
 // one only along its edges from the lower to the higher number (the independent sets read
 // the adjacency matrix above its diagonal) or from the higher to the lower (the complement
@@ -98,7 +79,7 @@ enum class Along { kLowToHigh, kHighToLow };
 BitGraph Relation(const TGraph& G, const EdgeEnds& edges, Along along) {
   BitGraph g(G.VCount());
   for (int j = 1; j <= G.ECount(); ++j) {
-    const auto [a, b] = edges.ends[j];
+    const int a = edges.p1[j], b = edges.p2[j];
     if (a == 0 || b == 0 || a == b) continue;
     if (G.Orgraph && (along == Along::kLowToHigh) != (a < b)) continue;
     g.Join(a - 1, b - 1);
@@ -636,7 +617,7 @@ void SearchDomin(const TGraph& G, const SearchControl& control, TResultStore& li
   const EdgeEnds edges = NumberEdgeEnds(G);
   BitGraph closed(n);
   for (int j = 1; j <= G.ECount(); ++j) {
-    const auto [a, b] = edges.ends[j];
+    const int a = edges.p1[j], b = edges.p2[j];
     if (a == 0 || b == 0 || a == b) continue;
     SetBit(closed.Row(a - 1), b - 1);
     if (!G.Orgraph) SetBit(closed.Row(b - 1), a - 1);
@@ -666,7 +647,7 @@ void SearchKliki(const TGraph& G, const SearchControl& control, TResultStore& li
     return static_cast<std::uint64_t>(from) << 32 | static_cast<std::uint32_t>(to);
   };
   for (int j = 1; j <= G.ECount(); ++j) {
-    const auto [a, b] = edges.ends[j];
+    const int a = edges.p1[j], b = edges.p2[j];
     if (a == 0 || b == 0) continue;
     firstEdge.emplace(key(a, b), j);
     if (!G.Orgraph) firstEdge.emplace(key(b, a), j);
