@@ -353,5 +353,20 @@ TEST(TGraphStructure, RandomGraphsMatchTheDegreeScan) {
   EXPECT_GT(regular, 10) << "too few regular graphs drawn to test the positive answer";
 }
 
+// The flat index against `Num` on a graph large enough for collisions, with a handle held in
+// two slots (the first one's number), a vertex of another graph and null.
+TEST(TVertexIndex, GraphOf1000NumbersAsNumDoes) {
+  TGraph g;
+  for (int i = 0; i < 1000; ++i) g.Create(i % 360, i / 360);
+  g.V.push_back(g.V[7]);
+  TGraph other;
+  other.Create(5, 5);
+  const TVertexIndex index(g);
+  for (int i = 1; i <= g.VCount(); ++i) ASSERT_EQ(index.Of(g.V[i]), g.Num(g.V[i])) << "slot " << i;
+  EXPECT_EQ(index.Of(g.V[1001]), 7);
+  EXPECT_EQ(index.Of(other.V[1]), 0);
+  EXPECT_EQ(index.Of(static_cast<const TVC*>(nullptr)), 0);
+}
+
 }  // namespace
 }  // namespace uz
