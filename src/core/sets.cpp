@@ -481,35 +481,27 @@ class SlicedCoverCounts {
   explicit SlicedCoverCounts(const BitGraph& closed) : closed_(closed) {
     for (int v = 0; v < closed.n; ++v) Restore(v);
   }
-  void Remove(int v) {
-    const Word* row = closed_.Row(v);
-    for (int w = 0; w < kWords; ++w) {
-      Word borrow = row[w];
-      for (auto& slice : slices_) {
-        const Word was = slice[w];
-        slice[w] ^= borrow;
-        borrow &= ~was;
-        if (borrow == 0) break;
-      }
-    }
-    Update();
-  }
-  void Restore(int v) {
-    const Word* row = closed_.Row(v);
-    for (int w = 0; w < kWords; ++w) {
-      Word carry = row[w];
-      for (auto& slice : slices_) {
-        const Word was = slice[w];
-        slice[w] ^= carry;
-        carry &= was;
-        if (carry == 0) break;
-      }
-    }
-    Update();
-  }
+  void Remove(int v) { Count<-1>(v); }
+  void Restore(int v) { Count<+1>(v); }
   const Word* Critical() const { return critical_.data(); }
 
  private:
+  // Adds kDelta (±1) to the count of everything v dominates: a ripple of borrows or carries
+  // through the slices, a word of vertices at a time.
+  template <int kDelta>
+  void Count(int v) {
+    const Word* row = closed_.Row(v);
+    for (int w = 0; w < kWords; ++w) {
+      Word ripple = row[w];
+      for (auto& slice : slices_) {
+        const Word was = slice[w];
+        slice[w] ^= ripple;
+        ripple &= kDelta < 0 ? ~was : was;
+        if (ripple == 0) break;
+      }
+    }
+    Update();
+  }
   void Update() {
     for (int w = 0; w < kWords; ++w) {
       Word above = 0;
