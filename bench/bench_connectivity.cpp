@@ -6,8 +6,9 @@
 // (paths, triangles in a row, a caterpillar) and the connected random graphs of 10 000
 // vertices with 10 000 and 100 000 edges time the fast block search alone, as do the blocks
 // holding many cut vertices: cycles of 4 000, 5 000 and 10 000 vertices with a leaf on every
-// vertex, and random graphs of 2 000 / 10 000 and 10 000 / 100 000 of which 30 % of the
-// vertices are leaves hung on the rest.
+// vertex, random graphs of 2 000 / 10 000 and 10 000 / 100 000 of which 30 % of the
+// vertices are leaves hung on the rest, and sparse random graphs of 10 000 vertices with
+// 11 000 to 15 000 edges (one large block and trees hung on thousands of its vertices).
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -129,6 +130,8 @@ const int registered = [] {
   many("CycleLeaves10000", CycleWithLeaves(10000));
   many("RandomLeaves10000_100000", RandomWithLeaves(10000, 100000, 3000, 7));
   many("RandomLeaves2000_10000", RandomWithLeaves(2000, 10000, 600, 8));
+  for (int m : {11000, 12000, 15000})
+    many("Sparse10000_" + std::to_string(m), RandomConnected(10000, m, 9));
   for (int n : {12, 20}) {
     auto path = std::make_shared<TGraph>();
     for (int v = 1; v <= n; ++v) path->Create(10 * v, 10);
