@@ -115,6 +115,13 @@ bool Fail(ImportError* error, ImportFault fault, std::string_view text, std::ptr
   return false;
 }
 
+// A caption as UTF-8: the writer takes bytes that are not UTF-8 as Windows-1251, and the
+// reader the same way, so that a saved caption reads back as it was. A leading U+FEFF is a
+// character of the caption, not a byte-order mark: it is kept both ways.
+std::string CaptionText(std::string_view text) {
+  return IsValidUtf8(text) ? std::string(text) : Cp1251ToUtf8(text);
+}
+
 }  // namespace
 
 bool ReadGraphml(TGraph& g, std::string_view text, ImportError* error) {
@@ -185,9 +192,7 @@ bool ReadGraphml(TGraph& g, std::string_view text, ImportError* error) {
   g.Orgraph = directed;
   g.Vzves = weighted.value_or(anyWeight);
   g.Web = network.value_or(anyCapacity);
-  // The writer writes the caption as UTF-8, reading bytes that are not as Windows-1251; the
-  // reader takes them the same way, so that a saved caption reads back as it was.
-  g.comment = DecodeText(caption.value_or(""));
+  g.comment = CaptionText(caption.value_or(""));
   RebuildGraph(g, n, placed ? positions : std::vector<TPoint>{}, edges);
   if (error) *error = {};
   return true;
@@ -231,7 +236,7 @@ std::string WriteGraphml(const TGraph& g) {
   };
   put(graph, "weighted", g.Vzves ? "true" : "false");
   put(graph, "flow_network", g.Web ? "true" : "false");
-  put(graph, "caption", DecodeText(g.comment));  // XML must be UTF-8 throughout
+  put(graph, "caption", CaptionText(g.comment));  // XML must be UTF-8 throughout
   std::unordered_map<const TVC*, int> number;
   for (int i = g.VCount(); i >= 1; --i) number[g.V[i].get()] = i;
   for (int i = 1; i <= g.VCount(); ++i) {

@@ -212,7 +212,8 @@ TEST(ReadGraphml, ForeignFileDefaultsLoopsAndDuplicates) {
 }
 
 // XML turns a raw CR into a line feed on reading, and drops nothing else of a text: every
-// caption reads back exact.
+// caption reads back exact, also one that starts with U+FEFF (a byte-order mark is only
+// one where a file starts).
 class GraphmlCaption : public testing::TestWithParam<const char*> {};
 
 TEST_P(GraphmlCaption, CaptionReadsBackExact) {
@@ -226,7 +227,8 @@ TEST_P(GraphmlCaption, CaptionReadsBackExact) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, GraphmlCaption,
                          testing::Values("a\rb", "конец\r\r", "\r\n\r\n", " ", "\t<&>\n",
-                                         "строка\r\nвторая"));
+                                         "строка\r\nвторая", "\xEF\xBB\xBF ",
+                                         "\xEF\xBB\xBF\xEF\xBB\xBFа"));
 
 // A caption that is not UTF-8 (a file written by a tool in Windows-1251) reads as Windows-1251,
 // as the writer takes such bytes, so that a saved caption stays the same.
