@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <system_error>
-#include <unordered_map>
 #include <vector>
 
 #include "core/atomic_file.h"
@@ -177,16 +176,14 @@ bool ReadAdjacencyListFile(TGraph& g, const std::string& filename, ImportError* 
 
 namespace {
 
-// Vertex numbers by object: the first slot holding a handle gives its number.
+// Vertex numbers of every edge's tail (or head): the first slot holding a handle gives its
+// number.
 std::vector<int> EndNumbers(const TGraph& g, bool head) {
-  std::unordered_map<const TVC*, int> number;
-  for (int i = g.VCount(); i >= 1; --i) number[g.V[i].get()] = i;
+  const TVertexIndex number(g);
   std::vector<int> out(static_cast<std::size_t>(g.ECount()) + 1, 0);
   for (int j = 1; j <= g.ECount(); ++j) {
     const TR& e = g.E[j];
-    const TV& end = head ? e->p2 : e->p1;
-    const auto it = end ? number.find(end.get()) : number.end();
-    out[j] = it == number.end() ? 0 : it->second;
+    out[j] = number.Of(head ? e->p2 : e->p1);
   }
   return out;
 }

@@ -11,22 +11,17 @@ namespace {
 
 // Numbers of g's edges and vertices by object, for lookups in O(1).
 struct Numbering {
-  explicit Numbering(const TGraph& g) {
+  explicit Numbering(const TGraph& g) : vertex(g) {
     edge.reserve(g.E.size());
     for (int j = g.ECount(); j >= 1; --j) edge[g.E[j].get()] = j;  // the first slot wins
-    vertex.reserve(g.V.size());
-    for (int i = g.VCount(); i >= 1; --i) vertex[g.V[i].get()] = i;
   }
   int Edge(const TR& e) const {
     const auto it = edge.find(e.get());
     return it == edge.end() ? 0 : it->second;
   }
-  int Vertex(const TV& v) const {
-    const auto it = vertex.find(v.get());
-    return it == vertex.end() ? 0 : it->second;
-  }
+  int Vertex(const TV& v) const { return vertex.Of(v); }
   std::unordered_map<const TRC*, int> edge;
-  std::unordered_map<const TVC*, int> vertex;
+  TVertexIndex vertex;
 };
 
 template <class Row>

@@ -4,7 +4,6 @@
 #include <bit>
 #include <climits>
 #include <cmath>
-#include <unordered_map>
 #include <unordered_set>
 
 #include "core/captions.h"
@@ -232,12 +231,10 @@ namespace {
 
 // deg(v) of the regularity test for every vertex, in vertex order (index 0 unused).
 std::vector<int> Degrees(const TGraph& g) {
-  std::unordered_map<const TVC*, int> index;
-  for (int i = 1; i <= g.VCount(); ++i) index.emplace(g.V[i].get(), i);
+  const TVertexIndex index(g);
   std::vector<int> deg(static_cast<std::size_t>(g.VCount()) + 1, 0);
   auto bump = [&](const TV& v) {
-    auto it = index.find(v.get());
-    if (it != index.end()) ++deg[it->second];
+    if (const int i = index.Of(v); i > 0) ++deg[i];
   };
   for (int j = 1; j <= g.ECount(); ++j) {
     const TRC& e = *g.E[j];

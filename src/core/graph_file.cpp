@@ -1,7 +1,6 @@
 // The graph file: sections "graph", "V1"…"Vn", "E1"…"Em" of an INI text.
 #include <algorithm>
 #include <string>
-#include <unordered_map>
 
 #include "core/graph.h"
 #include "core/ini_file.h"
@@ -28,18 +27,13 @@ void StoreGraph(const TGraph& g, TIniFile& ini) {
   ini.WriteBool("graph", "Vzves", g.Vzves);
   ini.WriteBool("graph", "Web", g.Web);
   ini.WriteString("graph", "Comment", g.comment);
-  std::unordered_map<const TVC*, int> number;
-  number.reserve(g.V.size());
   for (int i = 1; i <= g.VCount(); ++i) {
-    number.emplace(g.V[i].get(), i);  // the first slot holding a handle gives its number
     const std::string section = VSection(i);
     ini.WriteInteger(section, "X", g.V[i]->x);
     ini.WriteInteger(section, "y", g.V[i]->y);
   }
-  auto num = [&](const TV& v) {
-    auto it = number.find(v.get());
-    return it == number.end() ? 0 : it->second;
-  };
+  const TVertexIndex number(g);  // the first slot holding a handle gives its number
+  auto num = [&](const TV& v) { return number.Of(v); };
   for (int j = 1; j <= g.ECount(); ++j) {
     const std::string section = ESection(j);
     ini.WriteInteger(section, "P1", num(g.E[j]->p1));

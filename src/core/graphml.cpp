@@ -237,8 +237,7 @@ std::string WriteGraphml(const TGraph& g) {
   put(graph, "weighted", g.Vzves ? "true" : "false");
   put(graph, "flow_network", g.Web ? "true" : "false");
   put(graph, "caption", CaptionText(g.comment));  // XML must be UTF-8 throughout
-  std::unordered_map<const TVC*, int> number;
-  for (int i = g.VCount(); i >= 1; --i) number[g.V[i].get()] = i;
+  const TVertexIndex number(g);
   for (int i = 1; i <= g.VCount(); ++i) {
     pugi::xml_node v = graph.append_child("node");
     v.append_attribute("id") = ("n" + std::to_string(i)).c_str();
@@ -247,13 +246,12 @@ std::string WriteGraphml(const TGraph& g) {
   }
   for (int j = 1; j <= g.ECount(); ++j) {
     const TR& e = g.E[j];
-    const auto a = e->p1 ? number.find(e->p1.get()) : number.end();
-    const auto b = e->p2 ? number.find(e->p2.get()) : number.end();
-    if (a == number.end() || b == number.end()) continue;
+    const int a = number.Of(e->p1), b = number.Of(e->p2);
+    if (a == 0 || b == 0) continue;
     pugi::xml_node x = graph.append_child("edge");
     x.append_attribute("id") = ("e" + std::to_string(j)).c_str();
-    x.append_attribute("source") = ("n" + std::to_string(a->second)).c_str();
-    x.append_attribute("target") = ("n" + std::to_string(b->second)).c_str();
+    x.append_attribute("source") = ("n" + std::to_string(a)).c_str();
+    x.append_attribute("target") = ("n" + std::to_string(b)).c_str();
     put(x, "weight", std::to_string(e->ves));
     put(x, "flow", std::to_string(e->potok));
     if (g.Web) put(x, "capacity", std::to_string(e->ves));

@@ -1,5 +1,4 @@
 // Adjacency, incidence and reachability matrices of a graph.
-#include <unordered_map>
 
 #include "core/graph.h"
 
@@ -7,26 +6,13 @@ namespace uz {
 
 namespace {
 
-// Vertex numbers by handle, the first slot of each handle winning as in Num.
-std::unordered_map<const TVC*, int> VertexNumbers(const TGraph& g) {
-  std::unordered_map<const TVC*, int> number;
-  number.reserve(g.V.size());
-  for (int i = 1; i <= g.VCount(); ++i) number.emplace(g.V[i].get(), i);
-  return number;
-}
-
-int Lookup(const std::unordered_map<const TVC*, int>& number, const TV& v) {
-  auto it = number.find(v.get());
-  return it == number.end() ? 0 : it->second;
-}
-
 // Out-neighbours of every vertex by number (both ends for an undirected graph).
 std::vector<std::vector<int>> Successors(const TGraph& g) {
-  const auto number = VertexNumbers(g);
+  const TVertexIndex number(g);
   std::vector<std::vector<int>> next(static_cast<std::size_t>(g.VCount()) + 1);
   for (int j = 1; j <= g.ECount(); ++j) {
-    const int a = Lookup(number, g.E[j]->p1);
-    const int b = Lookup(number, g.E[j]->p2);
+    const int a = number.Of(g.E[j]->p1);
+    const int b = number.Of(g.E[j]->p2);
     if (a == 0 || b == 0) continue;
     next[a].push_back(b);
     if (!g.Orgraph) next[b].push_back(a);
@@ -54,10 +40,10 @@ void Reach(const std::vector<std::vector<int>>& next, int root, std::vector<bool
 TMatrixC TGraph::GetMatrixSm() const {
   const int n = VCount();
   TMatrixC m(n, n);
-  const auto number = VertexNumbers(*this);
+  const TVertexIndex number(*this);
   for (int j = 1; j <= ECount(); ++j) {
-    const int a = Lookup(number, E[j]->p1);
-    const int b = Lookup(number, E[j]->p2);
+    const int a = number.Of(E[j]->p1);
+    const int b = number.Of(E[j]->p2);
     if (a == 0 || b == 0) continue;
     m(a, b) = 1;
     if (!Orgraph) m(b, a) = 1;
@@ -67,10 +53,10 @@ TMatrixC TGraph::GetMatrixSm() const {
 
 TMatrixC TGraph::GetMatrixInc() const {
   TMatrixC m(VCount(), ECount());
-  const auto number = VertexNumbers(*this);
+  const TVertexIndex number(*this);
   for (int j = 1; j <= ECount(); ++j) {
-    const int a = Lookup(number, E[j]->p1);
-    const int b = Lookup(number, E[j]->p2);
+    const int a = number.Of(E[j]->p1);
+    const int b = number.Of(E[j]->p2);
     if (Orgraph) {
       if (a) m(a, j) = 1;
       if (b) m(b, j) = -1;

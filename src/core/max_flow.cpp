@@ -13,20 +13,6 @@ namespace uz {
 
 namespace {
 
-using VertexNumbers = std::unordered_map<const TVC*, std::int32_t>;
-
-VertexNumbers NumberVertices(const TGraph& graph) {
-  VertexNumbers num;
-  num.reserve(graph.V.size());
-  for (int i = 1; i <= graph.VCount(); ++i) num.emplace(graph.V[i].get(), i);
-  return num;
-}
-
-std::int32_t Lookup(const VertexNumbers& num, const TV& v) {
-  auto it = num.find(v.get());
-  return it == num.end() ? 0 : it->second;
-}
-
 std::uint64_t PairKey(std::int32_t a, std::int32_t b) {
   return static_cast<std::uint64_t>(static_cast<std::uint32_t>(a)) << 32 |
          static_cast<std::uint32_t>(b);
@@ -35,11 +21,11 @@ std::uint64_t PairKey(std::int32_t a, std::int32_t b) {
 // The first edge stored for each ordered pair (both orders for an undirected graph), as
 // GetE finds it.
 std::unordered_map<std::uint64_t, std::int32_t> FirstEdges(const TGraph& graph,
-                                                           const VertexNumbers& num) {
+                                                           const TVertexIndex& num) {
   std::unordered_map<std::uint64_t, std::int32_t> first;
   for (int j = 1; j <= graph.ECount(); ++j) {
-    const std::int32_t a = Lookup(num, graph.E[j]->p1);
-    const std::int32_t b = Lookup(num, graph.E[j]->p2);
+    const std::int32_t a = num.Of(graph.E[j]->p1);
+    const std::int32_t b = num.Of(graph.E[j]->p2);
     if (a == 0 || b == 0) continue;
     first.emplace(PairKey(a, b), j);
     if (!graph.Orgraph) first.emplace(PairKey(b, a), j);
@@ -378,7 +364,7 @@ class FlatNetwork {
 }  // namespace
 
 TStreamNetwork::TStreamNetwork(const TGraph& graph) {
-  const VertexNumbers num = NumberVertices(graph);
+  const TVertexIndex num(graph);
   const auto first = FirstEdges(graph, num);
   const std::size_t size = static_cast<std::size_t>(graph.VCount()) + 1;
   near.resize(size);

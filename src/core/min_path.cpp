@@ -3,7 +3,6 @@
 #include <functional>
 #include <queue>
 #include <span>
-#include <unordered_map>
 #include <utility>
 
 #include "core/captions.h"
@@ -33,11 +32,8 @@ struct PathIndex {
   }
 };
 
-PathIndex BuildIndex(const TGraph& g, const std::unordered_map<const TVC*, std::int32_t>& num) {
-  auto lookup = [&](const TV& v) -> std::int32_t {
-    auto it = num.find(v.get());
-    return it == num.end() ? 0 : it->second;
-  };
+PathIndex BuildIndex(const TGraph& g, const TVertexIndex& num) {
+  auto lookup = [&](const TV& v) -> std::int32_t { return num.Of(v); };
   const int n = g.VCount();
   const int m = g.ECount();
   PathIndex index;
@@ -385,16 +381,14 @@ std::int8_t Search(const TGraph& graph, const PathIndex& index, std::int32_t s, 
 std::int8_t SearchMinPath(const TGraph& graph, const TV& S, const TV& F, PGraph& G,
                           std::int64_t& LengthMinPath, MinPathTrace* trace) {
   if (!graph.Vzves || !graph.Orgraph) return kMinPathWrongGraph;
-  std::unordered_map<const TVC*, std::int32_t> num;
-  num.reserve(graph.V.size());
-  for (int i = 1; i <= graph.VCount(); ++i) num.emplace(graph.V[i].get(), i);
-  const auto s = num.find(S.get()), f = num.find(F.get());
-  if (!S || !F || s == num.end() || f == num.end()) return kMinPathNoPath;
+  const TVertexIndex num(graph);
+  const std::int32_t s = num.Of(S), f = num.Of(F);
+  if (s == 0 || f == 0) return kMinPathNoPath;
   const PathIndex index = BuildIndex(graph, num);
   const int n = graph.VCount();
   // Reachability as IsPath decides it, on the index already built.
-  if (!Reachable(index, n, s->second, f->second)) return kMinPathNoPath;
-  return Search(graph, index, s->second, f->second, G, LengthMinPath, trace);
+  if (!Reachable(index, n, s, f)) return kMinPathNoPath;
+  return Search(graph, index, s, f, G, LengthMinPath, trace);
 }
 
 std::int8_t SearchMinPath(const TGraph& graph, const TV& S, const TV& F, PGraph& G,

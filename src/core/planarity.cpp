@@ -41,18 +41,16 @@ struct SimpleGraph {
 SimpleGraph Underlying(const TGraph& g) {
   SimpleGraph s;
   s.n = g.VCount();
-  std::unordered_map<const TVC*, int> index;
-  index.reserve(g.V.size());
-  for (int i = 1; i <= s.n; ++i) index.emplace(g.V[i].get(), i - 1);
+  const TVertexIndex index(g);
   VertexPairSet joined(false);
   for (int j = 1; j <= g.ECount(); ++j) {
     const TR& e = g.E[j];
     if (!e || !e->p1 || !e->p2) continue;
-    const auto a = index.find(e->p1.get());
-    const auto b = index.find(e->p2.get());
-    if (a == index.end() || b == index.end() || a->second == b->second) continue;
-    if (!joined.Insert(a->second, b->second)) continue;
-    s.ends.emplace_back(a->second, b->second);
+    const int a = index.Of(e->p1) - 1;  // vertices from 0
+    const int b = index.Of(e->p2) - 1;
+    if (a < 0 || b < 0 || a == b) continue;
+    if (!joined.Insert(a, b)) continue;
+    s.ends.emplace_back(a, b);
     s.number.push_back(j);
   }
   return s;

@@ -1,7 +1,6 @@
 #include "core/report.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "core/captions.h"
 #include "core/coloring.h"
@@ -17,18 +16,15 @@ namespace uz {
 
 // --- TAnalysed ---
 
-TAnalysed::TAnalysed(const TGraph& g) : graph_(*g.col) {
+TAnalysed::TAnalysed(const TGraph& g) : graph_(*g.col), vnum_(g) {
   graph_.assign(g);
   graph_.Web = g.Web;
-  vnum_.reserve(g.V.size());
   enum_.reserve(g.E.size());
-  for (int i = 1; i <= g.VCount(); ++i) vnum_.emplace(g.V[i].get(), i);
   for (int j = 1; j <= g.ECount(); ++j) enum_.emplace(g.E[j].get(), j);
 }
 
 int TAnalysed::Num(const TV& v) const {
-  auto it = vnum_.find(v.get());
-  return it == vnum_.end() ? 0 : it->second;
+  return vnum_.Of(v);
 }
 
 int TAnalysed::Num(const TR& e) const {
@@ -284,14 +280,8 @@ std::shared_ptr<const TMatrixData> MatrixData(const TGraph& g) {
   d->n = g.VCount();
   d->m = g.ECount();
   d->directed = g.Orgraph;
-  // Vertex numbers by handle, the first slot of each handle winning as in `TGraph::Num`.
-  std::unordered_map<const TVC*, int> number;
-  number.reserve(g.V.size());
-  for (int i = 1; i <= d->n; ++i) number.emplace(g.V[i].get(), i);
-  const auto lookup = [&](const TV& v) {
-    const auto it = number.find(v.get());
-    return it == number.end() ? 0 : it->second;
-  };
+  const TVertexIndex number(g);
+  const auto lookup = [&](const TV& v) { return number.Of(v); };
   d->ends.resize(static_cast<std::size_t>(d->m) + 1);
   d->degree.assign(static_cast<std::size_t>(d->n) + 1, 0);
   std::vector<std::pair<int, int>> arcs;

@@ -35,7 +35,7 @@ class TAnalysed {
 
  private:
   TGraph graph_;
-  std::unordered_map<const TVC*, int> vnum_;
+  TVertexIndex vnum_;
   std::unordered_map<const TRC*, int> enum_;
 };
 

@@ -7,7 +7,6 @@
 #include <memory>
 #include <span>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -29,13 +28,8 @@ struct RouteIndex {
 };
 
 RouteIndex BuildIndex(const TGraph& G) {
-  std::unordered_map<const TVC*, std::int32_t> number;
-  number.reserve(G.V.size());
-  for (int i = 1; i <= G.VCount(); ++i) number.emplace(G.V[i].get(), i);
-  auto lookup = [&](const TV& v) -> std::int32_t {
-    auto it = number.find(v.get());
-    return it == number.end() ? 0 : it->second;
-  };
+  const TVertexIndex number(G);
+  auto lookup = [&](const TV& v) -> std::int32_t { return number.Of(v); };
   RouteIndex index;
   const int m = G.ECount();
   index.p1.assign(static_cast<std::size_t>(m) + 1, 0);

@@ -23,16 +23,14 @@ struct Multigraph {
 Multigraph Underlying(const TGraph& g) {
   Multigraph mg;
   mg.n = g.VCount();
-  std::unordered_map<const TVC*, int> index;
-  index.reserve(g.V.size());
-  for (int i = 1; i <= mg.n; ++i) index.emplace(g.V[i].get(), i - 1);
+  const TVertexIndex index(g);
   for (int j = 1; j <= g.ECount(); ++j) {
     const TR& e = g.E[j];
     if (!e || !e->p1 || !e->p2) continue;
-    const auto a = index.find(e->p1.get());
-    const auto b = index.find(e->p2.get());
-    if (a == index.end() || b == index.end() || a->second == b->second) continue;
-    mg.ends.emplace_back(a->second, b->second);
+    const int a = index.Of(e->p1) - 1;  // vertices from 0
+    const int b = index.Of(e->p2) - 1;
+    if (a < 0 || b < 0 || a == b) continue;
+    mg.ends.emplace_back(a, b);
   }
   mg.around.resize(static_cast<std::size_t>(mg.n));
   for (int k = 0; k < static_cast<int>(mg.ends.size()); ++k) {

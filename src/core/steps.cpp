@@ -383,12 +383,8 @@ class FlowSteps {
   FlowSteps(const TGraph& g, std::int32_t s, std::int32_t t)
       : g_(g), s_(s), t_(t), rec_(StepMethod::kMaxFlow, g.VCount(), g.ECount()) {
     const int n = g.VCount();
-    std::unordered_map<const TVC*, std::int32_t> num;
-    for (int i = 1; i <= n; ++i) num.emplace(g.V[i].get(), i);
-    auto lookup = [&](const TV& v) {
-      auto it = num.find(v.get());
-      return it == num.end() ? 0 : it->second;
-    };
+    const TVertexIndex num(g);
+    auto lookup = [&](const TV& v) { return num.Of(v); };
     tail_.assign(static_cast<std::size_t>(g.ECount()) + 1, 0);
     head_ = tail_;
     std::unordered_map<std::uint64_t, std::int32_t> first;
