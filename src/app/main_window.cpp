@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -9,10 +10,10 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
-#include <QUndoStack>
+#include <QTimer>
 #include <algorithm>
 
-#include "app/form_internal.h"
+#include "app/graph_editor.h"
 #include "app/graph_view.h"
 #include "app/page_control.h"
 #include "app/pages/connectivity_page.h"
@@ -28,13 +29,27 @@
 #include "app/pages/spanning_trees_page.h"
 #include "app/pages/templates_page.h"
 #include "app/result_list.h"
+#include "app/result_lists.h"
 #include "app/status_panel.h"
+#include "app/step_view.h"
 #include "app/ui_host.h"
+#include "app/undo_history.h"
 #include "app/widgets.h"
+#include "app/work_guards.h"
 #include "core/default_ini.h"
+#include "core/draw.h"
+#include "core/edge_list.h"
+#include "core/graphml.h"
 #include "render/qt_canvas.h"
 
 namespace uz::app {
+
+namespace {
+
+const QString kSaveTitle = QStringLiteral("Save file");
+const QString kGraphFilter = QStringLiteral("Graph File (*.bin)");
+
+}  // namespace
 
 TForm1::TForm1(UiHost& host, const AppFolders& folders, QWidget* parent)
     : QWidget(parent), host_(host), folders_(folders) {
@@ -49,11 +64,23 @@ TForm1::TForm1(UiHost& host, const AppFolders& folders, QWidget* parent)
   font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed")});
   font.setPixelSize(11);
   setFont(font);
-  control.pump = [this] { PumpMessages(); };
+  control_.pump = [this] { PumpMessages(); };
+  lists_ = std::make_unique<ResultLists>(*this);
+  history_ = std::make_unique<UndoHistory>(*this, [this] { ShowRestored(); });
   BuildFrame();
-  BuildMenus();
-  BuildUndoMenu();
+  editor_ = std::make_unique<GraphEditor>(*this, *history_, this);
+  GraphEditor* editor = editor_.get();
+  connect(imgGraph, &GraphView::MouseDown, editor,
+          [editor](Qt::MouseButton b, int x, int y) { editor->imgGraphMouseDown(b, x, y); });
+  connect(imgGraph, &GraphView::MouseMove, editor,
+          [editor](int x, int y) { editor->imgGraphMouseMove(x, y); });
+  connect(imgGraph, &GraphView::MouseUp, editor,
+          [editor](Qt::MouseButton b, int x, int y) { editor->imgGraphMouseUp(b, x, y); });
+  BuildSaveMenu();
+  history_->AddEntries(editor_->mnuRec, this);
   BuildPages();
+  editor_->AttachSwitches(Page<ParametersPage>(),
+                          {Page<SpanningTreesPage>().LBMinOstov, Page<RoutesPage>().LBRoute});
   PageControl& tabs = *spSkinPageControl1;
   tabs.SetTabVisible(tabs.IndexOf(&Page<PrintPage>()), false);
   tabs.SetCurrentIndex(tabs.IndexOf(&Page<SpanningTreesPage>()));
@@ -62,74 +89,28 @@ TForm1::TForm1(UiHost& host, const AppFolders& folders, QWidget* parent)
   Page<SettingsPage>().ApplyCurrentSkin();
   FormCreate();
   // The graph undo starts from.
-  RecordStep();
+  history_->RecordStep();
 }
 
-TForm1::~TForm1() {
-  // The stack goes first, while the entries it updates still exist.
-  undo_->disconnect(this);
-  delete undo_;
-}
+TForm1::~TForm1() = default;
 
 void TForm1::BuildFrame() {
   imgGraph = new GraphView(kAreaSize, kAreaSize, this);
   imgGraph->setObjectName("imgGraph");
   imgGraph->move(0, 0);
-  connect(imgGraph, &GraphView::MouseDown, this,
-          [this](Qt::MouseButton b, int x, int y) { imgGraphMouseDown(b, x, y); });
-  connect(imgGraph, &GraphView::MouseMove, this, [this](int x, int y) { imgGraphMouseMove(x, y); });
-  connect(imgGraph, &GraphView::MouseUp, this,
-          [this](Qt::MouseButton b, int x, int y) { imgGraphMouseUp(b, x, y); });
   spSkinPanel1 = Place(new StatusPanel(this), "spSkinPanel1", 0, 363, 360, 50);
   spSkinButton1 = MakeButton(this, "spSkinButton1", QStringLiteral("Помощь"), 156, 415, 75, 16);
   connect(spSkinButton1, &QPushButton::clicked, this, [this] { spSkinButton1Click(); });
   spSkinPageControl1 = Place(new PageControl(this), "spSkinPageControl1", 359, 0, 487, 430);
 }
 
-QMenu* TForm1::MakeMenu(const char* name) {
-  auto* menu = new QMenu(this);
-  menu->setObjectName(name);
-  return menu;
-}
-
-QAction* TForm1::MenuEntry(QMenu* menu, const char* name, const QString& text,
-                           std::function<void()> handler) {
-  QAction* action = menu->addAction(text);
-  action->setObjectName(name);
-  if (handler) connect(action, &QAction::triggered, this, std::move(handler));
-  return action;
-}
-
-void TForm1::BuildMenus() {
-  auto entry = [this](QMenu* menu, const char* name, const char* text, void (TForm1::*handler)()) {
-    return MenuEntry(menu, name, Q(text),
-                     handler ? std::function<void()>([this, handler] { (this->*handler)(); })
-                             : std::function<void()>());
-  };
-  MnuV = MakeMenu("MnuV");
-  mnuDeV = entry(MnuV, "mnuDeV", "Удалить", &TForm1::mnuDeVClick);
-  mnuCommentV = entry(MnuV, "mnuCommentV", "Комментарий", &TForm1::mnuCommentVClick);
-  mnuIconV = entry(MnuV, "mnuIconV", "Иконка", nullptr);
-  mnuCommentV->setEnabled(false);
-  mnuIconV->setEnabled(false);
-
-  MnuE = MakeMenu("MnuE");
-  mnuDelE = entry(MnuE, "mnuDelE", "Удалить", &TForm1::mnuDelEClick);
-  MnuVesE = entry(MnuE, "MnuVesE", "Вес", &TForm1::MnuVesEClick);
-  mnuPotok = entry(MnuE, "mnuPotok", "Поток", &TForm1::mnuPotokClick);
-  mnuPotok->setEnabled(false);
-
-  mnuRec = MakeMenu("mnuRec");
-  MnuClear = entry(mnuRec, "MnuClear", "Очистить", &TForm1::MnuClearClick);
-  MnuCreateV = entry(mnuRec, "MnuCreateV", "Создать вершину", &TForm1::mnuCreateVClick);
-  // The shortcut also acts while the menu is closed, at the last release point.
-  MnuCreateV->setShortcut(QKeySequence(Qt::Key_F2));
-  MnuCreateV->setShortcutContext(Qt::WindowShortcut);
-  addAction(MnuCreateV);
-  mnuSaveGraph = entry(mnuRec, "mnuSaveGraph", "Сохранить граф", &TForm1::btnSaveGraphClick);
-  mnuSaveGraphml = MenuEntry(mnuRec, "mnuSaveGraphml", QStringLiteral("Сохранить как GraphML"),
+void TForm1::BuildSaveMenu() {
+  QMenu* menu = editor_->mnuRec;
+  mnuSaveGraph = MenuEntry(menu, "mnuSaveGraph", QStringLiteral("Сохранить граф"),
+                           [this] { btnSaveGraphClick(); });
+  mnuSaveGraphml = MenuEntry(menu, "mnuSaveGraphml", QStringLiteral("Сохранить как GraphML"),
                              [this] { mnuSaveGraphmlClick(); });
-  N2 = entry(mnuRec, "N2", "Сохранить изображение", &TForm1::N2Click);
+  N2 = MenuEntry(menu, "N2", QStringLiteral("Сохранить изображение"), [this] { N2Click(); });
 }
 
 void TForm1::BuildPages() {
@@ -151,53 +132,48 @@ void TForm1::BuildPages() {
 void TForm1::AddPage(TabPage* page) {
   pages_.push_back(page);
   spSkinPageControl1->AddPage(page, Q(uz::Tab(page->Tab()).caption));
-  for (ResultList* list : page->findChildren<ResultList*>()) {
-    connect(list, &ResultList::Hovered, this,
-            [this, list](QPoint at) { LBRouteMouseMove(list, at); });
-    connect(list, &ResultList::Left, this, [this] { LbOstovMouseLeave(); });
-    SaveListMenu(list);
-  }
+  for (ResultList* list : page->findChildren<ResultList*>()) lists_->Attach(list);
 }
 
 // --- Start-up and shut-down ---
 
 void TForm1::FormCreate() {
-  arrcol = Colorarray{};
-  MainGraph = std::make_shared<TGraph>(arrcol);
+  settings_ = Colorarray{};
+  graph_ = std::make_shared<TGraph>(settings_);
   SettingsPage& settings = Page<SettingsPage>();
   TemplatesPage& templates = Page<TemplatesPage>();
   defaultIni_ = ChooseDefaultIni(folders_);
   if (!defaultIni_.read.isEmpty()) {
     const AppState state = ReadDefaultIni(defaultIni_.read.toStdString());
-    arrcol.filesave = state.fileopt;
+    settings_.filesave = state.fileopt;
     for (const std::string& file : state.recent) templates.lbtmpOpenGraph->addItem(Q(file));
   }
   // Without an options file to read (none recorded yet, or it is gone) the start takes the
   // standard values, as the first start did; reading nothing would give a file's defaults on
   // reading, which differ from them.
-  const QFileInfo options(Q(arrcol.filesave));
-  if (!arrcol.filesave.empty() && options.isFile() && options.isReadable())
+  const QFileInfo options(Q(settings_.filesave));
+  if (!settings_.filesave.empty() && options.isFile() && options.isReadable())
     settings.btnReloadoptionsClick();
   else
     settings.btnDefaultOptionsClick();
-  arrcol.he = imgGraph->height();
-  arrcol.wi = imgGraph->width();
+  settings_.he = imgGraph->height();
+  settings_.wi = imgGraph->width();
   {
     QtCanvas canvas(imgGraph->Image());
     canvas.Rectangle(0, 0, imgGraph->width(), imgGraph->height());
   }
   imgGraph->update();
-  arrcol.scale = 100;
-  arrcol.dx = arrcol.dy = arrcol.x0 = arrcol.y0 = 0;
+  settings_.scale = 100;
+  settings_.dx = settings_.dy = settings_.x0 = settings_.y0 = 0;
   ParametersPage& parameters = Page<ParametersPage>();
-  parameters.btnColoring->setEnabled(!MainGraph->Orgraph);
-  parameters.btnCreatereb->setEnabled(MainGraph->Orgraph);
+  parameters.btnColoring->setEnabled(!graph_->Orgraph);
+  parameters.btnCreatereb->setEnabled(graph_->Orgraph);
   action();
 }
 
 bool TForm1::FormClose() {
   AppState state;
-  state.fileopt = arrcol.filesave;
+  state.fileopt = settings_.filesave;
   const QListWidget& recent = *Page<TemplatesPage>().lbtmpOpenGraph;
   for (int i = 0; i < recent.count(); ++i)
     state.recent.push_back(recent.item(i)->text().toStdString());
@@ -254,7 +230,7 @@ void TForm1::ShowError(const QString& text) {
 // --- From an edit to the screen ---
 
 void TForm1::GraphChanged() {
-  RecordStep();
+  history_->RecordStep();
   // The picture first, so the change shows while a long refresh runs.
   Redraw();
   action();
@@ -263,13 +239,13 @@ void TForm1::GraphChanged() {
 void TForm1::action() {
   Busy busy(*this);
   RefreshHold hold(*this);
-  report_ = std::make_shared<TFullReport>(StartReport(*MainGraph, hold.control));
+  report_ = std::make_shared<TFullReport>(StartReport(*graph_, hold.control));
   const TEnabledParts& on = report_->action->enabled;
   PageControl& tabs = *spSkinPageControl1;
   tabs.SetTabEnabled(tabs.IndexOf(&Page<PlanarityPage>()), on.planarTab);
   tabs.SetTabEnabled(tabs.IndexOf(&Page<SpanningTreesPage>()), on.ostovTab);
   tabs.SetTabEnabled(tabs.IndexOf(&Page<NetworkPage>()), on.webTab);
-  UpdateEdgeMenu();
+  editor_->UpdateEdgeMenu();
   spSkinPanel1->ShowAction(*report_);
   for (TabPage* page : pages_) page->ShowAction(*report_);
   spSkinPageControl1Change();
@@ -293,15 +269,147 @@ void TForm1::Hold(bool flag) {
   if (flag && holdDepth_ > 1) return;
   if (!flag && !enabled) return;
   imgGraph->setEnabled(enabled);
-  for (QAction* a : {mnuDeV, mnuDelE, MnuVesE, MnuClear, MnuCreateV}) a->setEnabled(enabled);
+  editor_->SetEditingEnabled(enabled);
   for (TabPage* page : pages_) page->SetEditingEnabled(enabled);
-  UpdateUndoEntries();
-  UpdateEdgeMenu();
+  history_->UpdateEntries();
+  editor_->UpdateEdgeMenu();
 }
 
 void TForm1::PumpMessages() {
   Busy busy(*this);
   QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void TForm1::WorkStarted() {
+  ++busyDepth_;
+}
+
+void TForm1::WorkEnded() {
+  if (--busyDepth_ == 0 && closePending_) QTimer::singleShot(0, this, [this] { close(); });
+}
+
+// --- The working graph and the question before it is replaced ---
+
+GraphSwitches TForm1::Switches() const {
+  const ParametersPage& switches = Page<ParametersPage>();
+  return {switches.ChkOrgraph->isChecked(), switches.ChkVzves->isChecked()};
+}
+
+void TForm1::SyncSwitchesWithGraph() {
+  Page<ParametersPage>().FollowGraph();
+  editor_->UpdateEdgeMenu();
+}
+
+void TForm1::ShowRestored() {
+  SyncSwitchesWithGraph();
+  ParametersPage& parameters = Page<ParametersPage>();
+  if (graph_->Web) {
+    // A network shows both switches ticked, as when it was switched on.
+    parameters.SetCheckedQuietly(parameters.ChkVzves, true);
+    parameters.SetCheckedQuietly(parameters.ChkOrgraph, true);
+  }
+  GraphChanged();
+}
+
+void TForm1::MarkSaved() {
+  history_->MarkSaved();
+}
+
+bool TForm1::ConfirmDiscard() {
+  // A graph without vertices loses nothing worth a question.
+  if (history_->IsClean() || graph_->VCount() == 0) return true;
+  switch (host_.AskYesNoCancel(this, windowTitle(),
+                               QStringLiteral("Граф изменен. Сохранить изменения?"))) {
+    case QMessageBox::Yes:
+      if (!SaveGraphFile(*graph_)) return false;
+      MarkSaved();
+      return true;
+    case QMessageBox::No:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// --- Saving ---
+
+bool TForm1::SaveGraphFile(const TGraph& g) {
+  const QString name = host_.SaveFileName(this, kSaveTitle, kGraphFilter, QStringLiteral("bin"));
+  if (name.isEmpty()) return false;
+  try {
+    g.SaveTofile(name.toStdString());
+  } catch (const std::exception& e) {
+    // A file that was not written is said so, and does not join the recent graphs.
+    ShowError(QString::fromUtf8(e.what()));
+    return false;
+  }
+  Page<TemplatesPage>().AddRecentGraph(name);
+  return true;
+}
+
+void TForm1::btnSaveGraphClick() {
+  if (SaveGraphFile(*graph_)) MarkSaved();
+}
+
+void TForm1::mnuSaveGraphmlClick() {
+  const QString name = host_.SaveFileName(this, kSaveTitle, QStringLiteral("GraphML (*.graphml)"),
+                                          QStringLiteral("graphml"));
+  if (name.isEmpty()) return;
+  try {
+    SaveTextFile(name.toStdString(), WriteGraphml(*graph_));
+  } catch (const std::exception& e) {
+    ShowError(QString::fromUtf8(e.what()));
+  }
+}
+
+void TForm1::N2Click() {
+  lists_->SaveResultImage(nullptr);
+}
+
+// --- Drawing ---
+
+void TForm1::Present() {
+  ++drawCount_;
+  imgGraph->update();
+}
+
+void TForm1::RedrawWith(const std::function<void(TCanvas&)>& after) {
+  {
+    QtCanvas canvas(imgGraph->Image());
+    Draw(*graph_, canvas, *graph_, false);
+    after(canvas);
+  }
+  Present();
+}
+
+void TForm1::Redraw() {
+  RedrawWith([](TCanvas&) {});
+}
+
+void TForm1::Highlight(const PGraph& result) {
+  if (!result) {
+    Redraw();
+    return;
+  }
+  // Arrows as in the main drawing.
+  result->Orgraph = graph_->Orgraph;
+  RedrawWith([&](TCanvas& canvas) { Draw(*result, canvas, *graph_, true); });
+}
+
+void TForm1::DrawPreview(const TGraph& g) {
+  {
+    QtCanvas canvas(imgGraph->Image());
+    Draw(g, canvas, g, false);
+  }
+  Present();
+}
+
+StepView& TForm1::Steps() {
+  // Over the tab pages, beside the drawing.
+  if (!steps_)
+    steps_ =
+        new StepView(*this, QRect(kAreaSize - 1, 0, kClientWidth - kAreaSize + 1, kClientHeight));
+  return *steps_;
 }
 
 }  // namespace uz::app

@@ -9,13 +9,10 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "app/graph_view.h"
-#include "app/main_window.h"
+#include "app/page_host.h"
 #include "app/widgets.h"
 #include "core/captions.h"
-#include "core/draw.h"
 #include "core/steps_draw.h"
-#include "render/qt_canvas.h"
 
 namespace uz::app {
 
@@ -61,20 +58,9 @@ class StepListModel : public QAbstractListModel {
   const StepRecord* record_ = nullptr;
 };
 
-StepView& StepView::Of(TForm1& form) {
-  if (StepView* view = Find(form)) return *view;
-  return *new StepView(form);
-}
-
-StepView* StepView::Find(const TForm1& form) {
-  return form.findChild<StepView*>(QStringLiteral("StepView"), Qt::FindDirectChildrenOnly);
-}
-
-StepView::StepView(TForm1& form) : QWidget(&form), form_(form) {
+StepView::StepView(PageHost& host, const QRect& place) : QWidget(host.Window()), host_(host) {
   setObjectName(QStringLiteral("StepView"));
-  // Over the tab pages, beside the drawing.
-  setGeometry(TForm1::kAreaSize - 1, 0, TForm1::kClientWidth - TForm1::kAreaSize + 1,
-              TForm1::kClientHeight);
+  setGeometry(place);
   setAutoFillBackground(true);
   lblStepTitle = MakeLabel(this, "lblStepTitle", QString(), 8, 4, 470, 18);
   lblStepPosition = MakeLabel(this, "lblStepPosition", QString(), 8, 24, 470, 18);
@@ -126,11 +112,11 @@ StepView::StepView(TForm1& form) : QWidget(&form), form_(form) {
 }
 
 bool StepView::Open(StepMethod method, int start, int end) {
-  if (form_.IsHeld() || IsOpen()) return false;
-  StepRecord record = RecordSteps(*form_.MainGraph, method, start, end);
+  if (host_.IsHeld() || IsOpen()) return false;
+  StepRecord record = RecordSteps(*host_.Graph(), method, start, end);
   if (record.steps.empty()) return false;
   record_ = std::move(record);
-  graph_ = form_.MainGraph;
+  graph_ = host_.Graph();
   player_ = std::make_unique<StepPlayer>(record_);
   model_->SetRecord(&record_);
   lblStepTitle->setText(Q(captions::kStepsButton) + QStringLiteral(": ") + MethodCaption(method) +
@@ -138,7 +124,7 @@ bool StepView::Open(StepMethod method, int start, int end) {
                                                           "сразу к результату)")
                                                .arg(kStepLimit)
                                          : QString()));
-  form_.Hold(true);
+  host_.Hold(true);
   show();
   raise();
   lstSteps->setFocus();
@@ -155,8 +141,8 @@ void StepView::Close() {
   player_.reset();
   record_ = StepRecord{};
   graph_.reset();
-  form_.Hold(false);
-  form_.Redraw();
+  host_.Hold(false);
+  host_.Redraw();
 }
 
 std::size_t StepView::Position() const {
@@ -199,12 +185,9 @@ void StepView::UpdateInterval() {
 
 void StepView::ShowPosition() {
   if (!player_) return;
-  {
-    QtCanvas canvas(form_.imgGraph->Image());
-    Draw(*graph_, canvas, *graph_, false);
-    DrawStepState(*graph_, record_, player_->State(), canvas);
-  }
-  form_.imgGraph->update();
+  // The graph recorded is the working graph: it is held while the view is open.
+  host_.RedrawWith(
+      [this](TCanvas& canvas) { DrawStepState(*graph_, record_, player_->State(), canvas); });
   const std::size_t k = player_->Position();
   const std::size_t n = player_->Steps();
   lblStepPosition->setText(k == 0 ? QStringLiteral("Начало, шагов: %1").arg(n)

@@ -22,16 +22,14 @@ class QTimer;
 
 namespace uz::app {
 
-class TForm1;
+class PageHost;
 class StepListModel;
 
 class StepView : public QWidget {
   Q_OBJECT
  public:
-  /// The window's step view, made hidden on first use.
-  static StepView& Of(TForm1& form);
-  /// The window's step view when one was made, else null.
-  static StepView* Find(const TForm1& form);
+  /// A hidden step view over `host`'s working graph, a child of its window at `place`.
+  StepView(PageHost& host, const QRect& place);
 
   /// Records `method` on the working graph (`start`, `end` as RecordSteps takes them) and
   /// opens the view at the start; false, with nothing opened, when the window holds the graph
@@ -69,7 +67,6 @@ class StepView : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  explicit StepView(TForm1& form);
   /// Handles the view's keys; false for any other key.
   bool Key(int key);
   /// Draws the state, updates the position, the sentence, the list's current row and the
@@ -77,7 +74,7 @@ class StepView : public QWidget {
   void ShowPosition();
   void UpdateInterval();
 
-  TForm1& form_;
+  PageHost& host_;
   PGraph graph_;  // the graph recorded, drawn under the state
   StepRecord record_;
   std::unique_ptr<StepPlayer> player_;

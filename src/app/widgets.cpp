@@ -1,7 +1,9 @@
 #include "app/widgets.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 
 #include "app/result_list.h"
@@ -22,6 +24,20 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, 
 
 ResultList* MakeList(QWidget* parent, const char* name, int x, int y, int w, int h) {
   return Place(new ResultList(parent), name, x, y, w, h);
+}
+
+QMenu* MakeMenu(QWidget* window, const char* name) {
+  auto* menu = new QMenu(window);
+  menu->setObjectName(name);
+  return menu;
+}
+
+QAction* MenuEntry(QMenu* menu, const char* name, const QString& text,
+                   std::function<void()> handler) {
+  QAction* action = menu->addAction(text);
+  action->setObjectName(name);
+  if (handler) QObject::connect(action, &QAction::triggered, action, std::move(handler));
+  return action;
 }
 
 StringGrid* MakeGrid(QWidget* parent, const char* name, int x, int y, int w, int h) {

@@ -3,13 +3,16 @@
 // the controls' texts and lists.
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "core/report.h"
 
+class QAction;
 class QComboBox;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QWidget;
 
@@ -36,6 +39,11 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, 
 ResultList* MakeList(QWidget* parent, const char* name, int x, int y, int w, int h);
 StringGrid* MakeGrid(QWidget* parent, const char* name, int x, int y, int w, int h);
 QComboBox* MakeCombo(QWidget* parent, const char* name, int x, int y, int w, int h);
+/// A pop-up menu of `window` named `name`.
+QMenu* MakeMenu(QWidget* window, const char* name);
+/// Appends the entry `name` to `menu`; `handler` (when given) runs when it is chosen.
+QAction* MenuEntry(QMenu* menu, const char* name, const QString& text,
+                   std::function<void()> handler);
 
 inline QString Q(const std::string& text) {
   return QString::fromStdString(text);

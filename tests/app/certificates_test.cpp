@@ -25,7 +25,7 @@ class CertificatesTest : public WindowTest {
  protected:
   // The graph n: edges (pairs of vertex numbers) with its vertices on a circle, refreshed.
   void Build(int n, const std::vector<std::pair<int, int>>& edges, bool orgraph = false) {
-    TGraph& g = *form->MainGraph;
+    TGraph& g = *form->Graph();
     g.Create();
     g.Orgraph = orgraph;
     for (int i = 0; i < n; ++i) {
@@ -79,7 +79,7 @@ TEST_F(CertificatesTest, NonPlanarGraphListsItsKuratowskiSubgraphThatLightsUpOnH
   const int plain = HighlightPixels();
   QTest::mouseMove(page.lbKuratowski->viewport(), RowPoint(page.lbKuratowski, 0));
   EXPECT_GT(HighlightPixels(), plain + 500) << "ten edges and seven outlines";
-  f.LbOstovMouseLeave();
+  f.Lists().LbOstovMouseLeave();
   EXPECT_EQ(HighlightPixels(), plain);
 }
 
@@ -105,11 +105,11 @@ TEST_F(CertificatesTest, LayoutButtonRedrawsPlanarGraphWithoutCrossingsAsOneChan
   ASSERT_TRUE(page.btnPlanarLayout->isEnabled());
   EXPECT_EQ(page.btnPlanarLayout->text(), "Уложить без пересечений");
   const std::string edgesBefore = Edges();
-  const auto expected = PlanarEmbeddingPositions(*f.MainGraph, f.arrcol);
+  const auto expected = PlanarEmbeddingPositions(*f.Graph(), f.Settings());
   ASSERT_TRUE(expected);
   const int draws = f.DrawCount();
   QTest::mouseClick(page.btnPlanarLayout, Qt::LeftButton);
-  const TGraph& g = *f.MainGraph;
+  const TGraph& g = *f.Graph();
   for (int i = 1; i <= g.VCount(); ++i) {
     EXPECT_EQ(g.V[i]->x, (*expected)[i].x) << "v" << i;
     EXPECT_EQ(g.V[i]->y, (*expected)[i].y) << "v" << i;
@@ -143,7 +143,7 @@ TEST_F(CertificatesTest, FundamentalGridsHoldTheMatricesWithARowPerListEntry) {
   Build(4, {{1, 2}, {2, 3}, {1, 3}, {3, 4}}, true);
   FundamentalPage& page = f.Page<FundamentalPage>();
   Open(&page);
-  const TFundTab fund = ComputeFundTab(Analyse(*f.MainGraph), SearchControl{});
+  const TFundTab fund = ComputeFundTab(Analyse(*f.Graph()), SearchControl{});
   for (const auto& [grid, matrix, list] :
        {std::tuple{page.SGCikl, &fund.cycleMatrix, page.lbfundcycle},
         std::tuple{page.sgkocikl, &fund.cutMatrix, page.lbfundKocycle}}) {
@@ -221,8 +221,8 @@ TEST_F(CertificatesTest, EveryResultListOffersSaveList) {
   std::set<std::string> offered, all;
   // A weighted graph enables the shortest-path list, a network the cut list.
   for (const bool web : {false, true}) {
-    f.MainGraph->Vzves = !web;
-    f.MainGraph->Web = web;
+    f.Graph()->Vzves = !web;
+    f.Graph()->Web = web;
     f.GraphChanged();
     for (TabPage* page : f.Pages())
       for (ResultList* list : page->findChildren<ResultList*>()) {

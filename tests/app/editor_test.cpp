@@ -64,8 +64,8 @@ TEST_P(EditorScenario, GesturesGiveEdgesAndMenus) {
   Run(s.script);
   EXPECT_EQ(Edges(), s.edges);
   EXPECT_EQ(Menus(), s.menus);
-  EXPECT_EQ(form->MainGraph->VCount(), s.vertices);
-  EXPECT_EQ(form->MainGraph->E[0]->p1, nullptr) << "no edge left half-drawn";
+  EXPECT_EQ(form->Graph()->VCount(), s.vertices);
+  EXPECT_EQ(form->Graph()->E[0]->p1, nullptr) << "no edge left half-drawn";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -105,21 +105,21 @@ TEST_F(WindowTest, DragIsClampedToTheAreaShrunkByTheRadius) {
   Start();
   MakeVertex(100, 100);
   LeftDrag(100, 100, 400, -5);
-  const TVC& v = *form->MainGraph->V[1];
+  const TVC& v = *form->Graph()->V[1];
   EXPECT_EQ(v.x, 350);
   EXPECT_EQ(v.y, 10);
   EXPECT_FALSE(v.move);
-  EXPECT_EQ(v.status, form->arrcol.colorV);
+  EXPECT_EQ(v.status, form->Settings().colorV);
 }
 
 TEST_F(WindowTest, DraggedVertexIsDrawnInDragColourThenNormal) {
   Start();
   MakeVertex(100, 100);
   QTest::mousePress(Area(), Qt::LeftButton, {}, QPoint(100, 100));
-  EXPECT_TRUE(form->MainGraph->V[1]->move);
-  EXPECT_EQ(form->MainGraph->V[1]->status, form->arrcol.dragv);
+  EXPECT_TRUE(form->Graph()->V[1]->move);
+  EXPECT_EQ(form->Graph()->V[1]->status, form->Settings().dragv);
   QTest::mouseRelease(Area(), Qt::LeftButton, {}, QPoint(100, 100));
-  EXPECT_EQ(form->MainGraph->V[1]->status, form->arrcol.colorV);
+  EXPECT_EQ(form->Graph()->V[1]->status, form->Settings().colorV);
 }
 
 TEST_F(WindowTest, HoverOnVertexOverEdgeBandHighlightsOnlyTheVertex) {
@@ -127,11 +127,11 @@ TEST_F(WindowTest, HoverOnVertexOverEdgeBandHighlightsOnlyTheVertex) {
   MakeVertex(50, 50);
   MakeVertex(150, 50);
   RightDrag(50, 50, 150, 50);
-  TGraph& g = *form->MainGraph;
+  TGraph& g = *form->Graph();
   // Draw clears hover colours once painted, so look at the picture: the vertex outline
   // pixel is in the hover colour, the edge line in the normal colour.
-  form->arrcol.movev = 0x00FF00;
-  form->arrcol.mevee = 0xFF0000;
+  form->Settings().movev = 0x00FF00;
+  form->Settings().mevee = 0xFF0000;
   QTest::mouseMove(Area(), QPoint(58, 50));  // in the disc of vertex 1, on the edge's band
   const QImage& img = Area()->Image();
   EXPECT_GT(img.pixelColor(50, 40).green(), 100) << "vertex top outline in hover colour";
@@ -143,7 +143,7 @@ TEST_F(WindowTest, HoverOnVertexOverEdgeBandHighlightsOnlyTheVertex) {
   };
   EXPECT_LT(edgePixel().lightness(), 200) << "the edge is drawn";
   EXPECT_LT(edgePixel().blue(), 100) << "edge not in hover colour";
-  EXPECT_EQ(g.V[1]->status, form->arrcol.colorV);
+  EXPECT_EQ(g.V[1]->status, form->Settings().colorV);
   QTest::mouseMove(Area(), QPoint(100, 51));  // on the edge only
   EXPECT_GT(edgePixel().blue(), 128);
   EXPECT_LT(edgePixel().red(), 100);
@@ -166,12 +166,12 @@ TEST_F(WindowTest, CreateVertexByF2AfterClearIsAtOrigin) {
   host.menuChoices.push_back(QStringLiteral("MnuClear"));
   host.askAnswers.push_back(QMessageBox::No);
   RightClick(300, 300);
-  ASSERT_EQ(form->MainGraph->VCount(), 0);
+  ASSERT_EQ(form->Graph()->VCount(), 0);
   form->show();
   QTest::keyClick(form.get(), Qt::Key_F2);
-  ASSERT_EQ(form->MainGraph->VCount(), 1);
-  EXPECT_EQ(form->MainGraph->V[1]->x, 0);
-  EXPECT_EQ(form->MainGraph->V[1]->y, 0);
+  ASSERT_EQ(form->Graph()->VCount(), 1);
+  EXPECT_EQ(form->Graph()->V[1]->x, 0);
+  EXPECT_EQ(form->Graph()->V[1]->y, 0);
 }
 
 TEST_F(WindowTest, MenusOpenAtTheCursorWithTheirEntries) {
@@ -203,7 +203,7 @@ TEST_F(WindowTest, MenusOpenAtTheCursorWithTheirEntries) {
   EXPECT_EQ(e.entries.at("MnuVesE").text, "Вес");
   EXPECT_FALSE(e.entries.at("MnuVesE").enabled) << "the graph is not weighted";
   EXPECT_FALSE(e.entries.at("mnuPotok").enabled);
-  EXPECT_EQ(form->MnuCreateV->shortcut(), QKeySequence(Qt::Key_F2));
+  EXPECT_EQ(form->Editor().MnuCreateV->shortcut(), QKeySequence(Qt::Key_F2));
 }
 
 // A window with the edge 1→2 drawn, ready for the edge menu at the edge's middle.
@@ -214,7 +214,7 @@ class EdgeMenuTest : public WindowTest {
     MakeVertex(50, 50);
     MakeVertex(150, 50);
     RightDrag(50, 50, 150, 50);
-    return *form->MainGraph->E[1];
+    return *form->Graph()->E[1];
   }
   void Pick(const char* entry) {
     host.menuChoices.push_back(QString::fromLatin1(entry));
@@ -250,7 +250,7 @@ TEST_F(EdgeMenuTest, TriangleWeightEditRefreshesTheMinimalTree) {
   MakeVertex(100, 150);
   RightDrag(150, 50, 100, 150);
   RightDrag(100, 150, 50, 50);
-  ASSERT_EQ(form->MainGraph->ECount(), 3);
+  ASSERT_EQ(form->Graph()->ECount(), 3);
   form->Page<ParametersPage>().ChkVzves->setChecked(true);
   SpanningTreesPage& trees = form->Page<SpanningTreesPage>();
   Open(&trees);
@@ -268,7 +268,7 @@ TEST_F(EdgeMenuTest, TriangleWeightEditRefreshesTheMinimalTree) {
     form->action();
     EXPECT_EQ(after, shown()) << "the tab showed the tree of the old weights";
   }
-  EXPECT_EQ(form->MainGraph->E[1]->ves, 1);
+  EXPECT_EQ(form->Graph()->E[1]->ves, 1);
 }
 
 TEST_F(EdgeMenuTest, CapacityBelowFlowAsksAgainPrefilled) {
@@ -307,9 +307,9 @@ TEST_F(EdgeMenuTest, FlowAboveCapacityAsksAgainAndBadTextEndsWithError) {
 
 TEST_F(EdgeMenuTest, NetworkSwitchShowsBoxesTickedButKeepsFlags) {
   MakeEdge();
-  form->MainGraph->V[1]->color = 0x123456;
+  form->Graph()->V[1]->color = 0x123456;
   form->Page<ParametersPage>().chkSet->setChecked(true);
-  TGraph& g = *form->MainGraph;
+  TGraph& g = *form->Graph();
   EXPECT_TRUE(g.Web);
   EXPECT_FALSE(g.Orgraph);
   EXPECT_FALSE(g.Vzves);
@@ -317,8 +317,8 @@ TEST_F(EdgeMenuTest, NetworkSwitchShowsBoxesTickedButKeepsFlags) {
   EXPECT_TRUE(form->Page<ParametersPage>().ChkOrgraph->isChecked());
   EXPECT_FALSE(form->Page<ParametersPage>().ChkVzves->isEnabled());
   EXPECT_FALSE(form->Page<ParametersPage>().ChkOrgraph->isEnabled());
-  EXPECT_EQ(form->MnuVesE->text(), "Пропускная способность");
-  EXPECT_TRUE(form->mnuPotok->isEnabled());
+  EXPECT_EQ(form->Editor().MnuVesE->text(), "Пропускная способность");
+  EXPECT_TRUE(form->Editor().mnuPotok->isEnabled());
   EXPECT_EQ(g.V[1]->color, kWhite);
   EXPECT_TRUE(form->Page<ParametersPage>().btnColoring->isEnabled());
   EXPECT_EQ(g.ECount(), 1) << "the undirected graph was not checked";
@@ -327,9 +327,9 @@ TEST_F(EdgeMenuTest, NetworkSwitchShowsBoxesTickedButKeepsFlags) {
   EXPECT_FALSE(form->Page<ParametersPage>().ChkVzves->isChecked());
   EXPECT_FALSE(form->Page<ParametersPage>().ChkOrgraph->isChecked());
   EXPECT_TRUE(form->Page<ParametersPage>().ChkOrgraph->isEnabled());
-  EXPECT_EQ(form->MnuVesE->text(), "Вес");
-  EXPECT_FALSE(form->MnuVesE->isEnabled()) << "neither weighted nor a network";
-  EXPECT_FALSE(form->mnuPotok->isEnabled());
+  EXPECT_EQ(form->Editor().MnuVesE->text(), "Вес");
+  EXPECT_FALSE(form->Editor().MnuVesE->isEnabled()) << "neither weighted nor a network";
+  EXPECT_FALSE(form->Editor().mnuPotok->isEnabled());
 }
 
 TEST_F(WindowTest, DirectedSwitchOffMergesOppositeEdgesAndWhitensColours) {
@@ -341,19 +341,19 @@ TEST_F(WindowTest, DirectedSwitchOffMergesOppositeEdgesAndWhitensColours) {
   RightDrag(50, 50, 150, 50);
   RightDrag(150, 50, 50, 50);
   ASSERT_EQ(Edges(), "1>2 2>1");
-  form->MainGraph->V[1]->color = 0x00AA00;
+  form->Graph()->V[1]->color = 0x00AA00;
   form->Page<ParametersPage>().ChkOrgraph->setChecked(false);
   EXPECT_EQ(Edges(), "1>2");
-  EXPECT_EQ(form->MainGraph->V[1]->color, kWhite);
+  EXPECT_EQ(form->Graph()->V[1]->color, kWhite);
   EXPECT_FALSE(form->Page<ParametersPage>().btnCreatereb->isEnabled());
 }
 
 TEST_F(WindowTest, ColoursKeptWhenMadeDirected) {
   Start();
   MakeVertex(50, 50);
-  form->MainGraph->V[1]->color = 0x00AA00;
+  form->Graph()->V[1]->color = 0x00AA00;
   form->Page<ParametersPage>().ChkOrgraph->setChecked(true);
-  EXPECT_EQ(form->MainGraph->V[1]->color, 0x00AA00);
+  EXPECT_EQ(form->Graph()->V[1]->color, 0x00AA00);
 }
 
 TEST_F(WindowTest, ReverseEdgesAppendOppositesOnce) {
@@ -380,7 +380,7 @@ TEST_F(WindowTest, WeightedSwitchSetsFlagAndClearsSpanningTrees) {
   ASSERT_EQ(form->Page<SpanningTreesPage>().LbOstov->count(), 1);
   EXPECT_EQ(form->Page<SpanningTreesPage>().LbOstov->Text(0), " e1");
   form->Page<ParametersPage>().ChkVzves->setChecked(true);
-  EXPECT_TRUE(form->MainGraph->Vzves);
+  EXPECT_TRUE(form->Graph()->Vzves);
   EXPECT_EQ(form->Page<SpanningTreesPage>().LbOstov->count(), 0);
   EXPECT_EQ(form->Page<SpanningTreesPage>().lblMinOstov->text(), "Минимальный Остов");
 }

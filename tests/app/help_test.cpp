@@ -71,7 +71,7 @@ TEST(HelpPages, EveryPageIsReachableFromTheContentsAndEveryLinkResolves) {
 
 TEST_F(WindowTest, HelpHasAPageForEveryVisibleTab) {
   TForm1& f = Start();
-  const PageControl& tabs = *f.spSkinPageControl1;
+  const PageControl& tabs = f.Tabs();
   QStringList titles;
   for (const QString& page : QDir(kHelpDir).entryList({QStringLiteral("*.html")}, QDir::Files)) {
     static const QRegularExpression title(QStringLiteral("<title>([^<]*)</title>"));

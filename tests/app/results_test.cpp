@@ -60,7 +60,7 @@ class ResultsTest : public WindowTest {
  protected:
   // Builds the graph in the working graph (vertices on a circle) and refreshes.
   void Build(const char* text, bool orgraph = false, bool vzves = false, bool web = false) {
-    TGraph& g = *form->MainGraph;
+    TGraph& g = *form->Graph();
     g.Create();
     g.Orgraph = orgraph;
     g.Vzves = vzves;
@@ -105,13 +105,13 @@ TEST_P(RefreshMatchesReport, EveryPageShowsTheReportsTexts) {
   SCOPED_TRACE(c.name);
   TForm1& f = Start();
   Build(c.graph, c.orgraph, c.vzves, c.web);
-  const TGraph& g = *f.MainGraph;
+  const TGraph& g = *f.Graph();
   const SearchControl control;
   TActionReport action = ComputeAction(Analyse(g), control);
-  EXPECT_EQ(f.spSkinPanel1->lblClicka->text().toStdString(), action.completeCaption);
-  EXPECT_EQ(f.spSkinPanel1->lblOdnorod->text().toStdString(), action.regularCaption);
-  EXPECT_EQ(f.spSkinPanel1->lblSvyaz1->text().toStdString(), action.connectedCaption);
-  EXPECT_EQ(f.spSkinPanel1->lblsvyazcount2->text().toStdString(), action.componentCountCaption);
+  EXPECT_EQ(f.Status().lblClicka->text().toStdString(), action.completeCaption);
+  EXPECT_EQ(f.Status().lblOdnorod->text().toStdString(), action.regularCaption);
+  EXPECT_EQ(f.Status().lblSvyaz1->text().toStdString(), action.connectedCaption);
+  EXPECT_EQ(f.Status().lblsvyazcount2->text().toStdString(), action.componentCountCaption);
   EXPECT_EQ(f.Page<ConnectivityPage>().lblSvyazCount->text().toStdString(),
             action.componentCountCaption);
   EXPECT_EQ(f.Page<SpanningTreesPage>().lblMinOstov->text().toStdString(), action.minTreesCaption);
@@ -232,13 +232,13 @@ TEST_F(ResultsTest, SetListsCutAtTheLimitSaySoInTheirCaptions) {
   Open(&f.Page<SetsPage>());
   EXPECT_EQ(f.Page<SetsPage>().lblDomin->text(), "Доминирующие множества");
   EXPECT_EQ(f.Page<SetsPage>().lbDomin->count(), 30);
-  f.control.resultLimit = 5;
+  f.Control().resultLimit = 5;
   f.action();
   EXPECT_EQ(f.Page<SetsPage>().lbDomin->count(), 5);
   EXPECT_EQ(f.Page<SetsPage>().lblDomin->text(), "Доминирующие множества (предел)");
   EXPECT_EQ(f.Page<SetsPage>().lblNezav->text(), "Максимальные независимые множества")
       << "K5 has 5 sets";
-  f.control.resultLimit = 2;
+  f.Control().resultLimit = 2;
   f.action();
   EXPECT_EQ(f.Page<SetsPage>().lblNezav->text(), "Максимальные независимые множества (предел)");
 }
@@ -259,7 +259,7 @@ TEST_F(ResultsTest, HoverHighlightsTheEntryAndLeavingOrBelowDrawsPlain) {
   const int block = HighlightPixels();
   EXPECT_GT(block, plain);
   EXPECT_LT(block, lit) << "one block holds one edge";
-  f.LbOstovMouseLeave();
+  f.Lists().LbOstovMouseLeave();
   EXPECT_EQ(HighlightPixels(), plain);
 }
 
@@ -289,9 +289,9 @@ TEST_F(ResultsTest, EditEmptiesSpanningTreesAndCutSoStaleEntriesAreNeverShown) {
   const PGraph kept = f.Page<SpanningTreesPage>().LbOstov->GraphAt(0);
   // Delete vertex 1 through its menu.
   host.menuChoices.push_back(QStringLiteral("mnuDeV"));
-  const TVC& v1 = *f.MainGraph->V[1];
+  const TVC& v1 = *f.Graph()->V[1];
   RightClick(v1.x, v1.y);
-  ASSERT_EQ(f.MainGraph->VCount(), 2);
+  ASSERT_EQ(f.Graph()->VCount(), 2);
   EXPECT_EQ(f.Page<SpanningTreesPage>().LbOstov->count(), 0);
   EXPECT_EQ(f.Page<SpanningTreesPage>().LblOstovCount->text(), "Количество остовов");
   Open(&f.Page<SpanningTreesPage>());
@@ -301,7 +301,7 @@ TEST_F(ResultsTest, EditEmptiesSpanningTreesAndCutSoStaleEntriesAreNeverShown) {
   // The kept tree still holds its vertices; drawing it against the new graph is safe.
   ASSERT_TRUE(kept);
   EXPECT_EQ(kept->VCount(), 3);
-  f.LbOstovMouseLeave();
+  f.Lists().LbOstovMouseLeave();
 }
 
 TEST_F(ResultsTest, RightClickOnSpanningTreeSelectsItAndOpensItsMenu) {
@@ -340,7 +340,7 @@ TEST_F(ResultsTest, MinPathButtonShowsTheReportsLineForTheChosenVertices) {
   const PGraph path = f.Page<RoutesPage>().LbMinPath->GraphAt(0);
   ASSERT_TRUE(path);
   ASSERT_EQ(path->VCount(), 3);
-  EXPECT_EQ(path->V[1], f.MainGraph->V[2]) << "shares the working graph's vertices";
+  EXPECT_EQ(path->V[1], f.Graph()->V[2]) << "shares the working graph's vertices";
   const int plain = HighlightPixels();
   Hover(f.Page<RoutesPage>().LbMinPath, RowPoint(f.Page<RoutesPage>().LbMinPath, 0));
   EXPECT_GT(HighlightPixels(), plain);
@@ -365,8 +365,8 @@ TEST_F(ResultsTest, FlowButtonShowsFlowAndCutAndAppendsRefusals) {
   EXPECT_EQ(f.Page<NetworkPage>().spSkinLabel34->text(), "Макс поток: 2");
   EXPECT_EQ(Texts(f.Page<NetworkPage>().LBMinRazrez),
             std::vector<std::string>{"Мин разрез с пропускной способностью2"});
-  EXPECT_EQ(f.MainGraph->E[1]->potok, 2);
-  EXPECT_EQ(f.MainGraph->E[2]->potok, 2);
+  EXPECT_EQ(f.Graph()->E[1]->potok, 2);
+  EXPECT_EQ(f.Graph()->E[2]->potok, 2);
   Choose(f.Page<NetworkPage>().cmbIst, "v3");
   Choose(f.Page<NetworkPage>().cmbStok, "v1");
   QTest::mouseClick(f.Page<NetworkPage>().BtnWeb, Qt::LeftButton);
@@ -386,11 +386,11 @@ TEST_F(ResultsTest, ColoringButtonWritesTheLabelAndFillsTheVertices) {
   Open(&f.Page<ParametersPage>());
   QTest::mouseClick(f.Page<ParametersPage>().btnColoring, Qt::LeftButton);
   EXPECT_EQ(f.Page<ParametersPage>().lblChromatic->text(), "Полученное хроматическое число: 3");
-  const TGraph& g = *f.MainGraph;
+  const TGraph& g = *f.Graph();
   EXPECT_EQ(g.V[1]->color, g.V[3]->color);
   EXPECT_NE(g.V[1]->color, g.V[2]->color);
   const TColor c = g.V[1]->color;
-  const QRgb fill = f.imgGraph->Image().pixel(g.V[1]->x, g.V[1]->y + 6);
+  const QRgb fill = f.Area().Image().pixel(g.V[1]->x, g.V[1]->y + 6);
   EXPECT_EQ(fill & 0xFFFFFF, qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF) & 0xFFFFFF)
       << "redrawn with the new fill";
 }
@@ -407,9 +407,9 @@ TEST_F(ResultsTest, RouteSearchListsTheReportsRoutesAndHoldsTheGraphMeanwhile) {
   probe.setInterval(0);
   QObject::connect(&probe, &QTimer::timeout, [&] {
     if (f.Page<RoutesPage>().SearchRouteRun || f.Page<RoutesPage>().ShowRouteRun) {
-      sawHold = !f.imgGraph->isEnabled() && !f.Page<TemplatesPage>().btnclika3->isEnabled() &&
+      sawHold = !f.Area().isEnabled() && !f.Page<TemplatesPage>().btnclika3->isEnabled() &&
                 !f.Page<TemplatesPage>().lbtmpOpenGraph->isEnabled() &&
-                !f.MnuCreateV->isEnabled() &&
+                !f.Editor().MnuCreateV->isEnabled() &&
                 f.Page<RoutesPage>().BtnStartSearchRoute->isEnabled() &&
                 f.Page<RoutesPage>().BtnStartSearchRoute->text() == "Остановить";
       probe.stop();
@@ -418,12 +418,12 @@ TEST_F(ResultsTest, RouteSearchListsTheReportsRoutesAndHoldsTheGraphMeanwhile) {
   probe.start();
   QTest::mouseClick(f.Page<RoutesPage>().BtnStartSearchRoute, Qt::LeftButton);
   EXPECT_TRUE(sawHold);
-  const TRouteSearchReport want = RunRouteSearch(*f.MainGraph, 3, SearchControl{});
+  const TRouteSearchReport want = RunRouteSearch(*f.Graph(), 3, SearchControl{});
   EXPECT_EQ(f.Page<RoutesPage>().lblRoutecount->text().toStdString(), want.foundCaption);
   EXPECT_EQ(f.Page<RoutesPage>().lblRouteInfo->text().toStdString(), want.listedCaption);
   EXPECT_EQ(Texts(f.Page<RoutesPage>().LBRoute), Texts(want.routes));
   EXPECT_EQ(f.Page<RoutesPage>().BtnStartSearchRoute->text(), "Найти маршруты");
-  EXPECT_TRUE(f.imgGraph->isEnabled());
+  EXPECT_TRUE(f.Area().isEnabled());
   EXPECT_FALSE(f.Page<RoutesPage>().SearchRouteRun || f.Page<RoutesPage>().ShowRouteRun);
   const int plain = HighlightPixels();
   Hover(f.Page<RoutesPage>().LBRoute, RowPoint(f.Page<RoutesPage>().LBRoute, 0));
@@ -502,7 +502,7 @@ TEST_F(ResultsTest, StopDuringSpanningTreeListingKeepsTheCountFound) {
   EXPECT_EQ(f.Page<SpanningTreesPage>().btnSearchOstov->text(), "Найти остовы");
   // Run to its end, the list shows the report's trees.
   QTest::mouseClick(f.Page<SpanningTreesPage>().btnSearchOstov, Qt::LeftButton);
-  const TOstovSearchReport want = RunOstovSearch(*f.MainGraph, SearchControl{});
+  const TOstovSearchReport want = RunOstovSearch(*f.Graph(), SearchControl{});
   EXPECT_EQ(Texts(f.Page<SpanningTreesPage>().LbOstov), Texts(want.trees));
 }
 

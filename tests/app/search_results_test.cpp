@@ -50,12 +50,12 @@ class LongSearchTest : public WindowTest {
 
   // The complete graph on n vertices as the working graph, refreshed.
   void Complete(int n) {
-    form->MainGraph->Create(n);
+    form->Graph()->Create(n);
     form->GraphChanged();
   }
   // The page of search c open, with its graph and length set, keeping at most `limit` results.
   void Prepare(const SearchCase& c, std::size_t limit = kTestLimit) {
-    form->control.resultLimit = limit;
+    form->Control().resultLimit = limit;
     Complete(c.vertices);
     if (c.length > 0) {
       Open(&Routes());
@@ -104,7 +104,7 @@ class LongSearchTest : public WindowTest {
     QTest::mouseClick(Button(c), Qt::LeftButton);
     probe.stop();
   }
-  QImage Picture() const { return form->imgGraph->Image().copy(); }
+  QImage Picture() const { return form->Area().Image().copy(); }
 };
 
 // --- The hold ---
@@ -131,7 +131,7 @@ TEST_P(HeldDuringSearch, CompleteGraphGestureChangesNeitherGraphNorDrawingAndEnt
   TemplatesPage& templates = f.Page<TemplatesPage>();
   // A recent graph of two vertices, chosen in the list before the search.
   {
-    TGraph small(f.arrcol);
+    TGraph small(f.Settings());
     small.Create(40, 40);
     small.Create(80, 40);
     small.SaveTofile(File("small.bin"));
@@ -140,7 +140,7 @@ TEST_P(HeldDuringSearch, CompleteGraphGestureChangesNeitherGraphNorDrawingAndEnt
   templates.lbtmpOpenGraph->setCurrentRow(0);
   ASSERT_TRUE(templates.lbtmpOpenGraph->currentItem()->isSelected());
   Prepare(search);
-  const std::shared_ptr<TGraph> graph = f.MainGraph;
+  const std::shared_ptr<TGraph> graph = f.Graph();
   const TArrV vertices = graph->V;
   const TarrE edges = graph->E;
   const QRect item = templates.lbtmpOpenGraph->visualItemRect(templates.lbtmpOpenGraph->item(0));
@@ -184,16 +184,16 @@ TEST_P(HeldDuringSearch, CompleteGraphGestureChangesNeitherGraphNorDrawingAndEnt
     }
   });
   ASSERT_TRUE(gestured) << "the search ended before a message round";
-  EXPECT_EQ(f.MainGraph, graph);
-  EXPECT_EQ(f.MainGraph->V, vertices) << "the working graph was replaced or rebuilt";
-  EXPECT_EQ(f.MainGraph->E, edges);
+  EXPECT_EQ(f.Graph(), graph);
+  EXPECT_EQ(f.Graph()->V, vertices) << "the working graph was replaced or rebuilt";
+  EXPECT_EQ(f.Graph()->E, edges);
   EXPECT_TRUE(templates.lbtmpOpenGraph->isEnabled()) << "released after the search";
 
   // Every entry names the searched graph: hovering the first and the last is safe and lights
   // up its edges.
   ResultList* list = List(search);
   ASSERT_GT(list->count(), 0);
-  f.LbOstovMouseLeave();
+  f.Lists().LbOstovMouseLeave();
   const QImage plain = Picture();
   for (const int row : {0, list->count() - 1}) {
     const PGraph entry = list->GraphAt(row);
@@ -203,7 +203,7 @@ TEST_P(HeldDuringSearch, CompleteGraphGestureChangesNeitherGraphNorDrawingAndEnt
     list->scrollTo(list->model()->index(row, 0));
     QTest::mouseMove(list->viewport(), list->visualRect(list->model()->index(row, 0)).center());
     EXPECT_NE(Picture(), plain) << "row " << row << " highlights its graph";
-    f.LbOstovMouseLeave();
+    f.Lists().LbOstovMouseLeave();
   }
 }
 

@@ -23,7 +23,7 @@ TEST_F(WindowTest, StandardThenSaveGivesExactLinesAndReloadRestores) {
   f.Page<SettingsPage>().EdtRad->setValue(17);
   f.Page<SettingsPage>().btnColorV->SetColor(255);
   QTest::mouseClick(f.Page<SettingsPage>().btnDefaultOptions, Qt::LeftButton);
-  EXPECT_EQ(f.arrcol.rad, 10);
+  EXPECT_EQ(f.Settings().rad, 10);
   const std::string file = File("saved.ini");
   host.saveAnswers = {QString::fromStdString(file)};
   QTest::mouseClick(f.Page<SettingsPage>().btnSaveOptions, Qt::LeftButton);
@@ -34,18 +34,18 @@ TEST_F(WindowTest, StandardThenSaveGivesExactLinesAndReloadRestores) {
             "delE=255\nrect=0\nselv=8421376\nsele=8421376\n"
             "[num]\ndelta=3\nrad=10\nsizefont=12\n"
             "[skin]\nfile=\n");
-  EXPECT_EQ(f.arrcol.filesave, file);
+  EXPECT_EQ(f.Settings().filesave, file);
   EXPECT_EQ(f.Page<SettingsPage>().edtFileOpt->text().toStdString(), file);
 
   f.Page<SettingsPage>().EdtDelta->setValue(6);
   f.Page<SettingsPage>().chkOptVes->setChecked(true);
-  EXPECT_EQ(f.arrcol.delta, 6);
-  EXPECT_TRUE(f.arrcol.ShowVes);
+  EXPECT_EQ(f.Settings().delta, 6);
+  EXPECT_TRUE(f.Settings().ShowVes);
   QTest::mouseClick(f.Page<SettingsPage>().btnReloadoptions, Qt::LeftButton);
   EXPECT_EQ(f.Page<SettingsPage>().EdtDelta->value(), 3);
-  EXPECT_EQ(f.arrcol.delta, 3);
-  EXPECT_FALSE(f.arrcol.ShowVes);
-  EXPECT_EQ(f.arrcol.sizefont, 12);
+  EXPECT_EQ(f.Settings().delta, 3);
+  EXPECT_FALSE(f.Settings().ShowVes);
+  EXPECT_EQ(f.Settings().sizefont, 12);
 }
 
 TEST_F(WindowTest, OpenLoadsFileAndCancelShowsDefaultButKeepsTheName) {
@@ -54,29 +54,29 @@ TEST_F(WindowTest, OpenLoadsFileAndCancelShowsDefaultButKeepsTheName) {
   WriteFile(file, "[num]\nrad=50\n[color]\nColorV=0xFF\n");
   host.openAnswers = {QString::fromStdString(file), QString()};
   QTest::mouseClick(f.Page<SettingsPage>().btnOpenOpt, Qt::LeftButton);
-  EXPECT_EQ(f.arrcol.rad, 20);
+  EXPECT_EQ(f.Settings().rad, 20);
   EXPECT_EQ(f.Page<SettingsPage>().EdtRad->value(), 20);
-  EXPECT_EQ(f.arrcol.colorV, 255);
-  EXPECT_EQ(f.arrcol.sizefont, 18);
-  EXPECT_EQ(f.arrcol.filesave, file);
+  EXPECT_EQ(f.Settings().colorV, 255);
+  EXPECT_EQ(f.Settings().sizefont, 18);
+  EXPECT_EQ(f.Settings().filesave, file);
   QTest::mouseClick(f.Page<SettingsPage>().btnOpenOpt, Qt::LeftButton);
   EXPECT_EQ(f.Page<SettingsPage>().edtFileOpt->text(), "Default");
-  EXPECT_EQ(f.arrcol.filesave, file);
+  EXPECT_EQ(f.Settings().filesave, file);
   f.Page<SettingsPage>().EdtRad->setValue(8);
   QTest::mouseClick(f.Page<SettingsPage>().btnReloadoptions, Qt::LeftButton);
-  EXPECT_EQ(f.arrcol.rad, 20) << "the previous file is read again";
+  EXPECT_EQ(f.Settings().rad, 20) << "the previous file is read again";
 }
 
 TEST_F(WindowTest, NewVertexColourReachesEveryVertexAtOnce) {
   TForm1& f = Start();
   MakeVertex(50, 50);
   MakeVertex(150, 50);
-  f.MainGraph->V[2]->status = f.arrcol.movev;  // shown hovered
+  f.Graph()->V[2]->status = f.Settings().movev;  // shown hovered
   f.Page<SettingsPage>().btnColorV->SetColor(0x0000FF);
-  EXPECT_EQ(f.arrcol.colorV, 0x0000FF);
-  EXPECT_EQ(f.MainGraph->V[1]->status, 0x0000FF);
-  EXPECT_EQ(f.MainGraph->V[2]->status, 0x0000FF);
-  EXPECT_GT(f.imgGraph->Image().pixelColor(50, 40).red(), 100) << "redrawn";
+  EXPECT_EQ(f.Settings().colorV, 0x0000FF);
+  EXPECT_EQ(f.Graph()->V[1]->status, 0x0000FF);
+  EXPECT_EQ(f.Graph()->V[2]->status, 0x0000FF);
+  EXPECT_GT(f.Area().Image().pixelColor(50, 40).red(), 100) << "redrawn";
 }
 
 TEST_F(WindowTest, EnterInOptionsEditTakesOnlyAnExistingFile) {
@@ -85,14 +85,14 @@ TEST_F(WindowTest, EnterInOptionsEditTakesOnlyAnExistingFile) {
   WriteFile(file, "[num]\nrad=19\n");
   f.Page<SettingsPage>().edtFileOpt->setText(QString::fromStdString(file));
   QTest::keyClick(f.Page<SettingsPage>().edtFileOpt, Qt::Key_Return);
-  EXPECT_EQ(f.arrcol.filesave, file);
-  EXPECT_EQ(f.arrcol.rad, 10) << "no settings are read";
+  EXPECT_EQ(f.Settings().filesave, file);
+  EXPECT_EQ(f.Settings().rad, 10) << "no settings are read";
   f.Page<SettingsPage>().edtFileOpt->setText(QStringLiteral("/no/such.ini"));
   QTest::keyClick(f.Page<SettingsPage>().edtFileOpt, Qt::Key_Enter);
   EXPECT_EQ(f.Page<SettingsPage>().edtFileOpt->text().toStdString(), file);
   f.Page<SettingsPage>().edtFileOpt->setText(QStringLiteral("/no/such.ini"));
   QTest::keyClick(f.Page<SettingsPage>().edtFileOpt, Qt::Key_A);
-  EXPECT_EQ(f.arrcol.filesave, file);
+  EXPECT_EQ(f.Settings().filesave, file);
 }
 
 struct SkinCase {
@@ -146,13 +146,13 @@ TEST_F(WindowTest, OptionsFileCarriesTheSkinBothWays) {
   EXPECT_NE(ReadFile(file).find("[skin]\nfile=" + skin + "\n"), std::string::npos);
 
   WriteFile(File("o2.ini"), "[skin]\nfile=" + kSkins + "/Malachite.ini\n");
-  f.arrcol.filesave = File("o2.ini");
+  f.Settings().filesave = File("o2.ini");
   f.Page<SettingsPage>().btnReloadoptionsClick();
   EXPECT_EQ(f.Page<SettingsPage>().CurrentSkin().name, "Малахит");
   EXPECT_EQ(f.Page<SettingsPage>().edtskin->text(), "Malachite.ini");
 
   WriteFile(File("o3.ini"), "[skin]\nfile=/x/Dark.SKN\n");
-  f.arrcol.filesave = File("o3.ini");
+  f.Settings().filesave = File("o3.ini");
   f.Page<SettingsPage>().btnReloadoptionsClick();
   EXPECT_EQ(f.Page<SettingsPage>().CurrentSkin().name, "Малахит") << "nothing loaded";
   EXPECT_EQ(f.Page<SettingsPage>().SkinFileName(), "/x/Dark.SKN")

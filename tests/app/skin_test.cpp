@@ -268,7 +268,7 @@ TEST_F(SkinWindowTest, EachShippedSkinChangesColoursOnlyAndEveryLabelTakesIt) {
       EXPECT_EQ(Hex(label->palette().color(QPalette::Active, QPalette::WindowText)),
                 Hex(windowText))
           << PathOf(label);
-    EXPECT_EQ(Hex(f.spSkinPanel1->palette().color(QPalette::Window)),
+    EXPECT_EQ(Hex(f.Status().palette().color(QPalette::Window)),
               Hex(skin.Colour(SkinColour::Panel)));
     // Pop-up menus are windows of their own, which take no colours from the main window.
     for (QMenu* menu : f.findChildren<QMenu*>()) {
@@ -279,10 +279,10 @@ TEST_F(SkinWindowTest, EachShippedSkinChangesColoursOnlyAndEveryLabelTakesIt) {
           << PathOf(menu);
     }
     // The text itself is drawn in the skin's colour, on the skin's background.
-    const QImage status = f.spSkinPanel1->lblsvyazcount2->grab().toImage();
+    const QImage status = f.Status().lblsvyazcount2->grab().toImage();
     EXPECT_TRUE(HasPixelNear(status, windowText, 24)) << Text(Hex(windowText));
     EXPECT_TRUE(HasPixelNear(status, skin.Colour(SkinColour::Panel), 0));
-    PageControl& pages = *f.spSkinPageControl1;
+    PageControl& pages = f.Tabs();
     for (int i = 0; i < pages.Count(); ++i) {
       QToolButton* tab = pages.Tab(i);
       const bool open = i == pages.CurrentIndex();
@@ -296,7 +296,7 @@ TEST_F(SkinWindowTest, EachShippedSkinChangesColoursOnlyAndEveryLabelTakesIt) {
 TEST_F(SkinWindowTest, OpeningAnotherPageMovesTheCheckedColours) {
   TForm1& f = Start();
   Pick(kSkins + QStringLiteral("/Graphite.skn"));
-  PageControl& pages = *f.spSkinPageControl1;
+  PageControl& pages = f.Tabs();
   const int other = pages.IndexOf(&f.Page<TemplatesPage>());
   const int was = pages.CurrentIndex();
   ASSERT_NE(other, was);

@@ -77,7 +77,7 @@ class StartOpenTest : public WindowTest {
     MakeVertex(150, 50);
     MakeVertex(100, 150);
     RightDrag(50, 50, 150, 50);
-    ASSERT_EQ(form->MainGraph->VCount(), 3);
+    ASSERT_EQ(form->Graph()->VCount(), 3);
   }
 };
 
@@ -86,13 +86,13 @@ class StartOpenTest : public WindowTest {
 TEST_F(StartOpenTest, SecondAndThirdStartShowTheFirstStartsPictureAndSettings) {
   Start();
   const QImage first = Picture();
-  const std::string settings = Settings(form->arrcol);
+  const std::string settings = Settings(form->Settings());
   EXPECT_EQ(form->Page<SettingsPage>().spnSizeFont->value(), 12);
   for (int start = 2; start <= 3; ++start) {
     SCOPED_TRACE(start);
     Restart();
     EXPECT_EQ(ReadFile(ExeFile("Default.ini")), "[options]\nfileopt=\nopenfilecount=-1\n");
-    EXPECT_EQ(Settings(form->arrcol), settings);
+    EXPECT_EQ(Settings(form->Settings()), settings);
     EXPECT_EQ(form->Page<SettingsPage>().spnSizeFont->value(), 12);
     EXPECT_TRUE(Picture() == first) << "the window looks different";
   }
@@ -112,16 +112,16 @@ class StartWithoutOptions : public StartOpenTest,
 
 TEST_P(StartWithoutOptions, TakesTheStandardValues) {
   Start();
-  const std::string standard = Settings(form->arrcol);
+  const std::string standard = Settings(form->Settings());
   const QImage first = Picture();
   form->close();
   form.reset();
   const std::string fileopt = GetParam().fileopt(File(""));
   WriteFile(ExeFile("Default.ini"), "[options]\nfileopt=" + fileopt + "\nopenfilecount=-1\n");
   Start();
-  EXPECT_EQ(Settings(form->arrcol), standard);
-  EXPECT_EQ(form->arrcol.sizefont, 12);
-  EXPECT_EQ(form->arrcol.filesave, fileopt) << "the record itself is kept";
+  EXPECT_EQ(Settings(form->Settings()), standard);
+  EXPECT_EQ(form->Settings().sizefont, 12);
+  EXPECT_EQ(form->Settings().filesave, fileopt) << "the record itself is kept";
   if (fileopt.empty()) {
     EXPECT_TRUE(Picture() == first);
   }
@@ -171,10 +171,10 @@ TEST_F(StartOpenTest, StandardLookButtonTakesTheSkinOffAndForgetsItsFile) {
 TEST_F(StartOpenTest, RecentGraphsAreDrawnInTheSkinsTextColour) {
   Start();
   const std::string file = File("a.bin");
-  TGraph(form->arrcol).SaveTofile(file);
+  TGraph(form->Settings()).SaveTofile(file);
   form->Page<TemplatesPage>().AddRecentGraph(QString::fromStdString(file));
   PickSkin(kSkinsDir + QStringLiteral("/Graphite.skn"));
-  PageControl& pages = *form->spSkinPageControl1;
+  PageControl& pages = form->Tabs();
   pages.SetCurrentIndex(pages.IndexOf(&form->Page<TemplatesPage>()));
   const Skin& skin = form->Page<SettingsPage>().CurrentSkin();
   const QImage list = form->Page<TemplatesPage>().lbtmpOpenGraph->viewport()->grab().toImage();
@@ -224,20 +224,20 @@ TEST_P(RefusedGraphFile, SaysErrorWithTheNameAndKeepsGraphAndRecentList) {
   Start();
   DrawWorkingGraph();
   const std::string known = File("known.bin");
-  TGraph(form->arrcol).SaveTofile(known);
+  TGraph(form->Settings()).SaveTofile(known);
   form->Page<TemplatesPage>().AddRecentGraph(QString::fromStdString(known));
   if (c.fromRecent) form->Page<TemplatesPage>().AddRecentGraph(QString::fromStdString(file));
   const std::vector<std::string> recent = Recent();
   const std::string edges = Edges();
-  const QImage picture = form->imgGraph->Image().copy();
+  const QImage picture = form->Area().Image().copy();
   host.askAnswers.push_back(QMessageBox::No);  // the drawn graph is not saved first
   if (c.fromRecent)
     OpenFromRecent(file);
   else
     OpenFromMenu(file);
-  EXPECT_EQ(form->MainGraph->VCount(), 3);
+  EXPECT_EQ(form->Graph()->VCount(), 3);
   EXPECT_EQ(Edges(), edges);
-  EXPECT_EQ(form->imgGraph->Image(), picture);
+  EXPECT_EQ(form->Area().Image(), picture);
   EXPECT_EQ(Recent(), recent);
   ASSERT_EQ(host.messages.size(), 1u);
   EXPECT_EQ(host.messages[0].icon, QMessageBox::Critical);
@@ -280,7 +280,7 @@ TEST_F(StartOpenTest, ShortEdgeListOpensWhatWasReadAndSaysHowMany) {
             "[E1]\nP1=1\nP2=2\n[E2]\nP1=2\nP2=3\n");
   Start();
   OpenFromMenu(file);
-  EXPECT_EQ(form->MainGraph->VCount(), 3);
+  EXPECT_EQ(form->Graph()->VCount(), 3);
   EXPECT_EQ(Edges(), "1>2 2>3");
   EXPECT_EQ(Recent(), std::vector<std::string>{file});
   ASSERT_EQ(host.messages.size(), 1u);
@@ -301,14 +301,14 @@ TEST_F(StartOpenTest, VerticesOutsideTheAreaComeInsideWhenAFileIsRead) {
             "[graph]\nVount=2\nEount=1\n[V1]\nX=5000\ny=100\n[V2]\nX=100\ny=-40\n"
             "[E1]\nP1=1\nP2=2\n");
   Start();
-  const int rad = form->arrcol.rad;
+  const int rad = form->Settings().rad;
   for (bool fromRecent : {false, true}) {
     SCOPED_TRACE(fromRecent);
     if (fromRecent)
       OpenFromRecent(file);
     else
       OpenFromMenu(file);
-    const TGraph& g = *form->MainGraph;
+    const TGraph& g = *form->Graph();
     ASSERT_EQ(g.VCount(), 2);
     EXPECT_EQ(g.V[1]->x, TForm1::kAreaSize - rad);
     EXPECT_EQ(g.V[1]->y, 100);
@@ -316,9 +316,9 @@ TEST_F(StartOpenTest, VerticesOutsideTheAreaComeInsideWhenAFileIsRead) {
     EXPECT_EQ(g.V[2]->y, rad);
     // The disc is drawn at the right edge of the picture, where the mouse reaches it.
     const QImage disc =
-        form->imgGraph->Image().copy(TForm1::kAreaSize - 2 * rad, 100 - rad, 2 * rad, 2 * rad);
+        form->Area().Image().copy(TForm1::kAreaSize - 2 * rad, 100 - rad, 2 * rad, 2 * rad);
     EXPECT_TRUE(HasPixelNear(disc, Qt::black, 60)) << "the black outline";
-    form->MainGraph->Create();
+    form->Graph()->Create();
   }
   EXPECT_TRUE(host.messages.empty());
 }
@@ -348,7 +348,7 @@ class EdgeDialogTest : public StartOpenTest {
     MakeVertex(150, 50);
     RightDrag(50, 50, 150, 50);
     form->Page<ParametersPage>().chkSet->setChecked(true);
-    TRC& e = *form->MainGraph->E[1];
+    TRC& e = *form->Graph()->E[1];
     e.ves = capacity;
     e.potok = flow;
     return e;
@@ -410,7 +410,7 @@ TEST_F(EdgeDialogTest, FlowDialogLeavesOnCancelSaysWhyAndSpeaksRussian) {
 TEST_F(StartOpenTest, WeightEntryFollowsTheGraphThroughSwitchesAndLongSearches) {
   Start();
   ParametersPage& switches = form->Page<ParametersPage>();
-  QAction* weight = form->MnuVesE;
+  QAction* weight = form->Editor().MnuVesE;
   EXPECT_FALSE(weight->isEnabled()) << "an unweighted graph at start";
   switches.chkSet->setChecked(true);
   EXPECT_TRUE(weight->isEnabled());

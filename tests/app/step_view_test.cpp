@@ -34,7 +34,7 @@ void PrintTo(const StepCase& c, std::ostream* os) {
 class StepViewTest : public WindowTest, public ::testing::WithParamInterface<StepCase> {
  protected:
   void Build(const StepCase& c) {
-    TGraph& g = *form->MainGraph;
+    TGraph& g = *form->Graph();
     g.Create();
     g.Orgraph = c.orgraph;
     g.Vzves = true;
@@ -74,7 +74,7 @@ class StepViewTest : public WindowTest, public ::testing::WithParamInterface<Ste
     return button;
   }
   void Key(StepView& view, Qt::Key key) { QTest::keyClick(view.lstSteps, key); }
-  QImage Picture() const { return form->imgGraph->Image().copy(); }
+  QImage Picture() const { return form->Area().Image().copy(); }
 };
 
 TEST_P(StepViewTest, ButtonOpensTheViewKeysMoveAndLeavingRestores) {
@@ -83,7 +83,7 @@ TEST_P(StepViewTest, ButtonOpensTheViewKeysMoveAndLeavingRestores) {
   Build(c);
   const QImage plain = Picture();
   ClickSteps(c);
-  StepView* view = StepView::Find(f);
+  StepView* view = f.StepsIfMade();
   ASSERT_NE(view, nullptr);
   ASSERT_TRUE(view->IsOpen());
   EXPECT_TRUE(view->isVisible());
@@ -93,8 +93,8 @@ TEST_P(StepViewTest, ButtonOpensTheViewKeysMoveAndLeavingRestores) {
   EXPECT_EQ(view->Position(), 0u);
   EXPECT_EQ(view->lstSteps->model()->rowCount(), static_cast<int>(n));
   EXPECT_TRUE(f.IsHeld());
-  EXPECT_FALSE(f.imgGraph->isEnabled());
-  EXPECT_FALSE(f.MnuClear->isEnabled());
+  EXPECT_FALSE(f.Area().isEnabled());
+  EXPECT_FALSE(f.Editor().MnuClear->isEnabled());
 
   // The start state is drawn over the picture (labels "∞" or the flows "0/c").
   const QImage start = Picture();
@@ -143,8 +143,8 @@ TEST_P(StepViewTest, ButtonOpensTheViewKeysMoveAndLeavingRestores) {
   EXPECT_FALSE(view->IsOpen());
   EXPECT_FALSE(view->isVisible());
   EXPECT_FALSE(f.IsHeld());
-  EXPECT_TRUE(f.imgGraph->isEnabled());
-  EXPECT_TRUE(f.MnuClear->isEnabled());
+  EXPECT_TRUE(f.Area().isEnabled());
+  EXPECT_TRUE(f.Editor().MnuClear->isEnabled());
   EXPECT_EQ(Picture(), plain) << "leaving gives back the plain drawing";
 }
 
@@ -153,15 +153,15 @@ TEST_P(StepViewTest, GraphCannotBeEditedWhileOpen) {
   TForm1& f = Start();
   Build(c);
   ClickSteps(c);
-  StepView* view = StepView::Find(f);
+  StepView* view = f.StepsIfMade();
   ASSERT_TRUE(view && view->IsOpen());
   MakeVertex(300, 320);
-  EXPECT_EQ(f.MainGraph->VCount(), c.vertices) << "the drawing takes no edit";
+  EXPECT_EQ(f.Graph()->VCount(), c.vertices) << "the drawing takes no edit";
   EXPECT_FALSE(view->Open(c.method, 1, c.vertices)) << "one view at a time";
   QTest::keyClick(view->lstSteps, Qt::Key_Escape);
   EXPECT_FALSE(view->IsOpen());
   MakeVertex(300, 320);
-  EXPECT_EQ(f.MainGraph->VCount(), c.vertices + 1) << "editing works again";
+  EXPECT_EQ(f.Graph()->VCount(), c.vertices + 1) << "editing works again";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -194,7 +194,7 @@ TEST_F(StepViewPlay, SpacePlaysToTheEndAndStops) {
                    true,      false, StepMethod::kMinPath};
   Build(c);
   ClickSteps(c);
-  StepView& view = *StepView::Find(f);
+  StepView& view = *f.StepsIfMade();
   view.sldStepSpeed->setValue(view.sldStepSpeed->maximum());
   Key(view, Qt::Key_Space);
   EXPECT_TRUE(view.IsPlaying());
@@ -215,7 +215,7 @@ TEST_F(StepViewPlay, RefusedPathOpensNothingAndSaysWhy) {
   const StepCase c{"NoPath", 3, {{1, 2, 1}, {3, 2, 1}}, true, false, StepMethod::kMinPath};
   Build(c);
   ClickSteps(c);
-  const StepView* view = StepView::Find(f);
+  const StepView* view = f.StepsIfMade();
   EXPECT_TRUE(view == nullptr || !view->IsOpen());
   EXPECT_FALSE(f.IsHeld());
   ASSERT_EQ(f.Page<RoutesPage>().LbMinPath->count(), 1);

@@ -37,14 +37,14 @@ class TemplatesTest : public WindowTest {
   }
   // A saved graph file with n vertices and no edges.
   std::string GraphFile(const std::string& name, int n, bool orgraph = false) {
-    TGraph g(form->arrcol);
+    TGraph g(form->Settings());
     for (int i = 0; i < n; ++i) g.Create(30 + 30 * i, 50);
     g.Orgraph = orgraph;
     const std::string file = File(name);
     g.SaveTofile(file);
     return file;
   }
-  QImage Picture() const { return form->imgGraph->Image().copy(); }
+  QImage Picture() const { return form->Area().Image().copy(); }
   void OpenGraphFile(const std::string& file) {
     host.openAnswers.push_back(QString::fromStdString(file));
     MenuEntry("mnuOpenGraph")->trigger();
@@ -55,15 +55,15 @@ TEST_F(TemplatesTest, CompleteTemplateKeepsTheFlagsAndBuildsInPlace) {
   TForm1& f = Start();
   f.Page<ParametersPage>().ChkVzves->setChecked(true);
   f.Page<ParametersPage>().ChkOrgraph->setChecked(true);
-  const TGraph* before = f.MainGraph.get();
+  const TGraph* before = f.Graph().get();
   Open(&f.Page<TemplatesPage>());
   QTest::mouseClick(f.Page<TemplatesPage>().btnklika4, Qt::LeftButton);
-  EXPECT_EQ(f.MainGraph.get(), before) << "rebuilt in place";
-  EXPECT_EQ(f.MainGraph->VCount(), 4);
+  EXPECT_EQ(f.Graph().get(), before) << "rebuilt in place";
+  EXPECT_EQ(f.Graph()->VCount(), 4);
   EXPECT_EQ(Edges(), "2>1 3>1 3>2 4>1 4>2 4>3");
-  EXPECT_EQ(f.MainGraph->comment, "Клика 4");
-  EXPECT_TRUE(f.MainGraph->Orgraph);
-  EXPECT_TRUE(f.MainGraph->Vzves);
+  EXPECT_EQ(f.Graph()->comment, "Клика 4");
+  EXPECT_TRUE(f.Graph()->Orgraph);
+  EXPECT_TRUE(f.Graph()->Vzves);
   EXPECT_EQ(f.Page<ParametersPage>().edtkole->text(), "6");
 }
 
@@ -72,20 +72,20 @@ TEST_F(TemplatesTest, K33FollowsTheSwitchesAndIsNeverANetwork) {
   f.Page<ParametersPage>().chkSet->setChecked(true);
   f.Page<ParametersPage>().ChkOrgraph->setChecked(
       true);  // shown ticked by the network switch already
-  const TGraph* before = f.MainGraph.get();
+  const TGraph* before = f.Graph().get();
   QTest::mouseClick(f.Page<TemplatesPage>().btnKlika3x3, Qt::LeftButton);
-  EXPECT_NE(f.MainGraph.get(), before) << "a new graph object";
+  EXPECT_NE(f.Graph().get(), before) << "a new graph object";
   EXPECT_EQ(Edges(), "1>4 1>5 1>6 2>4 2>5 2>6 3>4 3>5 3>6");
-  EXPECT_TRUE(f.MainGraph->Orgraph);
-  EXPECT_FALSE(f.MainGraph->Web);
+  EXPECT_TRUE(f.Graph()->Orgraph);
+  EXPECT_FALSE(f.Graph()->Web);
   EXPECT_FALSE(f.Page<ParametersPage>().chkSet->isChecked())
       << "the network switch follows the new graph";
-  EXPECT_FALSE(f.mnuPotok->isEnabled());
-  EXPECT_EQ(f.MnuVesE->text(), "Вес");
+  EXPECT_FALSE(f.Editor().mnuPotok->isEnabled());
+  EXPECT_EQ(f.Editor().MnuVesE->text(), "Вес");
   EXPECT_TRUE(f.Page<ParametersPage>().btnCreatereb->isEnabled());
   QTest::mouseClick(f.Page<TemplatesPage>().btpPetersen, Qt::LeftButton);
-  EXPECT_EQ(f.MainGraph->VCount(), 10);
-  EXPECT_EQ(f.MainGraph->ECount(), 15);
+  EXPECT_EQ(f.Graph()->VCount(), 10);
+  EXPECT_EQ(f.Graph()->ECount(), 15);
 }
 
 TEST_F(TemplatesTest, HoverPreviewsTheTemplateAndLeavingRestoresTheWorkingGraph) {
@@ -97,9 +97,9 @@ TEST_F(TemplatesTest, HoverPreviewsTheTemplateAndLeavingRestoresTheWorkingGraph)
   QTest::mouseMove(f.Page<TemplatesPage>().btnklika4, QPoint(10, 10));
   const QImage preview = Picture();
   EXPECT_NE(preview, working);
-  EXPECT_EQ(f.MainGraph->VCount(), 1) << "the working graph is not touched";
+  EXPECT_EQ(f.Graph()->VCount(), 1) << "the working graph is not touched";
   // The preview is the undirected complete graph whatever the switches say.
-  TGraph k4(f.arrcol);
+  TGraph k4(f.Settings());
   k4.Create(4);
   QImage expected(360, 360, QImage::Format_RGB32);
   {
@@ -126,7 +126,7 @@ TEST_F(TemplatesTest, OpenedFilesEnterTheRecentListOnceUpToTen) {
   ASSERT_EQ(Recent().size(), 10u);
   EXPECT_EQ(Recent().front(), files[1]) << "the oldest went";
   EXPECT_EQ(Recent().back(), files[10]);
-  EXPECT_EQ(f.MainGraph->VCount(), 1 + 10 % 3);
+  EXPECT_EQ(f.Graph()->VCount(), 1 + 10 % 3);
   // The same name in other letters is another file where the file system tells case apart.
   const std::string upper = File("G5.BIN");
   std::filesystem::copy_file(files[5], upper);
@@ -152,7 +152,7 @@ TEST_F(TemplatesTest, DirectedFileSetsTheSwitchesAsFromTheList) {
   EXPECT_FALSE(f.Page<ParametersPage>().btnColoring->isEnabled());
   EXPECT_TRUE(f.Page<ParametersPage>().btnCreatereb->isEnabled());
   f.Page<ParametersPage>().ChkOrgraph->setChecked(false);
-  EXPECT_FALSE(f.MainGraph->Orgraph);
+  EXPECT_FALSE(f.Graph()->Orgraph);
   // From the list: select the entry and double-click.
   Open(&f.Page<TemplatesPage>());
   QListWidget* list = f.Page<TemplatesPage>().lbtmpOpenGraph;
@@ -160,9 +160,9 @@ TEST_F(TemplatesTest, DirectedFileSetsTheSwitchesAsFromTheList) {
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
   host.askAnswers.push_back(QMessageBox::No);  // the switch changed the graph
   QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
-  EXPECT_TRUE(f.MainGraph->Orgraph);
+  EXPECT_TRUE(f.Graph()->Orgraph);
   EXPECT_TRUE(f.Page<ParametersPage>().ChkOrgraph->isChecked());
-  EXPECT_EQ(f.MainGraph->VCount(), 3);
+  EXPECT_EQ(f.Graph()->VCount(), 3);
 }
 
 TEST_F(TemplatesTest, RecentListPreviewsTheEntryAndMissingFilesAreRefused) {
@@ -172,7 +172,7 @@ TEST_F(TemplatesTest, RecentListPreviewsTheEntryAndMissingFilesAreRefused) {
   f.Page<TemplatesPage>().AddRecentGraph(QString::fromStdString(File("gone.bin")));
   MakeVertex(300, 300);
   host.menuChoices.clear();
-  ASSERT_EQ(f.MainGraph->VCount(), 5);
+  ASSERT_EQ(f.Graph()->VCount(), 5);
   Open(&f.Page<TemplatesPage>());
   QListWidget* list = f.Page<TemplatesPage>().lbtmpOpenGraph;
   const QImage working = Picture();
@@ -185,12 +185,12 @@ TEST_F(TemplatesTest, RecentListPreviewsTheEntryAndMissingFilesAreRefused) {
   // Nothing selected: a double click does nothing.
   list->clearSelection();
   f.Page<TemplatesPage>().lbtmpOpenGraphListBoxDblClick();
-  EXPECT_EQ(f.MainGraph->VCount(), 5);
+  EXPECT_EQ(f.Graph()->VCount(), 5);
   // The entry of a missing file is refused with a message; the working graph stays.
   list->setCurrentRow(1);
   host.askAnswers.push_back(QMessageBox::No);  // the vertex drawn
   f.Page<TemplatesPage>().lbtmpOpenGraphListBoxDblClick();
-  EXPECT_EQ(f.MainGraph->VCount(), 5);
+  EXPECT_EQ(f.Graph()->VCount(), 5);
   EXPECT_EQ(host.messages.size(), 1u);
 }
 
@@ -201,23 +201,23 @@ TEST_F(TemplatesTest, MatrixImportOpensOrSaysErrorAndLeavesTheGraph) {
   WriteFile(File("inc.txt"), "2 3\n1 0\n1 1\n0 1\n");
   host.openAnswers.push_back(QString::fromStdString(File("sm.txt")));
   MenuEntry("mnuOpenSm")->trigger();
-  EXPECT_EQ(f.MainGraph->VCount(), 3);
+  EXPECT_EQ(f.Graph()->VCount(), 3);
   EXPECT_EQ(f.Page<ParametersPage>().edtkole->text(), "2");
   EXPECT_EQ(host.opens.back().filter, "Текстовый файл (*.txt)");
   host.openAnswers.push_back(QString::fromStdString(File("bad.txt")));
   MenuEntry("mnuOpenSm")->trigger();
   ASSERT_EQ(host.messages.size(), 1u);
   EXPECT_EQ(host.messages[0].text, "Ошибка");
-  EXPECT_EQ(f.MainGraph->VCount(), 3) << "unchanged";
+  EXPECT_EQ(f.Graph()->VCount(), 3) << "unchanged";
   host.openAnswers.push_back(QString::fromStdString(File("inc.txt")));
   MenuEntry("mnuOpeninc")->trigger();
   EXPECT_EQ(host.messages.size(), 1u);
-  EXPECT_EQ(f.MainGraph->VCount(), 3);
+  EXPECT_EQ(f.Graph()->VCount(), 3);
   EXPECT_EQ(f.Page<ParametersPage>().edtkole->text(), "2");
   host.openAnswers.push_back(QString::fromStdString(File("none.txt")));
   MenuEntry("mnuOpeninc")->trigger();
   EXPECT_EQ(host.messages.size(), 2u) << "a file that cannot be read";
-  EXPECT_EQ(f.MainGraph->VCount(), 3);
+  EXPECT_EQ(f.Graph()->VCount(), 3);
   EXPECT_TRUE(f.Page<TemplatesPage>().lbtmpOpenGraph->count() == 0)
       << "matrix files are not recent graphs";
 }
@@ -237,7 +237,7 @@ TEST_F(TemplatesTest, SavingTheGraphAddsItOnceAndAFailureIsShown) {
   EXPECT_EQ(Recent(), std::vector<std::string>{file});
   EXPECT_EQ(host.saves.at(0).title, "Save file");
   EXPECT_EQ(host.saves.at(0).filter, "Graph File (*.bin)");
-  TGraph back(f.arrcol);
+  TGraph back(f.Settings());
   back.Create(file);
   EXPECT_EQ(back.VCount(), 2);
   EXPECT_EQ(back.ECount(), 1);
@@ -268,7 +268,7 @@ TEST_F(TemplatesTest, RouteAndTreeSaveThroughTheirMenusAndPictureErrorsAreShown)
                         .center());
   ASSERT_EQ(host.popups.size(), 1u);
   EXPECT_EQ(host.popups[0].menu, "popupRoute");
-  TGraph back(f.arrcol);
+  TGraph back(f.Settings());
   back.Create(route);
   EXPECT_EQ(back.ECount(), 3);
   EXPECT_EQ(Recent(), std::vector<std::string>{route});
@@ -291,7 +291,7 @@ TEST_F(TemplatesTest, RouteAndTreeSaveThroughTheirMenusAndPictureErrorsAreShown)
   const std::string tree = File("tree.bin");
   host.saveAnswers.push_back(QString::fromStdString(tree));
   f.Page<SpanningTreesPage>().btnSaveOstovClick();
-  TGraph treeBack(f.arrcol);
+  TGraph treeBack(f.Settings());
   treeBack.Create(tree);
   EXPECT_EQ(treeBack.VCount(), 4);
   EXPECT_EQ(treeBack.ECount(), 3);

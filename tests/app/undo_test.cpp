@@ -21,7 +21,7 @@ using uz::testing_support::WriteFile;
 class UndoTest : public WindowTest {
  protected:
   /// The graph file text of the working graph.
-  std::string Text() const { return GraphFileText(*form->MainGraph); }
+  std::string Text() const { return GraphFileText(*form->Graph()); }
   /// Vertices at (50, 50), (150, 50), (100, 150) and the edges 1–2, 2–3, drawn by mouse.
   void DrawBase() {
     MakeVertex(50, 50);
@@ -45,7 +45,7 @@ class UndoTest : public WindowTest {
     host.openAnswers.push_back(QString::fromStdString(file));
     OpenEntry(entry)->trigger();
   }
-  int Steps() const { return form->UndoStack().index(); }
+  int Steps() const { return form->History().Stack().index(); }
 };
 
 // One change of the working graph, made on the base graph after `setup`.
@@ -94,9 +94,9 @@ TEST_P(UndoCase, EditUndoesAndRedoesByteForByte) {
   EXPECT_EQ(Text(), after);
   // The switches and the statistics follow the restored graph.
   const ParametersPage& p = F().Page<ParametersPage>();
-  EXPECT_EQ(p.chkSet->isChecked(), F().MainGraph->Web);
-  EXPECT_EQ(p.ChkOrgraph->isChecked(), F().MainGraph->Orgraph || F().MainGraph->Web);
-  EXPECT_EQ(p.edtKolV->text().toInt(), F().MainGraph->VCount());
+  EXPECT_EQ(p.chkSet->isChecked(), F().Graph()->Web);
+  EXPECT_EQ(p.ChkOrgraph->isChecked(), F().Graph()->Orgraph || F().Graph()->Web);
+  EXPECT_EQ(p.edtKolV->text().toInt(), F().Graph()->VCount());
 }
 
 void ChooseEdgeEntry(UndoCase& t, const char* entry, const char* answer) {
@@ -131,10 +131,10 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"DragIsOneStep", nullptr,
                  [](UndoTest& t) {
                    auto& c = static_cast<UndoCase&>(t);
-                   QTest::mousePress(c.F().imgGraph, Qt::LeftButton, {}, QPoint(50, 50));
+                   QTest::mousePress(&c.F().Area(), Qt::LeftButton, {}, QPoint(50, 50));
                    for (int y = 60; y <= 250; y += 10)
-                     QTest::mouseMove(c.F().imgGraph, QPoint(60, y));
-                   QTest::mouseRelease(c.F().imgGraph, Qt::LeftButton, {}, QPoint(60, 250));
+                     QTest::mouseMove(&c.F().Area(), QPoint(60, y));
+                   QTest::mouseRelease(&c.F().Area(), Qt::LeftButton, {}, QPoint(60, 250));
                  }},
         EditCase{"Weight",
                  [](UndoTest& t) {
@@ -166,12 +166,12 @@ INSTANTIATE_TEST_SUITE_P(
                    auto& c = static_cast<UndoCase&>(t);
                    c.F().Page<ParametersPage>().ChkOrgraph->setChecked(true);
                    c.RightDrag(150, 50, 50, 50);
-                   ASSERT_EQ(c.F().MainGraph->ECount(), 3);
+                   ASSERT_EQ(c.F().Graph()->ECount(), 3);
                  },
                  [](UndoTest& t) {
                    auto& c = static_cast<UndoCase&>(t);
                    c.F().Page<ParametersPage>().ChkOrgraph->setChecked(false);
-                   EXPECT_EQ(c.F().MainGraph->ECount(), 2);
+                   EXPECT_EQ(c.F().Graph()->ECount(), 2);
                  }},
         EditCase{
             "ReverseEdges",
@@ -204,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"OpenGraphFile", nullptr,
                  [](UndoTest& t) {
                    auto& c = static_cast<UndoCase&>(t);
-                   TGraph g(c.F().arrcol);
+                   TGraph g(c.F().Settings());
                    g.Create(4);
                    g.Orgraph = true;
                    g.SaveTofile(c.File("k4.bin"));
@@ -235,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"OpenGraphml", nullptr,
                  [](UndoTest& t) {
                    auto& c = static_cast<UndoCase&>(t);
-                   const PGraph g = CreateKlika33(c.F().arrcol, true, true);
+                   const PGraph g = CreateKlika33(c.F().Settings(), true, true);
                    g->E[2]->ves = 11;
                    WriteFile(c.File("k33.graphml"), WriteGraphml(*g));
                    DontSave(c);
@@ -245,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"PositionsThenGraphChanged", nullptr,
                  [](UndoTest& t) {
                    auto& c = static_cast<UndoCase&>(t);
-                   TGraph& g = *c.F().MainGraph;
+                   TGraph& g = *c.F().Graph();
                    for (int i = 1; i <= g.VCount(); ++i) {
                      g.V[i]->x = 30 * i;
                      g.V[i]->y = 300 - 20 * i;
@@ -265,23 +265,23 @@ TEST_F(UndoTest, HundredAndTwentyStepsKeepTheLastHundredInOrder) {
     RightDrag(x, y, 20, 20);  // an edge to the first vertex
     texts.push_back(Text());
   }
-  ASSERT_GT(static_cast<int>(texts.size()) - 1, TForm1::kUndoLimit);
-  ASSERT_EQ(Steps(), TForm1::kUndoLimit);
-  ASSERT_EQ(f.MainGraph->VCount(), 120);
+  ASSERT_GT(static_cast<int>(texts.size()) - 1, UndoHistory::kUndoLimit);
+  ASSERT_EQ(Steps(), UndoHistory::kUndoLimit);
+  ASSERT_EQ(f.Graph()->VCount(), 120);
   const int n = static_cast<int>(texts.size()) - 1;
-  for (int k = 1; k <= TForm1::kUndoLimit; ++k) {
-    ASSERT_TRUE(f.mnuUndo->isEnabled()) << "step " << k;
+  for (int k = 1; k <= UndoHistory::kUndoLimit; ++k) {
+    ASSERT_TRUE(f.History().mnuUndo->isEnabled()) << "step " << k;
     Key(Qt::Key_Z);
     ASSERT_EQ(Text(), texts[static_cast<std::size_t>(n - k)]) << "undo " << k;
   }
-  EXPECT_FALSE(f.mnuUndo->isEnabled()) << "the oldest steps went";
+  EXPECT_FALSE(f.History().mnuUndo->isEnabled()) << "the oldest steps went";
   Key(Qt::Key_Z);
-  EXPECT_EQ(Text(), texts[static_cast<std::size_t>(n - TForm1::kUndoLimit)]);
-  for (int k = TForm1::kUndoLimit - 1; k >= 0; --k) {
+  EXPECT_EQ(Text(), texts[static_cast<std::size_t>(n - UndoHistory::kUndoLimit)]);
+  for (int k = UndoHistory::kUndoLimit - 1; k >= 0; --k) {
     Key(Qt::Key_Y);
     ASSERT_EQ(Text(), texts[static_cast<std::size_t>(n - k)]) << "redo to " << n - k;
   }
-  EXPECT_FALSE(f.mnuRedo->isEnabled());
+  EXPECT_FALSE(f.History().mnuRedo->isEnabled());
 }
 
 TEST_F(UndoTest, EmptyAreaMenuUndoesAndANewEditDropsTheRedo) {
@@ -297,30 +297,30 @@ TEST_F(UndoTest, EmptyAreaMenuUndoesAndANewEditDropsTheRedo) {
   MakeVertex(150, 50);
   host.menuChoices.push_back(QStringLiteral("mnuUndo"));
   RightClick(300, 300);
-  EXPECT_EQ(f.MainGraph->VCount(), 1);
+  EXPECT_EQ(f.Graph()->VCount(), 1);
   EXPECT_TRUE(host.popups.back().entries["mnuUndo"].enabled);
   host.menuChoices.push_back(QStringLiteral("mnuRedo"));
   RightClick(300, 300);
-  EXPECT_EQ(f.MainGraph->VCount(), 2);
+  EXPECT_EQ(f.Graph()->VCount(), 2);
   Key(Qt::Key_Z);
   MakeVertex(100, 200);
-  EXPECT_FALSE(f.mnuRedo->isEnabled()) << "a new edit ends the redo";
+  EXPECT_FALSE(f.History().mnuRedo->isEnabled()) << "a new edit ends the redo";
   Key(Qt::Key_Y);
-  EXPECT_EQ(f.MainGraph->VCount(), 2);
-  EXPECT_EQ(f.MainGraph->V[2]->y, 200);
+  EXPECT_EQ(f.Graph()->VCount(), 2);
+  EXPECT_EQ(f.Graph()->V[2]->y, 200);
 }
 
 TEST_F(UndoTest, HeldGraphIgnoresTheKeys) {
   TForm1& f = Start();
   MakeVertex(50, 50);
   f.Hold(true);
-  EXPECT_FALSE(f.mnuUndo->isEnabled());
+  EXPECT_FALSE(f.History().mnuUndo->isEnabled());
   Key(Qt::Key_Z);
-  EXPECT_EQ(f.MainGraph->VCount(), 1);
+  EXPECT_EQ(f.Graph()->VCount(), 1);
   f.Hold(false);
-  EXPECT_TRUE(f.mnuUndo->isEnabled());
+  EXPECT_TRUE(f.History().mnuUndo->isEnabled());
   Key(Qt::Key_Z);
-  EXPECT_EQ(f.MainGraph->VCount(), 0);
+  EXPECT_EQ(f.Graph()->VCount(), 0);
 }
 
 TEST_F(UndoTest, ClickWithoutMoveAndUnchangedWeightAreNoSteps) {
@@ -328,7 +328,7 @@ TEST_F(UndoTest, ClickWithoutMoveAndUnchangedWeightAreNoSteps) {
   DrawBase();
   f.Page<ParametersPage>().ChkVzves->setChecked(true);
   const int steps = Steps();
-  QTest::mouseClick(f.imgGraph, Qt::LeftButton, {}, QPoint(50, 50));
+  QTest::mouseClick(&f.Area(), Qt::LeftButton, {}, QPoint(50, 50));
   host.menuChoices.push_back(QStringLiteral("MnuVesE"));
   host.inputAnswers.push_back(QStringLiteral("\x1b"));
   RightClick(100, 50);
@@ -360,7 +360,7 @@ TEST_P(DiscardQuestion, AnswerDecidesWhetherTheGraphIsSavedAndReplaced) {
   TForm1& f = Start();
   DrawBase();
   WriteFile(File("other.bin"), "");
-  TGraph other(f.arrcol);
+  TGraph other(f.Settings());
   other.Create(6);
   other.SaveTofile(File("other.bin"));
   f.Page<TemplatesPage>().AddRecentGraph(QString::fromStdString(File("other.bin")));
@@ -444,7 +444,7 @@ TEST_F(UndoTest, SaveThatIsCancelledOrFailsKeepsTheWindowOpen) {
   f.close();
   EXPECT_TRUE(f.isVisible()) << "the file could not be written";
   EXPECT_EQ(host.messages.size(), 1u);
-  EXPECT_EQ(f.MainGraph->VCount(), 3);
+  EXPECT_EQ(f.Graph()->VCount(), 3);
 }
 
 TEST_F(UndoTest, SavedOpenedOrUndoneToTheSavedGraphAsksNothing) {
@@ -454,10 +454,10 @@ TEST_F(UndoTest, SavedOpenedOrUndoneToTheSavedGraphAsksNothing) {
   f.btnSaveGraphClick();
   MakeVertex(300, 300);
   Key(Qt::Key_Z);  // back to the graph as saved
-  f.MnuClearClick();
+  f.Editor().MnuClearClick();
   EXPECT_TRUE(host.questions.empty());
   Key(Qt::Key_Z);
-  EXPECT_EQ(f.MainGraph->VCount(), 3);
+  EXPECT_EQ(f.Graph()->VCount(), 3);
   OpenThrough("mnuOpenGraph", File("g.bin"));
   MakeVertex(300, 300);
   Key(Qt::Key_Z);
@@ -513,16 +513,16 @@ TEST_F(UndoTest, MissingImportFileSaysSoAndKeepsTheGraph) {
   ASSERT_EQ(host.messages.size(), 1u);
   EXPECT_TRUE(host.messages[0].text.startsWith("Ошибка"));
   EXPECT_EQ(Text(), before);
-  EXPECT_EQ(f.MainGraph->VCount(), 3);
+  EXPECT_EQ(f.Graph()->VCount(), 3);
 }
 
 TEST_F(UndoTest, GraphmlSavedFromTheMenuOpensAsTheSameGraph) {
   TForm1& f = Start();
   DrawBase();
   f.Page<ParametersPage>().chkSet->setChecked(true);
-  f.MainGraph->E[1]->ves = 8;
-  f.MainGraph->E[1]->potok = 3;
-  f.MainGraph->comment = "сеть";
+  f.Graph()->E[1]->ves = 8;
+  f.Graph()->E[1]->potok = 3;
+  f.Graph()->comment = "сеть";
   const std::string drawn = Text();
   host.saveAnswers.push_back(QString::fromStdString(File("n.graphml")));
   host.menuChoices.push_back(QStringLiteral("mnuSaveGraphml"));
@@ -534,7 +534,7 @@ TEST_F(UndoTest, GraphmlSavedFromTheMenuOpensAsTheSameGraph) {
   OpenThrough("mnuOpenGraphml", File("n.graphml"));
   EXPECT_EQ(Text(), drawn);
   EXPECT_TRUE(f.Page<ParametersPage>().chkSet->isChecked());
-  EXPECT_TRUE(f.mnuPotok->isEnabled());
+  EXPECT_TRUE(f.Editor().mnuPotok->isEnabled());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/graph_editor.h"
 #include "app/graph_view.h"
 #include "app/main_window.h"
 #include "app/page_control.h"
@@ -25,7 +26,9 @@
 #include "app/pages/spanning_trees_page.h"
 #include "app/pages/templates_page.h"
 #include "app/result_list.h"
+#include "app/result_lists.h"
 #include "app/status_panel.h"
+#include "app/undo_history.h"
 #include "core/temp_dir.h"
 #include "fake_host.h"
 
@@ -69,19 +72,19 @@ class WindowTest : public ::testing::Test {
   std::string ExeFile(const std::string& name) const { return exeDir_ + "/" + name; }
   std::string File(const std::string& name) const { return dir_.File(name); }
 
-  GraphView* Area() { return form->imgGraph; }
+  GraphView* Area() { return &form->Area(); }
 
   /// Opens the tab that shows `page`.
   void Open(QWidget* page) {
-    PageControl& pages = *form->spSkinPageControl1;
+    PageControl& pages = form->Tabs();
     pages.SetCurrentIndex(pages.IndexOf(page));
     ASSERT_EQ(pages.CurrentPage(), page);
   }
   /// Pixels of the drawing in the highlight colour.
   int HighlightPixels() const {
-    const TColor c = form->arrcol.sele;
+    const TColor c = form->Settings().sele;
     const QRgb want = qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-    const QImage& img = form->imgGraph->Image();
+    const QImage& img = form->Area().Image();
     int count = 0;
     for (int y = 0; y < img.height(); ++y)
       for (int x = 0; x < img.width(); ++x)
@@ -108,7 +111,7 @@ class WindowTest : public ::testing::Test {
   /// The edges of the working graph as "1>2 2>3" (tail and head numbers).
   std::string Edges() const {
     std::ostringstream out;
-    const TGraph& g = *form->MainGraph;
+    const TGraph& g = *form->Graph();
     for (int j = 1; j <= g.ECount(); ++j) {
       if (j > 1) out << ' ';
       out << g.Num(g.E[j]->p1) << '>' << g.Num(g.E[j]->p2);

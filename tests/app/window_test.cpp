@@ -30,25 +30,25 @@ TEST_F(WindowTest, LayoutHasFixedClientAreaAndNamedControls) {
   EXPECT_EQ(f.size(), QSize(846, 430));
   EXPECT_EQ(f.minimumSize(), f.maximumSize()) << "cannot be resized";
   EXPECT_EQ(f.font().pixelSize(), 11);
-  EXPECT_EQ(f.imgGraph->geometry(), QRect(0, 0, 360, 360));
-  EXPECT_EQ(f.spSkinPanel1->geometry(), QRect(0, 363, 360, 50));
-  EXPECT_EQ(f.spSkinPanel1->lblsvyazcount2->geometry(), QRect(164, 3, 193, 18));
-  EXPECT_EQ(f.spSkinPanel1->lblOdnorod->geometry(), QRect(61, 26, 97, 21));
-  EXPECT_EQ(f.spSkinPanel1->lblClicka->geometry(), QRect(163, 25, 91, 21));
-  EXPECT_EQ(f.spSkinPanel1->lblSvyaz1->geometry(), QRect(260, 25, 97, 21));
-  EXPECT_EQ(f.spSkinButton1->geometry(), QRect(156, 415, 75, 16));
-  EXPECT_EQ(f.spSkinButton1->text(), "Помощь");
-  EXPECT_EQ(f.spSkinPageControl1->geometry(), QRect(359, 0, 487, 430));
-  EXPECT_EQ(f.spSkinPageControl1->PageArea().width(), 387);
-  EXPECT_EQ(f.arrcol.wi, 360);
-  EXPECT_EQ(f.arrcol.he, 360);
-  EXPECT_EQ(f.arrcol.scale, 100);
+  EXPECT_EQ(f.Area().geometry(), QRect(0, 0, 360, 360));
+  EXPECT_EQ(f.Status().geometry(), QRect(0, 363, 360, 50));
+  EXPECT_EQ(f.Status().lblsvyazcount2->geometry(), QRect(164, 3, 193, 18));
+  EXPECT_EQ(f.Status().lblOdnorod->geometry(), QRect(61, 26, 97, 21));
+  EXPECT_EQ(f.Status().lblClicka->geometry(), QRect(163, 25, 91, 21));
+  EXPECT_EQ(f.Status().lblSvyaz1->geometry(), QRect(260, 25, 97, 21));
+  EXPECT_EQ(f.HelpButton().geometry(), QRect(156, 415, 75, 16));
+  EXPECT_EQ(f.HelpButton().text(), "Помощь");
+  EXPECT_EQ(f.Tabs().geometry(), QRect(359, 0, 487, 430));
+  EXPECT_EQ(f.Tabs().PageArea().width(), 387);
+  EXPECT_EQ(f.Settings().wi, 360);
+  EXPECT_EQ(f.Settings().he, 360);
+  EXPECT_EQ(f.Settings().scale, 100);
 }
 
 TEST_F(WindowTest, TabsStandInOneColumnOnTheRightInOrder) {
   TForm1& f = Start();
   f.show();
-  const PageControl& pages = *f.spSkinPageControl1;
+  const PageControl& pages = f.Tabs();
   const char* captions[] = {
       "Матрицы", "Маршруты",  "Планарность", "Остовы", "Связность", "Фунд. множества",
       "Шаблоны", "Настройки", "Печать",      "Сеть",   "Параметры", "Незав. Домин. мн"};
@@ -79,12 +79,12 @@ TEST_F(WindowTest, FirstStartHasStandardOptionsAndCloseWritesEmptyDefaultIni) {
   TForm1& f = Start();
   EXPECT_EQ(f.Page<SettingsPage>().EdtRad->value(), 10);
   EXPECT_EQ(f.Page<SettingsPage>().spnSizeFont->value(), 12);
-  EXPECT_EQ(f.arrcol.sizefont, 12);
-  EXPECT_EQ(f.arrcol.movev, 32768);
+  EXPECT_EQ(f.Settings().sizefont, 12);
+  EXPECT_EQ(f.Settings().movev, 32768);
   EXPECT_TRUE(f.Page<SettingsPage>().chkNov->isChecked());
   EXPECT_EQ(f.Page<TemplatesPage>().lbtmpOpenGraph->count(), 0);
-  EXPECT_EQ(f.spSkinPanel1->lblClicka->text(), "Не Клика");
-  EXPECT_EQ(f.spSkinPanel1->lblOdnorod->text(), "Не однородный");
+  EXPECT_EQ(f.Status().lblClicka->text(), "Не Клика");
+  EXPECT_EQ(f.Status().lblOdnorod->text(), "Не однородный");
   EXPECT_EQ(f.Page<ParametersPage>().edtKolV->text(), "0");
   EXPECT_TRUE(f.Page<ParametersPage>().btnColoring->isEnabled());
   EXPECT_FALSE(f.Page<ParametersPage>().btnCreatereb->isEnabled());
@@ -102,12 +102,12 @@ TEST_F(WindowTest, StartReadsDefaultIniOptionsAndRecentListAndCloseRenumbers) {
                                         "\nopenfilecount=2\n[OpenFiles]\nfile0=/g/a.bin\n"
                                         "file2=/g/c.bin\n");
   TForm1& f = Start();
-  EXPECT_EQ(f.arrcol.filesave, options);
+  EXPECT_EQ(f.Settings().filesave, options);
   EXPECT_EQ(f.Page<SettingsPage>().edtFileOpt->text().toStdString(), options);
   EXPECT_EQ(f.Page<SettingsPage>().EdtRad->value(), 15);
-  EXPECT_EQ(f.arrcol.rad, 15);
-  EXPECT_EQ(f.arrcol.sizefont, 18) << "read from a file without it";
-  EXPECT_FALSE(f.arrcol.ShowNameV);
+  EXPECT_EQ(f.Settings().rad, 15);
+  EXPECT_EQ(f.Settings().sizefont, 18) << "read from a file without it";
+  EXPECT_FALSE(f.Settings().ShowNameV);
   ASSERT_EQ(f.Page<TemplatesPage>().lbtmpOpenGraph->count(), 2);
   EXPECT_EQ(f.Page<TemplatesPage>().lbtmpOpenGraph->item(1)->text(), "/g/c.bin");
   f.close();
@@ -146,7 +146,7 @@ TEST_F(WindowTest, CloseThatCannotWriteDefaultIniShowsErrorAndStillEnds) {
 TEST_F(WindowTest, HelpMissingShowsOneErrorPresentOpensTheFile) {
   const QString cwd = QDir::currentPath();
   TForm1& f = Start();
-  QTest::mouseClick(f.spSkinButton1, Qt::LeftButton);
+  QTest::mouseClick(&f.HelpButton(), Qt::LeftButton);
   ASSERT_EQ(host.messages.size(), 1u);
   EXPECT_EQ(host.messages[0].text, "ОШИБКА: файл помощи не найден!");
   EXPECT_EQ(host.messages[0].icon, QMessageBox::Critical);
@@ -166,15 +166,15 @@ TEST_F(WindowTest, HelpMissingShowsOneErrorPresentOpensTheFile) {
 TEST_F(WindowTest, RefreshWritesStatusAndCountsAndEnablesByKind) {
   TForm1& f = Start();
   MakeVertex(50, 50);
-  EXPECT_EQ(f.spSkinPanel1->lblClicka->text(), "Клика 1");
-  EXPECT_EQ(f.spSkinPanel1->lblOdnorod->text(), "0 однородный");
+  EXPECT_EQ(f.Status().lblClicka->text(), "Клика 1");
+  EXPECT_EQ(f.Status().lblOdnorod->text(), "0 однородный");
   MakeVertex(150, 50);
   RightDrag(50, 50, 150, 50);
-  EXPECT_EQ(f.spSkinPanel1->lblClicka->text(), "Клика 2");
-  EXPECT_EQ(f.spSkinPanel1->lblOdnorod->text(), "1 однородный");
+  EXPECT_EQ(f.Status().lblClicka->text(), "Клика 2");
+  EXPECT_EQ(f.Status().lblOdnorod->text(), "1 однородный");
   EXPECT_EQ(f.Page<ParametersPage>().edtKolV->text(), "2");
   EXPECT_EQ(f.Page<ParametersPage>().edtkole->text(), "1");
-  PageControl& pages = *f.spSkinPageControl1;
+  PageControl& pages = f.Tabs();
   EXPECT_TRUE(pages.IsTabEnabled(pages.IndexOf(&f.Page<SpanningTreesPage>())));
   EXPECT_FALSE(pages.IsTabEnabled(pages.IndexOf(&f.Page<NetworkPage>())));
   EXPECT_FALSE(f.Page<RoutesPage>().BtnMinPath->isEnabled());
@@ -182,7 +182,7 @@ TEST_F(WindowTest, RefreshWritesStatusAndCountsAndEnablesByKind) {
   EXPECT_FALSE(pages.IsTabEnabled(pages.IndexOf(&f.Page<PlanarityPage>())));
   EXPECT_FALSE(pages.IsTabEnabled(pages.IndexOf(&f.Page<SpanningTreesPage>())));
   EXPECT_FALSE(f.Page<SetsPage>().LbNazav->isEnabled());
-  EXPECT_EQ(f.spSkinPanel1->lblOdnorod->text(), "Не однородный") << "out-degrees 1 and 0";
+  EXPECT_EQ(f.Status().lblOdnorod->text(), "Не однородный") << "out-degrees 1 and 0";
   f.Page<ParametersPage>().ChkOrgraph->setChecked(false);
   f.Page<ParametersPage>().ChkVzves->setChecked(true);
   EXPECT_TRUE(f.Page<RoutesPage>().BtnMinPath->isEnabled());
@@ -194,7 +194,7 @@ TEST_F(WindowTest, RefreshWritesStatusAndCountsAndEnablesByKind) {
 TEST_F(WindowTest, VertexChoicesStartSortedByTextEndInVertexOrder) {
   TForm1& f = Start();
   for (int i = 0; i < 10; ++i) MakeVertex(20 + 30 * i, 100);
-  f.spSkinPageControl1->SetCurrentIndex(f.spSkinPageControl1->IndexOf(&f.Page<RoutesPage>()));
+  f.Tabs().SetCurrentIndex(f.Tabs().IndexOf(&f.Page<RoutesPage>()));
   ASSERT_EQ(f.Page<RoutesPage>().cmbstartv->count(), 10);
   EXPECT_EQ(f.Page<RoutesPage>().cmbstartv->itemText(1), "v10");
   EXPECT_EQ(f.Page<RoutesPage>().cmbstartv->itemData(1).toInt(), 10);
@@ -206,14 +206,14 @@ TEST_F(WindowTest, HoldsNestAndCoverTheEditingControls) {
   TForm1& f = Start();
   f.Hold(true);
   f.Hold(true);
-  EXPECT_FALSE(f.imgGraph->isEnabled());
-  EXPECT_FALSE(f.MnuCreateV->isEnabled());
+  EXPECT_FALSE(f.Area().isEnabled());
+  EXPECT_FALSE(f.Editor().MnuCreateV->isEnabled());
   EXPECT_FALSE(f.Page<ParametersPage>().ChkOrgraph->isEnabled());
   f.Hold(false);
-  EXPECT_FALSE(f.imgGraph->isEnabled()) << "the outer hold still runs";
+  EXPECT_FALSE(f.Area().isEnabled()) << "the outer hold still runs";
   f.Hold(false);
-  EXPECT_TRUE(f.imgGraph->isEnabled());
-  EXPECT_TRUE(f.mnuDeV->isEnabled());
+  EXPECT_TRUE(f.Area().isEnabled());
+  EXPECT_TRUE(f.Editor().mnuDeV->isEnabled());
   EXPECT_TRUE(f.Page<ParametersPage>().ChkOrgraph->isEnabled());
   EXPECT_FALSE(f.Page<ParametersPage>().btnCreatereb->isEnabled()) << "undirected graph";
 }
@@ -222,7 +222,7 @@ TEST_F(WindowTest, CloseDuringPumpHappensAfterTheWorkUnwinds) {
   TForm1& f = Start();
   f.show();
   QTimer::singleShot(0, &f, [&f] { f.close(); });
-  f.control.PumpMessages();
+  f.Control().PumpMessages();
   EXPECT_TRUE(f.isVisible()) << "still inside the work";
   QTest::qWait(20);
   EXPECT_FALSE(f.isVisible());
@@ -231,7 +231,7 @@ TEST_F(WindowTest, CloseDuringPumpHappensAfterTheWorkUnwinds) {
 
 TEST_F(WindowTest, PagesStandInTheOrderOfTheTableOfTabsUnderItsCaptions) {
   TForm1& f = Start();
-  const PageControl& tabs = *f.spSkinPageControl1;
+  const PageControl& tabs = f.Tabs();
   ASSERT_EQ(f.Pages().size(), Tabs().size());
   for (std::size_t i = 0; i < Tabs().size(); ++i) {
     const TabPage* page = f.Pages()[i];
@@ -257,7 +257,7 @@ TEST_P(EditDrawsOnce, EditRefreshesAndDrawsThePictureOnce) {
   MakeVertex(150, 50);
   MakeVertex(100, 150);
   RightDrag(50, 50, 150, 50);
-  ASSERT_EQ(f.MainGraph->ECount(), 1);
+  ASSERT_EQ(f.Graph()->ECount(), 1);
   const auto report = f.Report();
   GetParam().edit(f);
   EXPECT_NE(f.Report(), report) << "refreshed";
@@ -265,7 +265,7 @@ TEST_P(EditDrawsOnce, EditRefreshesAndDrawsThePictureOnce) {
 
 // "Нет" to the question whether to save the drawn graph first.
 void DontSave(TForm1& f) {
-  static_cast<testing_support::FakeHost&>(f.Host()).askAnswers.push_back(QMessageBox::No);
+  static_cast<testing_support::FakeHost&>(f.Ui()).askAnswers.push_back(QMessageBox::No);
 }
 
 void DrawnOnce(TForm1& f, const std::function<void()>& edit) {
@@ -279,19 +279,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         EditCase{"NewEdgeByRightDrag",
                  [](TForm1& f) {
-                   QTest::mousePress(f.imgGraph, Qt::RightButton, {}, QPoint(150, 50));
-                   QTest::mouseMove(f.imgGraph, QPoint(100, 150));
+                   QTest::mousePress(&f.Area(), Qt::RightButton, {}, QPoint(150, 50));
+                   QTest::mouseMove(&f.Area(), QPoint(100, 150));
                    DrawnOnce(f, [&f] {
-                     QTest::mouseRelease(f.imgGraph, Qt::RightButton, {}, QPoint(100, 150));
+                     QTest::mouseRelease(&f.Area(), Qt::RightButton, {}, QPoint(100, 150));
                    });
-                   EXPECT_EQ(f.MainGraph->ECount(), 2);
+                   EXPECT_EQ(f.Graph()->ECount(), 2);
                  }},
         EditCase{"DeleteVertexFromItsMenu",
                  [](TForm1& f) {
                    // The vertex menu opens at the release point it works on.
-                   QTest::mouseClick(f.imgGraph, Qt::RightButton, {}, QPoint(100, 150));
-                   DrawnOnce(f, [&f] { f.mnuDeV->trigger(); });
-                   EXPECT_EQ(f.MainGraph->VCount(), 2);
+                   QTest::mouseClick(&f.Area(), Qt::RightButton, {}, QPoint(100, 150));
+                   DrawnOnce(f, [&f] { f.Editor().mnuDeV->trigger(); });
+                   EXPECT_EQ(f.Graph()->VCount(), 2);
                  }},
         EditCase{"DirectedSwitch",
                  [](TForm1& f) {
@@ -300,8 +300,8 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"ReverseEdges",
                  [](TForm1& f) {
                    f.Page<ParametersPage>().ChkOrgraph->setChecked(true);
-                   DrawnOnce(f, [&f] { f.btnCreaterebClick(); });
-                   EXPECT_EQ(f.MainGraph->ECount(), 2);
+                   DrawnOnce(f, [&f] { f.Editor().btnCreaterebClick(); });
+                   EXPECT_EQ(f.Graph()->ECount(), 2);
                  }},
         EditCase{"Template",
                  [](TForm1& f) {
@@ -311,7 +311,7 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"Clear",
                  [](TForm1& f) {
                    DontSave(f);
-                   DrawnOnce(f, [&f] { f.MnuClearClick(); });
+                   DrawnOnce(f, [&f] { f.Editor().MnuClearClick(); });
                  }}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -2,22 +2,23 @@
 
 #include <QLabel>
 
-#include "app/main_window.h"
+#include "app/page_host.h"
 #include "app/result_list.h"
+#include "app/result_lists.h"
 #include "app/widgets.h"
 #include "core/captions.h"
 
 namespace uz::app {
 
-ConnectivityPage::ConnectivityPage(TForm1& form)
-    : TabPage(form, TTabId::kConnectivity, "spSkinTabSheet6") {
+ConnectivityPage::ConnectivityPage(PageHost& host)
+    : TabPage(host, TTabId::kConnectivity, "spSkinTabSheet6") {
   MakeLabel(this, "lblComponents", Q(captions::kComponents), 8, 4, 370, 18);
   lbSvaznost = MakeList(this, "lbSvaznost", 8, 24, 370, 170);
   lblSvyazCount = MakeLabel(this, "lblSvyazCount", QString(), 8, 198, 370, 18);
   MakeLabel(this, "lblDvusvyaz", Q(captions::kBlocks), 8, 222, 370, 18);
   lbDvusvyaz = MakeList(this, "lbDvusvyaz", 8, 242, 370, 178);
-  form.HighlightOnKeys(lbSvaznost);
-  form.HighlightOnKeys(lbDvusvyaz);
+  host.Lists().HighlightOnKeys(lbSvaznost);
+  host.Lists().HighlightOnKeys(lbDvusvyaz);
 }
 
 void ConnectivityPage::ShowAction(const TFullReport& report) {

@@ -13,7 +13,7 @@ class ResultList;
 class ConnectivityPage : public TabPage {
   Q_OBJECT
  public:
-  explicit ConnectivityPage(TForm1& form);
+  explicit ConnectivityPage(PageHost& host);
 
   void ShowAction(const TFullReport& report) override;
 

@@ -2,8 +2,9 @@
 
 #include <QLabel>
 
-#include "app/main_window.h"
+#include "app/page_host.h"
 #include "app/result_list.h"
+#include "app/result_lists.h"
 #include "app/widgets.h"
 #include "core/captions.h"
 
@@ -33,16 +34,16 @@ std::shared_ptr<const TGrid> MatrixGrid(const std::shared_ptr<const TFundTab>& t
 
 }  // namespace
 
-FundamentalPage::FundamentalPage(TForm1& form)
-    : TabPage(form, TTabId::kFundamental, "spSkinTabSheet7") {
+FundamentalPage::FundamentalPage(PageHost& host)
+    : TabPage(host, TTabId::kFundamental, "spSkinTabSheet7") {
   MakeLabel(this, "lblFundCycles", Q(captions::kFundCycles), 8, 4, 180, 18);
   lbfundcycle = MakeList(this, "lbfundcycle", 8, 24, 180, 150);
   SGCikl = MakeGrid(this, "SGCikl", 8, 180, 180, 210);
   lblCikl = MakeLabel(this, "lblCikl", QStringLiteral("Цикломатическое число"), 8, 396, 180, 30);
   MakeLabel(this, "lblFundCuts", Q(captions::kFundCuts), 198, 4, 180, 18);
   lbfundKocycle = MakeList(this, "lbfundKocycle", 198, 24, 180, 150);
-  TForm1::SaveListWithEdges(lbfundcycle);
-  TForm1::SaveListWithEdges(lbfundKocycle);
+  ResultLists::SaveListWithEdges(lbfundcycle);
+  ResultLists::SaveListWithEdges(lbfundKocycle);
   sgkocikl = MakeGrid(this, "sgkocikl", 198, 180, 180, 210);
   // The caption starts with the Latin letters K and o.
   lblKocikl =

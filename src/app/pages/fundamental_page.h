@@ -14,7 +14,7 @@ class StringGrid;
 class FundamentalPage : public TabPage {
   Q_OBJECT
  public:
-  explicit FundamentalPage(TForm1& form);
+  explicit FundamentalPage(PageHost& host);
 
   ResultList* lbfundcycle;
   ResultList* lbfundKocycle;

@@ -6,7 +6,7 @@
 
 namespace uz::app {
 
-MatricesPage::MatricesPage(TForm1& form) : TabPage(form, TTabId::kMatrices, "spSkinTabSheet2") {
+MatricesPage::MatricesPage(PageHost& host) : TabPage(host, TTabId::kMatrices, "spSkinTabSheet2") {
   MakeLabel(this, "lblSm", Q(captions::kAdjacencyMatrix), 8, 4, 370, 18);
   SGSm = MakeGrid(this, "SGSm", 8, 24, 370, 185);
   MakeLabel(this, "lblInc", Q(captions::kIncidenceMatrix), 8, 214, 370, 18);

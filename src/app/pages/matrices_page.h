@@ -10,7 +10,7 @@ class StringGrid;
 class MatricesPage : public TabPage {
   Q_OBJECT
  public:
-  explicit MatricesPage(TForm1& form);
+  explicit MatricesPage(PageHost& host);
 
   StringGrid* SGSm;
   StringGrid* SgIn;

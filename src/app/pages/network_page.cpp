@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/main_window.h"
+#include "app/page_host.h"
 #include "app/result_list.h"
 #include "app/step_view.h"
 #include "app/widgets.h"
@@ -18,7 +18,7 @@ const QString kFlowCaption = QStringLiteral("Максимальный  пото�
 
 }  // namespace
 
-NetworkPage::NetworkPage(TForm1& form) : TabPage(form, TTabId::kNetwork, "spSkinTabSheet9") {
+NetworkPage::NetworkPage(PageHost& host) : TabPage(host, TTabId::kNetwork, "spSkinTabSheet9") {
   MakeLabel(this, "lblIst", QStringLiteral("Источник"), 8, 4, 150, 18);
   cmbIst = MakeCombo(this, "cmbIst", 8, 24, 150, 22);
   MakeLabel(this, "lblStok", QStringLiteral("Сток"), 196, 4, 150, 18);
@@ -42,27 +42,27 @@ void NetworkPage::ShowAction(const TFullReport&) {
 }
 
 void NetworkPage::Refresh(TFullReport&, const SearchControl&) {
-  FillVertexChoices(cmbIst, *form_.MainGraph, false);
-  FillVertexChoices(cmbStok, *form_.MainGraph, false);
+  FillVertexChoices(cmbIst, *host_.Graph(), false);
+  FillVertexChoices(cmbStok, *host_.Graph(), false);
 }
 
 void NetworkPage::BtnWebStepsClick() {
   if (cmbIst->currentIndex() < 0 || cmbStok->currentIndex() < 0) return;
-  if (!StepView::Of(form_).Open(StepMethod::kMaxFlow, cmbIst->currentData().toInt(),
-                                cmbStok->currentData().toInt()) &&
-      !form_.IsHeld())
+  if (!host_.Steps().Open(StepMethod::kMaxFlow, cmbIst->currentData().toInt(),
+                          cmbStok->currentData().toInt()) &&
+      !host_.IsHeld())
     BtnWebClick();
 }
 
 void NetworkPage::BtnWebClick() {
   if (cmbIst->currentIndex() < 0 || cmbStok->currentIndex() < 0) return;
-  TGraph& g = *form_.MainGraph;
+  TGraph& g = *host_.Graph();
   TMaxFlowReport r = RunMaxFlow(g, cmbIst->currentData().toInt(), cmbStok->currentData().toInt());
   if (r.flowCaption) {
     spSkinLabel34->setText(Q(*r.flowCaption));
     LBMinRazrez->SetList(std::make_shared<const TEntryList>(std::move(r.cut)));
     // The new flows are written beside the capacities.
-    form_.Redraw();
+    host_.Redraw();
     return;
   }
   // A refusal is appended to the lines already there.

@@ -14,7 +14,7 @@ class ResultList;
 class NetworkPage : public TabPage {
   Q_OBJECT
  public:
-  explicit NetworkPage(TForm1& form);
+  explicit NetworkPage(PageHost& host);
 
   void ShowAction(const TFullReport& report) override;
   void Refresh(TFullReport& report, const SearchControl& control) override;

@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "app/form_internal.h"
-#include "app/main_window.h"
+#include "app/page_host.h"
 #include "app/widgets.h"
+#include "app/work_guards.h"
 #include "core/captions.h"
 #include "core/coloring.h"
 #include "core/report.h"
@@ -29,8 +29,8 @@ bool SameColourable(const TGraph& a, const TGraph& b) {
 
 }  // namespace
 
-ParametersPage::ParametersPage(TForm1& form)
-    : TabPage(form, TTabId::kParameters, "spSkinTabSheet10") {
+ParametersPage::ParametersPage(PageHost& host)
+    : TabPage(host, TTabId::kParameters, "spSkinTabSheet10") {
   ChkVzves =
       Place(new QCheckBox(QStringLiteral("Взвешенный граф"), this), "ChkVzves", 8, 8, 250, 20);
   ChkOrgraph = Place(new QCheckBox(QStringLiteral("Ориентированный граф"), this), "ChkOrgraph", 8,
@@ -49,15 +49,15 @@ ParametersPage::ParametersPage(TForm1& form)
       MakeButton(this, "btnCreatereb", QStringLiteral("Создать обратные ребра"), 8, 186, 150, 25);
   // The switches' handlers are the editor's; a switch set to follow the graph runs none.
   connect(ChkVzves, &QCheckBox::toggled, this, [this] {
-    if (!switchesQuiet_) form_.ChkVzvesClick();
+    if (!switchesQuiet_) emit WeightedToggled();
   });
   connect(ChkOrgraph, &QCheckBox::toggled, this, [this] {
-    if (!switchesQuiet_) form_.ChkOrgraphClick();
+    if (!switchesQuiet_) emit DirectedToggled();
   });
   connect(chkSet, &QCheckBox::toggled, this, [this] {
-    if (!switchesQuiet_) form_.chkSetClick();
+    if (!switchesQuiet_) emit NetworkToggled();
   });
-  connect(btnCreatereb, &QPushButton::clicked, this, [this] { form_.btnCreaterebClick(); });
+  connect(btnCreatereb, &QPushButton::clicked, this, [this] { emit ReverseEdgesClicked(); });
   connect(btnColoring, &QPushButton::clicked, this, [this] { btnColoringClick(); });
 }
 
@@ -73,9 +73,9 @@ void ParametersPage::ClearColoring() {
 }
 
 void ParametersPage::Refresh(TFullReport&, const SearchControl&) {
-  const TGraph& g = *form_.MainGraph;
+  const TGraph& g = *host_.Graph();
   btnColoring->setEnabled(!g.Orgraph);
-  btnCreatereb->setEnabled(g.Orgraph && !form_.IsHeld());
+  btnCreatereb->setEnabled(g.Orgraph && !host_.IsHeld());
 }
 
 void ParametersPage::SetEditingEnabled(bool) {
@@ -85,8 +85,8 @@ void ParametersPage::SetEditingEnabled(bool) {
 void ParametersPage::UpdateSwitchStates() {
   // The switches and the reverse-edge button change the graph too, so they are held with
   // the rest.
-  const bool free = !form_.IsHeld();
-  const TGraph& g = *form_.MainGraph;
+  const bool free = !host_.IsHeld();
+  const TGraph& g = *host_.Graph();
   ChkVzves->setEnabled(free && !g.Web);
   ChkOrgraph->setEnabled(free && !g.Web);
   chkSet->setEnabled(free);
@@ -100,7 +100,7 @@ void ParametersPage::SetCheckedQuietly(QCheckBox* box, bool checked) {
 }
 
 void ParametersPage::FollowGraph() {
-  const TGraph& g = *form_.MainGraph;
+  const TGraph& g = *host_.Graph();
   SetCheckedQuietly(ChkVzves, g.Vzves);
   SetCheckedQuietly(ChkOrgraph, g.Orgraph);
   SetCheckedQuietly(chkSet, g.Web);
@@ -109,13 +109,13 @@ void ParametersPage::FollowGraph() {
 }
 
 void ParametersPage::btnColoringClick() {
-  TForm1::Busy busy(form_);
-  TForm1::RefreshHold hold(form_);
-  const TColoringReport r = RunColoring(*form_.MainGraph, ColoringSeedFromClock(), hold.control);
+  Busy busy(host_);
+  RefreshHold hold(host_);
+  const TColoringReport r = RunColoring(*host_.Graph(), ColoringSeedFromClock(), hold.control);
   if (r.result != kColoringDone) return;
   lblChromatic->setText(Q(r.caption));
-  coloured_ = Analyse(*form_.MainGraph);
-  form_.Redraw();
+  coloured_ = Analyse(*host_.Graph());
+  host_.Redraw();
 }
 
 }  // namespace uz::app

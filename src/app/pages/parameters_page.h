@@ -14,7 +14,7 @@ namespace uz::app {
 class ParametersPage : public TabPage {
   Q_OBJECT
  public:
-  explicit ParametersPage(TForm1& form);
+  explicit ParametersPage(PageHost& host);
 
   void ShowAction(const TFullReport& report) override;
   void Refresh(TFullReport& report, const SearchControl& control) override;
@@ -38,6 +38,14 @@ class ParametersPage : public TabPage {
   QPushButton* btnColoring;
   QLabel* lblChromatic;
   QPushButton* btnCreatereb;
+
+ signals:
+  /// A switch was changed by the user (not set quietly), or the reverse-edge button clicked;
+  /// the editor handles them.
+  void WeightedToggled();
+  void DirectedToggled();
+  void NetworkToggled();
+  void ReverseEdgesClicked();
 
  private:
   /// Puts the colouring label back to its caption without a number.

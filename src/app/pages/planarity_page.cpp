@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/main_window.h"
+#include "app/page_host.h"
 #include "app/result_list.h"
 #include "app/widgets.h"
 #include "core/captions.h"
@@ -11,7 +11,8 @@
 
 namespace uz::app {
 
-PlanarityPage::PlanarityPage(TForm1& form) : TabPage(form, TTabId::kPlanarity, "spSkinTabSheet3") {
+PlanarityPage::PlanarityPage(PageHost& host)
+    : TabPage(host, TTabId::kPlanarity, "spSkinTabSheet3") {
   MakeLabel(this, "lblKliki", Q(captions::kCliques), 8, 4, 200, 18);
   lbKliki = MakeList(this, "lbKliki", 8, 24, 370, 280);
   lblPlanar = MakeLabel(this, "lblPlanar", QString(), 8, 310, 370, 21);
@@ -39,7 +40,7 @@ void PlanarityPage::Show(const TFullReport& report) {
   lblPlanarExact->setText(Q(tab->exactVerdict));
   lbKuratowski->SetList(Part(tab, tab->kuratowski));
   layoutPossible_ = tab->exact.planar && report.graph.vertexCount > 0;
-  btnPlanarLayout->setEnabled(layoutPossible_ && !form_.IsHeld());
+  btnPlanarLayout->setEnabled(layoutPossible_ && !host_.IsHeld());
 }
 
 void PlanarityPage::SetEditingEnabled(bool enabled) {
@@ -47,15 +48,15 @@ void PlanarityPage::SetEditingEnabled(bool enabled) {
 }
 
 void PlanarityPage::btnPlanarLayoutClick() {
-  if (form_.IsHeld()) return;
-  TGraph& g = *form_.MainGraph;
-  const auto positions = PlanarEmbeddingPositions(g, form_.arrcol);
+  if (host_.IsHeld()) return;
+  TGraph& g = *host_.Graph();
+  const auto positions = PlanarEmbeddingPositions(g, host_.Settings());
   if (!positions) return;
   for (int i = 1; i <= g.VCount(); ++i) {
     g.V[i]->x = (*positions)[i].x;
     g.V[i]->y = (*positions)[i].y;
   }
-  form_.GraphChanged();
+  host_.GraphChanged();
 }
 
 }  // namespace uz::app

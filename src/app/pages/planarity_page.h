@@ -14,7 +14,7 @@ class ResultList;
 class PlanarityPage : public TabPage {
   Q_OBJECT
  public:
-  explicit PlanarityPage(TForm1& form);
+  explicit PlanarityPage(PageHost& host);
 
   /// Moves the working graph's vertices to a drawing without crossings (nothing for a graph
   /// that is not planar), as one change of the graph.

@@ -6,7 +6,7 @@
 
 namespace uz::app {
 
-PrintPage::PrintPage(TForm1& form) : TabPage(form, TTabId::kPrint, "spSkinTabSheet8") {
+PrintPage::PrintPage(PageHost& host) : TabPage(host, TTabId::kPrint, "spSkinTabSheet8") {
   ListView1 = Place(new QListWidget(this), "ListView1", 8, 8, 370, 410);
 }
 

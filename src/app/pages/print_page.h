@@ -10,7 +10,7 @@ namespace uz::app {
 class PrintPage : public TabPage {
   Q_OBJECT
  public:
-  explicit PrintPage(TForm1& form);
+  explicit PrintPage(PageHost& host);
 
   QListWidget* ListView1;
 };

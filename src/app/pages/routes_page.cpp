@@ -7,11 +7,12 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include "app/form_internal.h"
-#include "app/main_window.h"
+#include "app/page_host.h"
 #include "app/result_list.h"
+#include "app/result_lists.h"
 #include "app/step_view.h"
 #include "app/widgets.h"
+#include "app/work_guards.h"
 #include "core/captions.h"
 
 namespace uz::app {
@@ -22,7 +23,7 @@ const QString kSearching = QStringLiteral("Поиск маршрутов");
 
 }  // namespace
 
-RoutesPage::RoutesPage(TForm1& form) : TabPage(form, TTabId::kRoutes, "Tab1") {
+RoutesPage::RoutesPage(PageHost& host) : TabPage(host, TTabId::kRoutes, "Tab1") {
   MakeLabel(this, "lblRoutes", Q(captions::kRoutes), 8, 4, 200, 18);
   LBRoute = MakeList(this, "LBRoute", 8, 24, 370, 170);
   BtnStartSearchRoute =
@@ -44,8 +45,8 @@ RoutesPage::RoutesPage(TForm1& form) : TabPage(form, TTabId::kRoutes, "Tab1") {
   btnMinPathSteps =
       MakeButton(this, "btnMinPathSteps", Q(captions::kStepsButton), 216, 376, 100, 25);
   connect(btnMinPathSteps, &QPushButton::clicked, this, [this] { BtnMinPathStepsClick(); });
-  popupRoute = form.SaveMenu(LBRoute, "popupRoute", "MnuSaveRoute",
-                             QStringLiteral("Сохранить маршрут"), "mnuSaveImgRoute");
+  popupRoute = host.Lists().SaveMenu(LBRoute, "popupRoute", "MnuSaveRoute",
+                                     QStringLiteral("Сохранить маршрут"), "mnuSaveImgRoute");
   MnuSaveRoute = popupRoute->actions().at(0);
   mnuSaveImgRoute = popupRoute->actions().at(1);
   connect(BtnMinPath, &QPushButton::clicked, this, [this] { BtnMinPathClick(); });
@@ -63,8 +64,8 @@ void RoutesPage::ShowAction(const TFullReport& report) {
 void RoutesPage::Refresh(TFullReport&, const SearchControl&) {
   LbMinPath->Clear();
   ClearRoutes();
-  FillVertexChoices(cmbstartv, *form_.MainGraph, true);
-  FillVertexChoices(cmbendv, *form_.MainGraph, false);
+  FillVertexChoices(cmbstartv, *host_.Graph(), true);
+  FillVertexChoices(cmbendv, *host_.Graph(), false);
 }
 
 void RoutesPage::StopWork() {
@@ -75,14 +76,14 @@ void RoutesPage::BtnMinPathClick() {
   LbMinPath->Clear();
   if (cmbstartv->currentIndex() < 0 || cmbendv->currentIndex() < 0) return;
   LbMinPath->SetList(std::make_shared<const TEntryList>(RunMinPath(
-      *form_.MainGraph, cmbstartv->currentData().toInt(), cmbendv->currentData().toInt())));
+      *host_.Graph(), cmbstartv->currentData().toInt(), cmbendv->currentData().toInt())));
 }
 
 void RoutesPage::BtnMinPathStepsClick() {
   if (cmbstartv->currentIndex() < 0 || cmbendv->currentIndex() < 0) return;
-  if (!StepView::Of(form_).Open(StepMethod::kMinPath, cmbstartv->currentData().toInt(),
-                                cmbendv->currentData().toInt()) &&
-      !form_.IsHeld())
+  if (!host_.Steps().Open(StepMethod::kMinPath, cmbstartv->currentData().toInt(),
+                          cmbendv->currentData().toInt()) &&
+      !host_.IsHeld())
     BtnMinPathClick();
 }
 
@@ -94,31 +95,31 @@ void RoutesPage::ClearRoutes() {
 }
 
 void RoutesPage::BtnStartSearchRouteClick() {
-  if (TForm1::StopLongSearch(SearchRouteRun, ShowRouteRun)) return;
-  TForm1::LongSearch search(form_, BtnStartSearchRoute, SearchRouteRun);
+  if (ResultLists::StopLongSearch(SearchRouteRun, ShowRouteRun)) return;
+  LongSearch search(host_, BtnStartSearchRoute, SearchRouteRun);
   ClearRoutes();
   auto report = std::make_shared<TRouteSearchReport>(
-      RunRouteSearch(*form_.MainGraph, EdtKolMar->value(), search.control));
+      RunRouteSearch(*host_.Graph(), EdtKolMar->value(), search.control));
   SearchRouteRun = false;
   lblRoutecount->setText(Q(report->foundCaption) +
-                         TForm1::EndMark(report->routes, TForm1::ListingEnd::kComplete));
+                         ResultLists::EndMark(report->routes, ResultLists::ListingEnd::kComplete));
   lblRouteInfo->setText(QStringLiteral("Отрисовка..."));
-  const TForm1::ListingEnd listed =
-      form_.ListGradually(LBRoute, Part(report, report->routes), ShowRouteRun);
+  const ResultLists::ListingEnd listed =
+      host_.Lists().ListGradually(LBRoute, Part(report, report->routes), ShowRouteRun);
   BtnStartSearchRoute->setText(Q(captions::kFindRoutes));
   // Emptied meanwhile: the labels went with the list.
-  if (listed == TForm1::ListingEnd::kEmptied) return;
+  if (listed == ResultLists::ListingEnd::kEmptied) return;
   lblRouteInfo->setText(
       Q(captions::kRoutesListed) + QString::number(LBRoute->count()) +
-      (listed == TForm1::ListingEnd::kStopped ? Q(captions::kListStopped) : QString()));
+      (listed == ResultLists::ListingEnd::kStopped ? Q(captions::kListStopped) : QString()));
 }
 
 void RoutesPage::btnsaverouteClick() {
-  form_.SaveResultGraph(LBRoute);
+  host_.Lists().SaveResultGraph(LBRoute);
 }
 
 void RoutesPage::btnsaveimgrouteClick() {
-  form_.SaveResultImage(LBRoute);
+  host_.Lists().SaveResultImage(LBRoute);
 }
 
 }  // namespace uz::app

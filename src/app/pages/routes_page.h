@@ -18,7 +18,7 @@ class ResultList;
 class RoutesPage : public TabPage {
   Q_OBJECT
  public:
-  explicit RoutesPage(TForm1& form);
+  explicit RoutesPage(PageHost& host);
 
   void ShowAction(const TFullReport& report) override;
   void Refresh(TFullReport& report, const SearchControl& control) override;

@@ -8,7 +8,7 @@
 
 namespace uz::app {
 
-SetsPage::SetsPage(TForm1& form) : TabPage(form, TTabId::kSets, "spSkinTabSheet11") {
+SetsPage::SetsPage(PageHost& host) : TabPage(host, TTabId::kSets, "spSkinTabSheet11") {
   lblNezav = MakeLabel(this, "lblNezav", Q(captions::kIndependentSets), 8, 4, 180, 30);
   LbNazav = MakeList(this, "LbNazav", 8, 36, 180, 170);
   lblNezavMax =

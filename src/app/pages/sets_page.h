@@ -13,7 +13,7 @@ class ResultList;
 class SetsPage : public TabPage {
   Q_OBJECT
  public:
-  explicit SetsPage(TForm1& form);
+  explicit SetsPage(PageHost& host);
 
   void ShowAction(const TFullReport& report) override;
 

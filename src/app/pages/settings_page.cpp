@@ -11,7 +11,7 @@
 #include <tuple>
 
 #include "app/color_button.h"
-#include "app/main_window.h"
+#include "app/page_host.h"
 #include "app/ui_host.h"
 #include "app/widgets.h"
 #include "core/options_file.h"
@@ -24,8 +24,8 @@ constexpr char kIniFilter[] = "INI File (*.ini)";
 
 }  // namespace
 
-SettingsPage::SettingsPage(TForm1& form)
-    : TabPage(form, TTabId::kSettings, "spSkinTabSheet1"), skin_(BuiltInSkin()) {
+SettingsPage::SettingsPage(PageHost& host)
+    : TabPage(host, TTabId::kSettings, "spSkinTabSheet1"), skin_(BuiltInSkin()) {
   // Vertex settings in the first column, edge settings in the second: a caption, then its
   // control.
   constexpr int kCaptionX[] = {6, 196};
@@ -125,16 +125,16 @@ void SettingsPage::Connect() {
   for (QSpinBox* s : {EdtDelta, EdtRad, spnSizeFont})
     connect(s, &QSpinBox::valueChanged, this, [this] { btncolorRectChangeColor(); });
   connect(chkNov, &QCheckBox::toggled, this, [this](bool on) {
-    form_.arrcol.ShowNameV = on;
-    form_.Redraw();
+    host_.Settings().ShowNameV = on;
+    host_.Redraw();
   });
   connect(chkNameE, &QCheckBox::toggled, this, [this](bool on) {
-    form_.arrcol.ShownameE = on;
-    form_.Redraw();
+    host_.Settings().ShownameE = on;
+    host_.Redraw();
   });
   connect(chkOptVes, &QCheckBox::toggled, this, [this](bool on) {
-    form_.arrcol.ShowVes = on;
-    form_.Redraw();
+    host_.Settings().ShowVes = on;
+    host_.Redraw();
   });
   connect(btnDefaultOptions, &QPushButton::clicked, this, [this] { btnDefaultOptionsClick(); });
   connect(btnReloadoptions, &QPushButton::clicked, this, [this] { btnReloadoptionsClick(); });
@@ -146,33 +146,33 @@ void SettingsPage::Connect() {
 }
 
 void SettingsPage::arrcolSet() {
-  form_.arrcol.ShowNameV = chkNov->isChecked();
-  form_.arrcol.ShownameE = chkNameE->isChecked();
-  form_.arrcol.ShowVes = chkOptVes->isChecked();
-  form_.arrcol.colorV = btnColorV->Color();
-  form_.arrcol.movev = btnMoveV->Color();
-  form_.arrcol.dragv = btnDragV->Color();
-  form_.arrcol.delv = btncolorDelv->Color();
-  form_.arrcol.colore = btncolorE->Color();
-  form_.arrcol.mevee = btnmoveE->Color();
-  form_.arrcol.dele = btncolordelE->Color();
-  form_.arrcol.Rect = btncolorRect->Color();
-  form_.arrcol.delta = EdtDelta->value();
-  form_.arrcol.rad = EdtRad->value();
-  form_.arrcol.selV = btncolorselV->Color();
-  form_.arrcol.sele = btncolorselE->Color();
-  form_.arrcol.sizefont = spnSizeFont->value();
-  if (!form_.MainGraph) return;
-  form_.MainGraph->col = &form_.arrcol;
-  for (int i = 1; i <= form_.MainGraph->VCount(); ++i)
-    form_.MainGraph->V[static_cast<std::size_t>(i)]->status = form_.arrcol.colorV;
-  for (int j = 1; j <= form_.MainGraph->ECount(); ++j)
-    form_.MainGraph->E[static_cast<std::size_t>(j)]->status = form_.arrcol.colore;
+  Colorarray& settings = host_.Settings();
+  settings.ShowNameV = chkNov->isChecked();
+  settings.ShownameE = chkNameE->isChecked();
+  settings.ShowVes = chkOptVes->isChecked();
+  settings.colorV = btnColorV->Color();
+  settings.movev = btnMoveV->Color();
+  settings.dragv = btnDragV->Color();
+  settings.delv = btncolorDelv->Color();
+  settings.colore = btncolorE->Color();
+  settings.mevee = btnmoveE->Color();
+  settings.dele = btncolordelE->Color();
+  settings.Rect = btncolorRect->Color();
+  settings.delta = EdtDelta->value();
+  settings.rad = EdtRad->value();
+  settings.selV = btncolorselV->Color();
+  settings.sele = btncolorselE->Color();
+  settings.sizefont = spnSizeFont->value();
+  if (!host_.Graph()) return;
+  TGraph& g = *host_.Graph();
+  g.col = &settings;
+  for (int i = 1; i <= g.VCount(); ++i) g.V[static_cast<std::size_t>(i)]->status = settings.colorV;
+  for (int j = 1; j <= g.ECount(); ++j) g.E[static_cast<std::size_t>(j)]->status = settings.colore;
 }
 
 void SettingsPage::btncolorRectChangeColor() {
   arrcolSet();
-  form_.Redraw();
+  host_.Redraw();
 }
 
 void SettingsPage::btnDefaultOptionsClick() {
@@ -184,9 +184,9 @@ void SettingsPage::btnDefaultOptionsClick() {
 }
 
 void SettingsPage::btnReloadoptionsClick() {
-  edtFileOpt->setText(QString::fromStdString(form_.arrcol.filesave));
+  edtFileOpt->setText(QString::fromStdString(host_.Settings().filesave));
   Colorarray s;
-  const QString skin = QString::fromStdString(ReadOptionsFile(form_.arrcol.filesave, s));
+  const QString skin = QString::fromStdString(ReadOptionsFile(host_.Settings().filesave, s));
   PutIntoControls(s);
   // A control that already held its value applied nothing; the record follows the
   // controls in every case.
@@ -201,28 +201,29 @@ void SettingsPage::btnReloadoptionsClick() {
 }
 
 void SettingsPage::btnOpenOptClick() {
-  const QString name = form_.Host().OpenFileName(&form_, QStringLiteral("Open"),
-                                                 QString::fromLatin1(kIniFilter), QString());
+  const QString name = host_.Ui().OpenFileName(host_.Window(), QStringLiteral("Open"),
+                                               QString::fromLatin1(kIniFilter), QString());
   if (name.isEmpty()) {
     edtFileOpt->setText(QStringLiteral("Default"));
     return;
   }
-  form_.arrcol.filesave = name.toStdString();
+  host_.Settings().filesave = name.toStdString();
   btnReloadoptionsClick();
   arrcolSet();
   edtFileOpt->setText(name);
 }
 
 void SettingsPage::btnSaveOptionsClick() {
-  const QString name = form_.Host().SaveFileName(
-      &form_, QStringLiteral("Save file"), QString::fromLatin1(kIniFilter), QStringLiteral("ini"));
+  const QString name =
+      host_.Ui().SaveFileName(host_.Window(), QStringLiteral("Save file"),
+                              QString::fromLatin1(kIniFilter), QStringLiteral("ini"));
   if (name.isEmpty()) return;
-  form_.arrcol.filesave = name.toStdString();
+  host_.Settings().filesave = name.toStdString();
   edtFileOpt->setText(name);
   try {
-    WriteOptionsFile(form_.arrcol.filesave, form_.arrcol, skinFile_.toStdString());
+    WriteOptionsFile(host_.Settings().filesave, host_.Settings(), skinFile_.toStdString());
   } catch (const std::exception& e) {
-    form_.ShowError(QString::fromUtf8(e.what()));
+    host_.ShowError(QString::fromUtf8(e.what()));
   }
 }
 
@@ -230,10 +231,10 @@ void SettingsPage::edtFileOptKeyPress(int key) {
   if (key != 13) return;
   const QString text = edtFileOpt->text();
   if (QFileInfo(text).isFile()) {
-    form_.arrcol.filesave = text.toStdString();
+    host_.Settings().filesave = text.toStdString();
     arrcolSet();
   } else {
-    edtFileOpt->setText(QString::fromStdString(form_.arrcol.filesave));
+    edtFileOpt->setText(QString::fromStdString(host_.Settings().filesave));
   }
 }
 
@@ -273,10 +274,10 @@ bool SettingsPage::LoadSkinByName(const QString& name, QString* error, bool* loa
 }
 
 void SettingsPage::btnselectskinClick() {
-  const QString picked = form_.Host().OpenFileName(
-      &form_, QStringLiteral("Open skin"),
+  const QString picked = host_.Ui().OpenFileName(
+      host_.Window(), QStringLiteral("Open skin"),
       QStringLiteral("Compressed skin (*.skn);;UnCompressed skin (*.ini)"),
-      skinDialogFile_.isEmpty() ? QDir(DataDir(form_.Folders())).filePath(QStringLiteral("skins"))
+      skinDialogFile_.isEmpty() ? QDir(DataDir(host_.Folders())).filePath(QStringLiteral("skins"))
                                 : skinDialogFile_);
   // Cancel leaves the skin in use, and its name, as they were.
   if (picked.isEmpty()) return;
@@ -288,21 +289,22 @@ void SettingsPage::btnselectskinClick() {
   if (loaded) skinFile_ = name;
   ApplyCurrentSkin();
   edtskin->setText(QFileInfo(name).fileName());
-  if (!ok) form_.Host().Message(&form_, QMessageBox::Critical, QStringLiteral("Ошибка"), error);
+  if (!ok)
+    host_.Ui().Message(host_.Window(), QMessageBox::Critical, QStringLiteral("Ошибка"), error);
 }
 
 void SettingsPage::btnStandardSkinClick() {
   skin_ = BuiltInSkin();
   skinFile_.clear();
   skinDialogFile_.clear();
-  RestoreBuiltInSkin(&form_);
-  form_.update();
+  RestoreBuiltInSkin(host_.Window());
+  host_.Window()->update();
   edtskin->clear();
 }
 
 void SettingsPage::ApplyCurrentSkin() {
-  ApplySkin(&form_, skin_);
-  form_.update();
+  ApplySkin(host_.Window(), skin_);
+  host_.Window()->update();
 }
 
 bool SettingsPage::eventFilter(QObject* watched, QEvent* event) {

@@ -19,7 +19,7 @@ class ColorButton;
 class SettingsPage : public TabPage {
   Q_OBJECT
  public:
-  explicit SettingsPage(TForm1& form);
+  explicit SettingsPage(PageHost& host);
 
   /// Copies every settings control into `arrcol` and gives the working graph's vertices and
   /// edges their normal colours.

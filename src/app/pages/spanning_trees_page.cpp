@@ -5,11 +5,12 @@
 #include <QMenu>
 #include <QPushButton>
 
-#include "app/form_internal.h"
-#include "app/main_window.h"
+#include "app/page_host.h"
 #include "app/result_list.h"
+#include "app/result_lists.h"
 #include "app/step_view.h"
 #include "app/widgets.h"
+#include "app/work_guards.h"
 #include "core/captions.h"
 
 namespace uz::app {
@@ -38,8 +39,8 @@ QString KirchhoffText(const SpanningTreeCountResult& count) {
 
 }  // namespace
 
-SpanningTreesPage::SpanningTreesPage(TForm1& form)
-    : TabPage(form, TTabId::kSpanningTrees, "spSkinTabSheet5") {
+SpanningTreesPage::SpanningTreesPage(PageHost& host)
+    : TabPage(host, TTabId::kSpanningTrees, "spSkinTabSheet5") {
   MakeLabel(this, "lblOstovs", Q(captions::kSpanningTrees), 8, 4, 200, 18);
   LbOstov = MakeList(this, "LbOstov", 8, 24, 370, 180);
   LbOstov->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -53,9 +54,9 @@ SpanningTreesPage::SpanningTreesPage(TForm1& form)
       MakeButton(this, "btnMinOstovSteps", Q(captions::kStepsButton), 284, 278, 94, 25);
   connect(btnMinOstovSteps, &QPushButton::clicked, this, [this] { btnMinOstovStepsClick(); });
   LBMinOstov = MakeList(this, "LBMinOstov", 8, 304, 370, 116);
-  form.HighlightOnKeys(LBMinOstov);
-  popupOstov = form.SaveMenu(LbOstov, "popupOstov", "mnuSaveOstov",
-                             QStringLiteral("Сохранить остов"), "mnuSaveImgOstov");
+  host.Lists().HighlightOnKeys(LBMinOstov);
+  popupOstov = host.Lists().SaveMenu(LbOstov, "popupOstov", "mnuSaveOstov",
+                                     QStringLiteral("Сохранить остов"), "mnuSaveImgOstov");
   mnuSaveOstov = popupOstov->actions().at(0);
   mnuSaveImgOstov = popupOstov->actions().at(1);
   connect(btnSearchOstov, &QPushButton::clicked, this, [this] { btnSearchOstovClick(); });
@@ -90,34 +91,34 @@ void SpanningTreesPage::StopWork() {
 }
 
 void SpanningTreesPage::btnSearchOstovClick() {
-  if (TForm1::StopLongSearch(SearchOstovRun, ShowOstovRun)) return;
-  TForm1::LongSearch search(form_, btnSearchOstov, SearchOstovRun);
+  if (ResultLists::StopLongSearch(SearchOstovRun, ShowOstovRun)) return;
+  LongSearch search(host_, btnSearchOstov, SearchOstovRun);
   ClearTrees();
   lblOstovinfo->setText(QStringLiteral("Поиск остовов"));
   auto report =
-      std::make_shared<TOstovSearchReport>(RunOstovSearch(*form_.MainGraph, search.control));
+      std::make_shared<TOstovSearchReport>(RunOstovSearch(*host_.Graph(), search.control));
   SearchOstovRun = false;
   lblOstovinfo->setText(QStringLiteral("Отрисовка..."));
-  const TForm1::ListingEnd listed =
-      form_.ListGradually(LbOstov, Part(report, report->trees), ShowOstovRun);
+  const ResultLists::ListingEnd listed =
+      host_.Lists().ListGradually(LbOstov, Part(report, report->trees), ShowOstovRun);
   lblOstovinfo->clear();
   btnSearchOstov->setEnabled(true);
   btnSearchOstov->setText(Q(captions::kFindSpanningTrees));
   // Emptied meanwhile: the count went with the list.
-  if (listed == TForm1::ListingEnd::kEmptied) return;
-  LblOstovCount->setText(Q(report->countCaption) + TForm1::EndMark(report->trees, listed));
+  if (listed == ResultLists::ListingEnd::kEmptied) return;
+  LblOstovCount->setText(Q(report->countCaption) + ResultLists::EndMark(report->trees, listed));
 }
 
 void SpanningTreesPage::btnMinOstovStepsClick() {
-  StepView::Of(form_).Open(StepMethod::kMinOstov, 0, 0);
+  host_.Steps().Open(StepMethod::kMinOstov, 0, 0);
 }
 
 void SpanningTreesPage::btnSaveOstovClick() {
-  form_.SaveResultGraph(LbOstov);
+  host_.Lists().SaveResultGraph(LbOstov);
 }
 
 void SpanningTreesPage::mnuSaveImgOstovClick() {
-  form_.SaveResultImage(LbOstov);
+  host_.Lists().SaveResultImage(LbOstov);
 }
 
 }  // namespace uz::app

@@ -16,7 +16,7 @@ class ResultList;
 class SpanningTreesPage : public TabPage {
   Q_OBJECT
  public:
-  explicit SpanningTreesPage(TForm1& form);
+  explicit SpanningTreesPage(PageHost& host);
 
   void ShowAction(const TFullReport& report) override;
   void StopWork() override;

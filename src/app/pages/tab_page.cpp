@@ -2,7 +2,7 @@
 
 namespace uz::app {
 
-TabPage::TabPage(TForm1& form, TTabId tab, const char* name) : form_(form), tab_(tab) {
+TabPage::TabPage(PageHost& host, TTabId tab, const char* name) : host_(host), tab_(tab) {
   setObjectName(name);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The base of the window's tab pages. A page builds its controls, shows its part of the
 // report of the working graph and empties its results; the window walks its pages after
-// every change of the graph (`TForm1::GraphChanged`).
+// every change of the graph (`PageHost::GraphChanged`). A page reaches the window only
+// through its `PageHost`.
 //
 // Adding a page: derive from TabPage with the tab's identifier (its caption comes from the
 // core's table of tabs), build the controls in the constructor with the builders of
@@ -15,13 +16,13 @@
 
 namespace uz::app {
 
-class TForm1;
+class PageHost;
 
 class TabPage : public QWidget {
   Q_OBJECT
  public:
   /// A page of tab `tab`, named `name` (its objectName).
-  TabPage(TForm1& form, TTabId tab, const char* name);
+  TabPage(PageHost& host, TTabId tab, const char* name);
 
   TTabId Tab() const { return tab_; }
 
@@ -44,7 +45,7 @@ class TabPage : public QWidget {
   /// Shows the tab's part of `report`, just computed.
   virtual void Show(const TFullReport& report);
 
-  TForm1& form_;
+  PageHost& host_;
 
  private:
   TTabId tab_;

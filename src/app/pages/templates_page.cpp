@@ -12,8 +12,7 @@
 #include <QStyledItemDelegate>
 #include <exception>
 
-#include "app/main_window.h"
-#include "app/pages/parameters_page.h"
+#include "app/page_host.h"
 #include "app/ui_host.h"
 #include "app/widgets.h"
 #include "core/draw.h"
@@ -55,7 +54,8 @@ class RecentGraphDelegate : public QStyledItemDelegate {
 
 }  // namespace
 
-TemplatesPage::TemplatesPage(TForm1& form) : TabPage(form, TTabId::kTemplates, "spSkinTabSheet4") {
+TemplatesPage::TemplatesPage(PageHost& host)
+    : TabPage(host, TTabId::kTemplates, "spSkinTabSheet4") {
   btnclika3 = MakeButton(this, "btnclika3", QStringLiteral("Клика 3"), 3, 16, 110, 25);
   btnklika4 = MakeButton(this, "btnklika4", QStringLiteral("Клика 4"), 3, 47, 110, 25);
   btnklika5 = MakeButton(this, "btnklika5", QStringLiteral("Клика 5"), 3, 78, 110, 25);
@@ -68,7 +68,7 @@ TemplatesPage::TemplatesPage(TForm1& form) : TabPage(form, TTabId::kTemplates, "
   lbtmpOpenGraph->setItemDelegate(new RecentGraphDelegate(lbtmpOpenGraph));
   BtnOpenGraph =
       MakeButton(this, "BtnOpenGraph", QStringLiteral("Открыть граф"), 150, 255, 123, 25);
-  PopupOpenGraph = form.MakeMenu("PopupOpenGraph");
+  PopupOpenGraph = MakeMenu(host.Window(), "PopupOpenGraph");
   struct Entry {
     const char* name;
     const char* text;
@@ -82,9 +82,9 @@ TemplatesPage::TemplatesPage(TForm1& form) : TabPage(form, TTabId::kTemplates, "
       {"mnuOpenGraph", "Сохраненный файл", &TemplatesPage::mnuOpenGraphClick},
       {"mnuOpenGraphml", "GraphML", &TemplatesPage::mnuOpenGraphmlClick}};
   for (const Entry& e : entries)
-    form.MenuEntry(PopupOpenGraph, e.name, Q(e.text),
-                   e.handler ? std::function<void()>([this, h = e.handler] { (this->*h)(); })
-                             : std::function<void()>());
+    MenuEntry(PopupOpenGraph, e.name, Q(e.text),
+              e.handler ? std::function<void()>([this, h = e.handler] { (this->*h)(); })
+                        : std::function<void()>());
   BtnOpenGraph->setMenu(PopupOpenGraph);
 
   const std::pair<QPushButton*, int> buttons[] = {{btnclika3, 3},
@@ -137,40 +137,40 @@ bool TemplatesPage::eventFilter(QObject* watched, QEvent* event) {
 // --- Templates ---
 
 PGraph TemplatesPage::MakeTemplate(int n) const {
-  const ParametersPage& switches = form_.Page<ParametersPage>();
-  const bool directed = switches.ChkOrgraph->isChecked();
-  const bool weighted = switches.ChkVzves->isChecked();
-  if (n == kTemplateK33) return CreateKlika33(form_.arrcol, directed, weighted);
-  if (n == kTemplatePetersen) return CreatePetersen(form_.arrcol, directed, weighted);
-  auto g = std::make_shared<TGraph>(form_.arrcol);
+  const GraphSwitches switches = host_.Switches();
+  const bool directed = switches.directed;
+  const bool weighted = switches.weighted;
+  if (n == kTemplateK33) return CreateKlika33(host_.Settings(), directed, weighted);
+  if (n == kTemplatePetersen) return CreatePetersen(host_.Settings(), directed, weighted);
+  auto g = std::make_shared<TGraph>(host_.Settings());
   g->Create(n);
   return g;
 }
 
 void TemplatesPage::TemplateClick(int n) {
-  if (form_.IsHeld()) return;
-  if (!form_.ConfirmDiscard()) return;
+  if (host_.IsHeld()) return;
+  if (!host_.ConfirmDiscard()) return;
   if (n == kTemplateK33 || n == kTemplatePetersen) {
-    form_.MainGraph = MakeTemplate(n);
+    host_.ReplaceGraph(MakeTemplate(n));
     // The new graph is never a network; the switches follow it.
-    form_.SyncSwitchesWithGraph();
+    host_.SyncSwitchesWithGraph();
   } else {
     // The complete graphs are built in place and keep the flags.
-    form_.MainGraph->Create(n);
+    host_.Graph()->Create(n);
   }
-  form_.GraphChanged();
+  host_.GraphChanged();
   // A template is made again at a click: leaving it loses nothing.
-  form_.MarkSaved();
+  host_.MarkSaved();
 }
 
 void TemplatesPage::TemplateMouseMove(int n) {
   // No preview while the graph is held: the drawing shows the graph being searched.
-  if (form_.IsHeld()) return;
-  form_.DrawPreview(*MakeTemplate(n));
+  if (host_.IsHeld()) return;
+  host_.DrawPreview(*MakeTemplate(n));
 }
 
 void TemplatesPage::lbtmpOpenGraphMouseLeave() {
-  form_.Redraw();
+  host_.Redraw();
 }
 
 // --- Recent graphs and the open menu ---
@@ -183,52 +183,52 @@ void TemplatesPage::AddRecentGraph(const QString& filename) {
 }
 
 void TemplatesPage::lbtmpOpenGraphListBoxMouseMove(const QPoint& viewportPos) {
-  if (form_.IsHeld()) return;
+  if (host_.IsHeld()) return;
   QListWidgetItem* item = lbtmpOpenGraph->itemAt(viewportPos);
   if (!item) {
     lbtmpOpenGraph->setToolTip(QString());
-    form_.Redraw();
+    host_.Redraw();
     return;
   }
   lbtmpOpenGraph->setToolTip(item->text());
   try {
-    TGraph preview(form_.arrcol);
+    TGraph preview(host_.Settings());
     preview.Create(item->text().toStdString());
     BringIntoArea(preview);
-    form_.DrawPreview(preview);
+    host_.DrawPreview(preview);
   } catch (const std::exception&) {
-    form_.Redraw();
+    host_.Redraw();
   }
 }
 
 bool TemplatesPage::Load(const std::function<bool(TGraph&)>& load) {
   try {
-    return load(*form_.MainGraph);
+    return load(*host_.Graph());
   } catch (const std::exception&) {
     return false;
   }
 }
 
 void TemplatesPage::lbtmpOpenGraphListBoxDblClick() {
-  if (form_.IsHeld()) return;
+  if (host_.IsHeld()) return;
   QListWidgetItem* item = lbtmpOpenGraph->currentItem();
   if (!item || !item->isSelected()) return;
   OpenGraphFile(item->text());
 }
 
 void TemplatesPage::mnuOpenGraphClick() {
-  if (form_.IsHeld()) return;
-  const QString name = form_.Host().OpenFileName(&form_, QStringLiteral("Open"),
-                                                 QStringLiteral("Graph File (*.bin)"), QString());
+  if (host_.IsHeld()) return;
+  const QString name = host_.Ui().OpenFileName(host_.Window(), QStringLiteral("Open"),
+                                               QStringLiteral("Graph File (*.bin)"), QString());
   if (name.isEmpty()) return;
   if (OpenGraphFile(name)) AddRecentGraph(name);
 }
 
 bool TemplatesPage::OpenGraphFile(const QString& name) {
-  if (!form_.ConfirmDiscard()) return false;
+  if (!host_.ConfirmDiscard()) return false;
   GraphFileOpen open;
   try {
-    open = uz::OpenGraphFile(name.toStdString(), *form_.MainGraph);
+    open = uz::OpenGraphFile(name.toStdString(), *host_.Graph());
   } catch (const std::exception&) {
     open.status = GraphFileStatus::kUnreadable;
   }
@@ -242,59 +242,59 @@ bool TemplatesPage::OpenGraphFile(const QString& name) {
                  .arg(kMaxGraphInputBytes >> 20);
     else
       text = QStringLiteral("Ошибка: файл «%1» не найден или не читается.").arg(name);
-    form_.Host().Message(&form_, QMessageBox::Critical, QStringLiteral("Ошибка"), text);
+    host_.Ui().Message(host_.Window(), QMessageBox::Critical, QStringLiteral("Ошибка"), text);
     return false;
   }
-  BringIntoArea(*form_.MainGraph);
-  form_.SyncSwitchesWithGraph();
-  form_.GraphChanged();
-  form_.MarkSaved();
-  const int read = form_.MainGraph->ECount();
+  BringIntoArea(*host_.Graph());
+  host_.SyncSwitchesWithGraph();
+  host_.GraphChanged();
+  host_.MarkSaved();
+  const int read = host_.Graph()->ECount();
   if (read < open.declaredEdges)
-    form_.Host().Message(
-        &form_, QMessageBox::Warning, QStringLiteral("Ошибка"),
-        QStringLiteral("Файл «%1» прочитан не полностью: прочитано ребер %2 из %3.")
-            .arg(name)
-            .arg(read)
-            .arg(open.declaredEdges));
+    host_.Ui().Message(host_.Window(), QMessageBox::Warning, QStringLiteral("Ошибка"),
+                       QStringLiteral("Файл «%1» прочитан не полностью: прочитано ребер %2 из %3.")
+                           .arg(name)
+                           .arg(read)
+                           .arg(open.declaredEdges));
   return true;
 }
 
 void TemplatesPage::OpenMatrix(bool (TGraph::*load)(const std::string&)) {
-  if (form_.IsHeld()) return;
-  const QString name = form_.Host().OpenFileName(
-      &form_, QStringLiteral("Open"), QStringLiteral("Текстовый файл (*.txt)"), QString());
-  if (name.isEmpty() || !form_.ConfirmDiscard()) return;
+  if (host_.IsHeld()) return;
+  const QString name = host_.Ui().OpenFileName(host_.Window(), QStringLiteral("Open"),
+                                               QStringLiteral("Текстовый файл (*.txt)"), QString());
+  if (name.isEmpty() || !host_.ConfirmDiscard()) return;
   const std::string file = name.toStdString();
   // A matrix that cannot be read leaves the graph as it was.
   if (!Load([&](TGraph& g) { return (g.*load)(file); })) {
-    form_.ShowError(QStringLiteral("Ошибка"));
+    host_.ShowError(QStringLiteral("Ошибка"));
     return;
   }
-  form_.GraphChanged();
+  host_.GraphChanged();
   // Like an opened graph, it is the one in its file: leaving it loses nothing.
-  form_.MarkSaved();
+  host_.MarkSaved();
 }
 
 void TemplatesPage::OpenImport(const QString& filter,
                                bool (*read)(TGraph&, const std::string&, ImportError*)) {
-  if (form_.IsHeld()) return;
-  const QString name = form_.Host().OpenFileName(&form_, QStringLiteral("Open"), filter, QString());
-  if (name.isEmpty() || !form_.ConfirmDiscard()) return;
+  if (host_.IsHeld()) return;
+  const QString name =
+      host_.Ui().OpenFileName(host_.Window(), QStringLiteral("Open"), filter, QString());
+  if (name.isEmpty() || !host_.ConfirmDiscard()) return;
   const std::string file = name.toStdString();
   ImportError error;
   // A file that cannot be read leaves the graph as it was; the message says why.
   if (!Load([&](TGraph& g) { return read(g, file, &error); })) {
     const std::string why = ImportErrorText(error);
-    form_.ShowError(why.empty() ? QStringLiteral("Ошибка")
+    host_.ShowError(why.empty() ? QStringLiteral("Ошибка")
                                 : QStringLiteral("Ошибка\n%1").arg(Q(why)));
     return;
   }
   // GraphML carries positions, which may lie outside the drawing area, and the switches' flags.
-  BringIntoArea(*form_.MainGraph);
-  form_.SyncSwitchesWithGraph();
-  form_.GraphChanged();
-  form_.MarkSaved();
+  BringIntoArea(*host_.Graph());
+  host_.SyncSwitchesWithGraph();
+  host_.GraphChanged();
+  host_.MarkSaved();
 }
 
 void TemplatesPage::mnuOpenEdgesClick() {

@@ -17,7 +17,7 @@ namespace uz::app {
 class TemplatesPage : public TabPage {
   Q_OBJECT
  public:
-  explicit TemplatesPage(TForm1& form);
+  explicit TemplatesPage(PageHost& host);
 
   void SetEditingEnabled(bool enabled) override;
 

@@ -1,19 +1,15 @@
-// The main window's part in every result list: the highlight on hover and keys, the list
-// menus, the listing of the long searches and the saving of results.
+#include "app/result_lists.h"
 
 #include <QMenu>
 #include <algorithm>
 #include <exception>
 
-#include "app/form_internal.h"
-#include "app/main_window.h"
-#include "app/pages/templates_page.h"
+#include "app/page_host.h"
 #include "app/result_list.h"
 #include "app/ui_host.h"
 #include "app/widgets.h"
 #include "core/captions.h"
 #include "core/edge_list.h"
-#include "core/graphml.h"
 #include "render/save_image.h"
 
 namespace uz::app {
@@ -28,7 +24,6 @@ constexpr std::size_t kListStepMax = std::size_t{1} << 16;
 constexpr int kLayoutBatch = 1 << 15;
 
 const QString kSaveTitle = QStringLiteral("Save file");
-const QString kGraphFilter = QStringLiteral("Graph File (*.bin)");
 const QString kJpegFilter = QStringLiteral("JPEG (*.jpg)");
 const QString kTextFilter = QStringLiteral("Text (*.txt)");
 
@@ -38,34 +33,43 @@ constexpr const char* kListEdgesProperty = "uzListEdges";
 
 }  // namespace
 
+ResultLists::ResultLists(PageHost& host) : host_(host) {}
+
+void ResultLists::Attach(ResultList* list) {
+  connect(list, &ResultList::Hovered, this,
+          [this, list](QPoint at) { LBRouteMouseMove(list, at); });
+  connect(list, &ResultList::Left, this, [this] { LbOstovMouseLeave(); });
+  SaveListMenu(list);
+}
+
 // --- List handlers ---
 
-void TForm1::LBRouteMouseMove(ResultList* list, const QPoint& viewportPos) {
+void ResultLists::LBRouteMouseMove(ResultList* list, const QPoint& viewportPos) {
   try {
-    Highlight(list->GraphAt(list->RowAt(viewportPos)));
+    host_.Highlight(list->GraphAt(list->RowAt(viewportPos)));
   } catch (const std::exception&) {
-    Redraw();
+    host_.Redraw();
   }
 }
 
-void TForm1::LbOstovMouseLeave() {
-  Redraw();
+void ResultLists::LbOstovMouseLeave() {
+  host_.Redraw();
 }
 
-void TForm1::LBRouteListBoxKeyUp(ResultList* list, int row) {
+void ResultLists::LBRouteListBoxKeyUp(ResultList* list, int row) {
   try {
-    Highlight(list->GraphAt(row));
+    host_.Highlight(list->GraphAt(row));
   } catch (const std::exception&) {
-    Redraw();
+    host_.Redraw();
   }
 }
 
-void TForm1::HighlightOnKeys(ResultList* list) {
+void ResultLists::HighlightOnKeys(ResultList* list) {
   connect(list, &ResultList::KeyDown, this,
           [this, list](int row) { LBRouteListBoxKeyUp(list, row); });
 }
 
-void TForm1::ListMenu(ResultList* list, QMenu* menu, const QPoint& viewportPos) {
+void ResultLists::ListMenu(ResultList* list, QMenu* menu, const QPoint& viewportPos) {
   const int row = list->RowAt(viewportPos);
   if (row < 0) {
     list->clearSelection();
@@ -73,16 +77,16 @@ void TForm1::ListMenu(ResultList* list, QMenu* menu, const QPoint& viewportPos) 
   }
   list->selectionModel()->setCurrentIndex(list->Model().index(row),
                                           QItemSelectionModel::ClearAndSelect);
-  host_.Popup(menu, host_.CursorPos());
+  host_.Ui().Popup(menu, host_.Ui().CursorPos());
 }
 
-PGraph TForm1::SelectedGraph(ResultList* list) const {
+PGraph ResultLists::SelectedGraph(ResultList* list) const {
   return list->GraphAt(list->CurrentRow());
 }
 
 // --- The long searches ---
 
-bool TForm1::StopLongSearch(bool& searching, bool& listing) {
+bool ResultLists::StopLongSearch(bool& searching, bool& listing) {
   if (searching) {
     searching = false;
     return true;
@@ -94,9 +98,9 @@ bool TForm1::StopLongSearch(bool& searching, bool& listing) {
   return false;
 }
 
-TForm1::ListingEnd TForm1::ListGradually(ResultList* view,
-                                         const std::shared_ptr<const TEntryList>& list,
-                                         bool& listing) {
+ResultLists::ListingEnd ResultLists::ListGradually(ResultList* view,
+                                                   const std::shared_ptr<const TEntryList>& list,
+                                                   bool& listing) {
   listing = true;
   // A view that lays out in one pass lays out every row shown again after each step, which
   // keeps the waiting messages (a stop among them) ~40 ns per row shown; in batches each
@@ -109,7 +113,7 @@ TForm1::ListingEnd TForm1::ListGradually(ResultList* view,
   std::size_t step = kListStepFirst;
   ListingEnd end = ListingEnd::kComplete;
   do {
-    PumpMessages();
+    host_.PumpMessages();
     if (view->Model().List() != list) {
       end = ListingEnd::kEmptied;
       break;
@@ -129,7 +133,7 @@ TForm1::ListingEnd TForm1::ListGradually(ResultList* view,
   return end;
 }
 
-QString TForm1::EndMark(const TEntryList& found, ListingEnd listed) {
+QString ResultLists::EndMark(const TEntryList& found, ListingEnd listed) {
   if (listed == ListingEnd::kStopped || found.end == SearchEnd::kStopped)
     return QString::fromUtf8(captions::kListStopped);
   return AtLimit(found);
@@ -137,9 +141,9 @@ QString TForm1::EndMark(const TEntryList& found, ListingEnd listed) {
 
 // --- Saving results ---
 
-QMenu* TForm1::SaveMenu(ResultList* list, const char* name, const char* graphEntry,
-                        const QString& graphText, const char* imageEntry) {
-  QMenu* menu = MakeMenu(name);
+QMenu* ResultLists::SaveMenu(ResultList* list, const char* name, const char* graphEntry,
+                             const QString& graphText, const char* imageEntry) {
+  QMenu* menu = MakeMenu(host_.Window(), name);
   MenuEntry(menu, graphEntry, graphText, [this, list] { SaveResultGraph(list); });
   MenuEntry(menu, imageEntry, QStringLiteral("Сохранить изображение"),
             [this, list] { SaveResultImage(list); });
@@ -150,10 +154,10 @@ QMenu* TForm1::SaveMenu(ResultList* list, const char* name, const char* graphEnt
   return menu;
 }
 
-void TForm1::SaveListMenu(ResultList* list) {
+void ResultLists::SaveListMenu(ResultList* list) {
   auto* menu = qobject_cast<QMenu*>(list->property(kListMenuProperty).value<QObject*>());
   if (!menu) {
-    menu = MakeMenu("popupSaveList");
+    menu = MakeMenu(host_.Window(), "popupSaveList");
     connect(list, &ResultList::Released, this, [this, list, menu](Qt::MouseButton b, QPoint at) {
       if (b == Qt::RightButton) ListMenu(list, menu, at);
     });
@@ -162,14 +166,15 @@ void TForm1::SaveListMenu(ResultList* list) {
             [this, list] { SaveResultList(list); });
 }
 
-void TForm1::SaveListWithEdges(ResultList* list) {
+void ResultLists::SaveListWithEdges(ResultList* list) {
   list->setProperty(kListEdgesProperty, true);
 }
 
-void TForm1::SaveResultList(ResultList* list) {
+void ResultLists::SaveResultList(ResultList* list) {
   const std::shared_ptr<const TEntryList> entries = list->Model().List();
   if (!entries) return;
-  const QString name = host_.SaveFileName(this, kSaveTitle, kTextFilter, QStringLiteral("txt"));
+  const QString name =
+      host_.Ui().SaveFileName(host_.Window(), kSaveTitle, kTextFilter, QStringLiteral("txt"));
   if (name.isEmpty()) return;
   const bool withEdges = list->property(kListEdgesProperty).toBool();
   const std::size_t shown = static_cast<std::size_t>(list->count());
@@ -181,58 +186,26 @@ void TForm1::SaveResultList(ResultList* list) {
   try {
     SaveTextFile(name.toStdString(), text);
   } catch (const std::exception& e) {
-    ShowError(QString::fromUtf8(e.what()));
+    host_.ShowError(QString::fromUtf8(e.what()));
   }
 }
 
-bool TForm1::SaveGraphFile(const TGraph& g) {
-  const QString name = host_.SaveFileName(this, kSaveTitle, kGraphFilter, QStringLiteral("bin"));
-  if (name.isEmpty()) return false;
-  try {
-    g.SaveTofile(name.toStdString());
-  } catch (const std::exception& e) {
-    // A file that was not written is said so, and does not join the recent graphs.
-    ShowError(QString::fromUtf8(e.what()));
-    return false;
-  }
-  Page<TemplatesPage>().AddRecentGraph(name);
-  return true;
+void ResultLists::SaveResultGraph(ResultList* list) {
+  if (const PGraph g = SelectedGraph(list)) host_.SaveGraphFile(*g);
 }
 
-void TForm1::btnSaveGraphClick() {
-  if (SaveGraphFile(*MainGraph)) MarkSaved();
-}
-
-void TForm1::mnuSaveGraphmlClick() {
-  const QString name = host_.SaveFileName(this, kSaveTitle, QStringLiteral("GraphML (*.graphml)"),
-                                          QStringLiteral("graphml"));
-  if (name.isEmpty()) return;
-  try {
-    SaveTextFile(name.toStdString(), WriteGraphml(*MainGraph));
-  } catch (const std::exception& e) {
-    ShowError(QString::fromUtf8(e.what()));
-  }
-}
-
-void TForm1::SaveResultGraph(ResultList* list) {
-  if (const PGraph g = SelectedGraph(list)) SaveGraphFile(*g);
-}
-
-void TForm1::SaveResultImage(ResultList* list) {
+void ResultLists::SaveResultImage(ResultList* list) {
   const PGraph g = list ? SelectedGraph(list) : nullptr;
   if (list && !g) return;
-  const QString name = host_.SaveFileName(this, kSaveTitle, kJpegFilter, QStringLiteral("jpg"));
+  const QString name =
+      host_.Ui().SaveFileName(host_.Window(), kSaveTitle, kJpegFilter, QStringLiteral("jpg"));
   if (name.isEmpty()) return;
-  if (g) g->Orgraph = MainGraph->Orgraph;
+  if (g) g->Orgraph = host_.Graph()->Orgraph;
   try {
-    SaveImage(*MainGraph, name.toStdString(), g.get());
+    SaveImage(*host_.Graph(), name.toStdString(), g.get());
   } catch (const std::exception& e) {
-    ShowError(QString::fromUtf8(e.what()));
+    host_.ShowError(QString::fromUtf8(e.what()));
   }
-}
-
-void TForm1::N2Click() {
-  SaveResultImage(nullptr);
 }
 
 }  // namespace uz::app

@@ -1,42 +1,39 @@
 #pragma once
-// The guards of work that runs on the event loop, shared by the window and its pages.
+// The guards of work that runs on the event loop, shared by the window and its pages. Each
+// works on a `PageHost`, so a page needs nothing of the window to run its work.
 
 #include <QElapsedTimer>
 #include <QPushButton>
-#include <QTimer>
-#include <memory>
 
-#include "app/main_window.h"
+#include "app/page_host.h"
+#include "core/search_control.h"
 
 namespace uz::app {
 
 // Counts the work running on the event loop, so a close waits for it to unwind.
-class TForm1::Busy {
+class Busy {
  public:
-  explicit Busy(TForm1& form) : form_(form) { ++form_.busyDepth_; }
-  ~Busy() {
-    if (--form_.busyDepth_ == 0 && form_.closePending_)
-      QTimer::singleShot(0, &form_, [f = &form_] { f->close(); });
-  }
+  explicit Busy(PageHost& host) : host_(host) { host_.WorkStarted(); }
+  ~Busy() { host_.WorkEnded(); }
   Busy(const Busy&) = delete;
   Busy& operator=(const Busy&) = delete;
 
  private:
-  TForm1& form_;
+  PageHost& host_;
 };
 
 // The control of a refresh or a short analysis. A short one lets no event in, so nothing
 // can change the graph under it and the controls do not flicker; once it has run a while
 // it holds the graph and processes messages, so the window stays alive.
-class TForm1::RefreshHold {
+class RefreshHold {
  public:
-  explicit RefreshHold(TForm1& form) : form_(form) {
+  explicit RefreshHold(PageHost& host) : host_(host) {
     timer_.start();
     control.pump = [this] { Pump(); };
-    control.resultLimit = form.control.resultLimit;
+    control.resultLimit = host.ResultLimit();
   }
   ~RefreshHold() {
-    if (held_) form_.Hold(false);
+    if (held_) host_.Hold(false);
   }
   RefreshHold(const RefreshHold&) = delete;
   RefreshHold& operator=(const RefreshHold&) = delete;
@@ -48,36 +45,36 @@ class TForm1::RefreshHold {
   void Pump() {
     if (!held_) {
       if (timer_.elapsed() < kQuietMs) return;
-      form_.Hold(true);
+      host_.Hold(true);
       held_ = true;
     }
-    form_.PumpMessages();
+    host_.PumpMessages();
   }
-  TForm1& form_;
+  PageHost& host_;
   QElapsedTimer timer_;
   bool held_ = false;
 };
 
 // The run of a long search: the graph held, the search's button a stop button, messages
 // processed, stopped once its flag is cleared. The graph is released when it ends.
-class TForm1::LongSearch {
+class LongSearch {
  public:
-  LongSearch(TForm1& form, QPushButton* button, bool& searching) : form_(form), busy_(form) {
-    form_.Hold(true);
+  LongSearch(PageHost& host, QPushButton* button, bool& searching) : host_(host), busy_(host) {
+    host_.Hold(true);
     button->setText(QStringLiteral("Остановить"));
     searching = true;
-    control.pump = [f = &form_] { f->PumpMessages(); };
-    control.resultLimit = form_.control.resultLimit;
+    control.pump = [h = &host_] { h->PumpMessages(); };
+    control.resultLimit = host_.ResultLimit();
     control.stopRequested = [&searching] { return !searching; };
   }
-  ~LongSearch() { form_.Hold(false); }
+  ~LongSearch() { host_.Hold(false); }
   LongSearch(const LongSearch&) = delete;
   LongSearch& operator=(const LongSearch&) = delete;
 
   SearchControl control;
 
  private:
-  TForm1& form_;
+  PageHost& host_;
   Busy busy_;
 };
 
