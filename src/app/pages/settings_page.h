@@ -21,8 +21,8 @@ class SettingsPage : public TabPage {
  public:
   explicit SettingsPage(PageHost& host);
 
-  /// Copies every settings control into `arrcol` and gives the working graph's vertices and
-  /// edges their normal colours.
+  /// Copies every settings control into the host's settings and gives the working graph's vertices
+  /// and edges their normal colours.
   void arrcolSet();
   void btncolorRectChangeColor();
   void btnDefaultOptionsClick();
