@@ -11,6 +11,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "run_cli.h"
@@ -290,6 +291,30 @@ TEST(CliReportOnly, UnknownNameListsTheKnownOnes) {
   EXPECT_NE(r.err.find("adjacency_grid, incidence_grid"), std::string::npos) << r.err;
   const RunResult button = RunCli({"report", "--template", "K3", "--only", "routes"});
   EXPECT_NE(button.err.find("--routes"), std::string::npos) << button.err;
+}
+
+// A button's result is no name for `--only`: the message names the option that asks for it,
+// and that option gives the result's member.
+TEST(CliReportOnly, ButtonResultNamesTheOptionThatGivesIt) {
+  const std::pair<const char*, std::vector<std::string>> buttons[] = {
+      {"coloring", {"--coloring"}},
+      {"spanning_trees", {"--ostovs"}},
+      {"routes", {"--routes", "2"}},
+      {"shortest_path", {"--minpath", "1", "2"}},
+      {"max_flow", {"--maxflow", "1", "2"}}};
+  for (const auto& [key, option] : buttons) {
+    SCOPED_TRACE(key);
+    const RunResult r = RunCli({"report", "--template", "K4", "--only", key});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find(" " + option[0] + "\n"), std::string::npos) << r.err;
+    std::vector<std::string> args = {"report", "--template", "K4", "--only", "status"};
+    args.insert(args.end(), option.begin(), option.end());
+    args.insert(args.end(), {"--format", "json"});
+    const auto report = nlohmann::ordered_json::parse(RunCli(args).out);
+    std::vector<std::string> keys;
+    for (auto it = report.begin(); it != report.end(); ++it) keys.push_back(it.key());
+    EXPECT_EQ(keys, (std::vector<std::string>{"graph", "status", key, "truncated"}));
+  }
 }
 
 TEST(CliConvert, SavedMatrixReadsBackAsTheSameGraph) {
