@@ -240,7 +240,7 @@ void TForm1::action() {
   Busy busy(*this);
   RefreshHold hold(*this);
   report_ = std::make_shared<TFullReport>(StartReport(*graph_, hold.control));
-  const TEnabledParts& on = report_->action->enabled;
+  const ApplicableControls& on = report_->action->enabled;
   PageControl& tabs = *spSkinPageControl1;
   tabs.SetTabEnabled(tabs.IndexOf(&Page<PlanarityPage>()), on.planarTab);
   tabs.SetTabEnabled(tabs.IndexOf(&Page<SpanningTreesPage>()), on.ostovTab);

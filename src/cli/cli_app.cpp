@@ -7,8 +7,10 @@
 #include <limits>
 #include <new>
 #include <stdexcept>
+#include <string_view>
 #include <system_error>
 
+#include "cli/bash_completion.h"
 #include "cli/report_output.h"
 #include "core/coloring.h"
 #include "core/edge_list.h"
@@ -326,8 +328,11 @@ int Run(int argc, char** argv, std::ostream& out, std::ostream& err) {
   auto* seedOpt =
       report->add_option("--seed", seed, "зерно генератора цветов раскраски (0…2^64−1)");
   std::string onlyList;
+  std::vector<std::string> onlyKeys;
+  for (const ResultRow* row : SelectableResults()) onlyKeys.emplace_back(row->key);
   auto* onlyOpt = report->add_option(
-      "--only", onlyList, "только эти результаты: ключи JSON через запятую (blocks,components)");
+      "--only", onlyList,
+      "только эти результаты, ключи JSON через запятую: " + CLI::detail::join(onlyKeys, ", "));
 
   std::string renderFile, renderJpeg, renderOptions;
   auto* render = app.add_subcommand("render", "сохранить рисунок графа в JPEG");
@@ -342,6 +347,12 @@ int Run(int argc, char** argv, std::ostream& out, std::ostream& err) {
   convert->add_option("-o,--output", convOut, "выходной файл")->required();
   convert->add_option("--to", convTo, "формат: edge-list, adjacency-list, graphml или bin")
       ->check(CLI::IsMember({"edge-list", "adjacency-list", "graphml", "bin"}));
+
+  // Left out of the help: the build writes the installed completion with it.
+  if (argc == 2 && std::string_view(argv[1]) == "--bash-completion") {
+    WriteBashCompletion(app, {{onlyOpt, onlyKeys}}, out);
+    return kExitOk;
+  }
 
   try {
     app.parse(argc, argv);

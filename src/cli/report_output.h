@@ -2,44 +2,45 @@
 // How the full report of a graph (`TFullReport`, built by the core) is printed for people or
 // as JSON.
 
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "cli/report_catalogue.h"
 #include "core/report.h"
 #include "core/steps.h"
 
 namespace uz::cli {
 
 /// Which of the report's results are computed and printed: all of them, or those named by
-/// their JSON keys (`report --only blocks,components`). "graph" and "truncated" are always
-/// printed; the buttons' results are asked for by their own options.
+/// their JSON keys (`report --only blocks,components`). The results `ResultUse::kAlways` are
+/// always printed; the buttons' results are asked for by their own options.
 class TReportSelection {
  public:
   /// Every result.
   TReportSelection() = default;
-  /// The results named in `list` (JSON keys separated by commas). Nullopt, with a one-line
-  /// reason in `error`, for an empty or unknown name.
+  /// The results named in `list` (catalogue keys separated by commas). Nullopt, with a
+  /// one-line reason in `error`, for an empty or unknown name or a button's result.
   static std::optional<TReportSelection> Parse(std::string_view list, std::string& error);
-  /// Whether the result with JSON key `name` is printed.
-  bool Has(std::string_view name) const;
+  /// Whether `row`'s result is printed from `report`.
+  bool Prints(const ResultRow& row, const TFullReport& report) const;
   /// The tabs and set searches the selected results need (`TRequests::tabs`, `::sets`).
   void Restrict(TRequests& requests) const;
 
  private:
+  bool Selected(const ResultRow& row) const;
   std::optional<std::vector<std::string>> names_;
 };
 
-/// The report as one JSON object on one line, written entry by entry and grid row by grid
-/// row, so that neither lists of a million results nor grids of 10⁹ cells need a document in
-/// memory.
+/// The report as one JSON object on one line: the printed results' members in catalogue order,
+/// written entry by entry and grid row by grid row.
 void PrintReportJson(const TFullReport& report, std::ostream& out,
                      const TReportSelection& only = {});
-/// The report for people: a section per tab under its caption, the results under the
-/// window's captions, grids written row by row.
+/// The report for people: the printed results by text section (`TextSection` order), each
+/// section but the summary under its heading, the results under the window's captions, grids
+/// written row by row.
 void PrintReportText(const TFullReport& report, std::ostream& out,
                      const TReportSelection& only = {});
 

@@ -92,8 +92,8 @@ class TEntryList {
   bool use_order_ = false;
 };
 
-/// Which parts of the window apply to the graph.
-struct TEnabledParts {
+/// Which tabs and controls of the window apply to the graph.
+struct ApplicableControls {
   bool planarTab = false;     ///< "Планарность": not directed
   bool ostovTab = false;      ///< "Остовы": not directed
   bool webTab = false;        ///< "Сеть": a network
@@ -113,7 +113,7 @@ PAnalysed Analyse(const TGraph& g);
 /// lists.
 struct TActionReport {
   PAnalysed analysed;
-  TEnabledParts enabled;
+  ApplicableControls enabled;
   std::string completeCaption;   ///< "Клика <n>" / "Не Клика"
   std::string regularCaption;    ///< "<d> однородный" / "Не однородный"
   std::string connectedCaption;  ///< "Граф связен" / ""
@@ -127,8 +127,8 @@ struct TActionReport {
   int edgeCount = 0;            ///< m
 };
 
-/// The refresh's first step for the snapshot: enabled parts, status captions, component and
-/// block lists. Pumps messages (through the searches). O(components + blocks).
+/// The refresh's first step for the snapshot: applicable controls, status captions, component
+/// and block lists. Pumps messages (through the searches). O(components + blocks).
 TActionReport ComputeAction(const PAnalysed& analysed, const SearchControl& control);
 /// `ComputeAction` into `out`, an empty report.
 void ComputeAction(const PAnalysed& analysed, const SearchControl& control, TActionReport& out);

@@ -1,8 +1,7 @@
 // End-to-end runs of the command-line tool: exit codes, stdout, stderr, files it writes.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
+#include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,55 +11,17 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "run_cli.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct RunResult {
-  int code = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-std::string Quote(const std::string& arg) {
-  std::string q = "'";
-  for (char c : arg) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
-// Runs the tool with `args` (words; "@data/" at the start of one names a test data file).
-RunResult RunCli(const std::vector<std::string>& args) {
-  const fs::path errFile =
-      fs::temp_directory_path() / ("uzlovik-cli-err-" + std::to_string(::getpid()));
-  std::string cmd = Quote(UZLOVIK_CLI);
-  for (const auto& a : args) {
-    const std::string prefix = "@data/";
-    cmd += " " + Quote(a.rfind(prefix, 0) == 0
-                           ? std::string(UZLOVIK_CLI_DATA) + "/" + a.substr(prefix.size())
-                           : a);
-  }
-  cmd += " 2>" + Quote(errFile.string());
-  RunResult r;
-  FILE* pipe = ::popen(cmd.c_str(), "r");
-  if (!pipe) return r;
-  char buffer[65536];
-  std::size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) r.out.append(buffer, n);
-  const int status = ::pclose(pipe);
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  r.err = ReadAll(errFile);
-  fs::remove(errFile);
-  return r;
-}
+using uz::cli_test::ReadAll;
+using uz::cli_test::RunCli;
+using uz::cli_test::RunResult;
 
 bool Regenerate() {
   return std::getenv("UZLOVIK_REGENERATE_EXPECTED") != nullptr;
@@ -304,13 +265,13 @@ TEST(CliReportOnly, EachNameGivesItsMemberAsTheWholeReport) {
     only.insert(only.end(), {"--only", name});
     const RunResult run = RunCli(only);
     ASSERT_EQ(run.code, 0) << run.err;
-    const auto part = nlohmann::json::parse(run.out);
+    const auto narrowed = nlohmann::json::parse(run.out);
     const auto ordered = nlohmann::ordered_json::parse(run.out);
     std::vector<std::string> keys;
     for (auto it = ordered.begin(); it != ordered.end(); ++it) keys.push_back(it.key());
     EXPECT_EQ(keys, (std::vector<std::string>{"graph", name, "truncated"}));
-    EXPECT_EQ(part[name], whole[name]);
-    EXPECT_EQ(part["graph"], whole["graph"]);
+    EXPECT_EQ(narrowed[name], whole[name]);
+    EXPECT_EQ(narrowed["graph"], whole["graph"]);
   }
   auto text = graph;
   text.insert(text.end(), {"--only", "planarity,fundamental"});
@@ -330,6 +291,30 @@ TEST(CliReportOnly, UnknownNameListsTheKnownOnes) {
   EXPECT_NE(r.err.find("adjacency_grid, incidence_grid"), std::string::npos) << r.err;
   const RunResult button = RunCli({"report", "--template", "K3", "--only", "routes"});
   EXPECT_NE(button.err.find("--routes"), std::string::npos) << button.err;
+}
+
+// A button's result is no name for `--only`: the message names the option that asks for it,
+// and that option gives the result's member.
+TEST(CliReportOnly, ButtonResultNamesTheOptionThatGivesIt) {
+  const std::pair<const char*, std::vector<std::string>> buttons[] = {
+      {"coloring", {"--coloring"}},
+      {"spanning_trees", {"--ostovs"}},
+      {"routes", {"--routes", "2"}},
+      {"shortest_path", {"--minpath", "1", "2"}},
+      {"max_flow", {"--maxflow", "1", "2"}}};
+  for (const auto& [key, option] : buttons) {
+    SCOPED_TRACE(key);
+    const RunResult r = RunCli({"report", "--template", "K4", "--only", key});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find(" " + option[0] + "\n"), std::string::npos) << r.err;
+    std::vector<std::string> args = {"report", "--template", "K4", "--only", "status"};
+    args.insert(args.end(), option.begin(), option.end());
+    args.insert(args.end(), {"--format", "json"});
+    const auto report = nlohmann::ordered_json::parse(RunCli(args).out);
+    std::vector<std::string> keys;
+    for (auto it = report.begin(); it != report.end(); ++it) keys.push_back(it.key());
+    EXPECT_EQ(keys, (std::vector<std::string>{"graph", "status", key, "truncated"}));
+  }
 }
 
 TEST(CliConvert, SavedMatrixReadsBackAsTheSameGraph) {
@@ -468,17 +453,17 @@ TEST(CliReportJson, SpanningTreeCountAndFundamentalMatrices) {
   const auto& fund = p["fundamental"];
   ASSERT_EQ(fund["cycle_matrix"].size(), fund["cycles"].size());
   ASSERT_EQ(fund["cut_matrix"].size(), fund["cuts"].size());
-  for (const char* part : {"cycle", "cut"}) {
-    const auto& rows = fund[std::string(part) + "_matrix"];
-    const auto& list = fund[std::string(part) + "s"];
+  for (const char* kind : {"cycle", "cut"}) {
+    const auto& rows = fund[std::string(kind) + "_matrix"];
+    const auto& list = fund[std::string(kind) + "s"];
     for (std::size_t r = 0; r < rows.size(); ++r) {
       ASSERT_EQ(rows[r].size(), 15u);
       std::set<int> ones, listed(list[r]["edges"].begin(), list[r]["edges"].end());
       for (std::size_t j = 0; j < rows[r].size(); ++j) {
         if (rows[r][j] != 0) ones.insert(static_cast<int>(j) + 1);
-        EXPECT_TRUE(rows[r][j] == 0 || rows[r][j] == 1) << part << " " << r;
+        EXPECT_TRUE(rows[r][j] == 0 || rows[r][j] == 1) << kind << " " << r;
       }
-      EXPECT_EQ(ones, listed) << part << " row " << r;
+      EXPECT_EQ(ones, listed) << kind << " row " << r;
     }
   }
   // Directed: the chord of each cycle is +1, edges against it −1.

@@ -1,0 +1,444 @@
+#include "cli/report_catalogue.h"
+
+#include "core/captions.h"
+
+namespace uz::cli {
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+// --- Text pieces ---
+
+// The list's lines under `title`; with `withEdges` each line followed by its edges.
+void Lines(OutBuffer& out, std::string_view title, const TEntryList& list, bool withEdges = false) {
+  out << title << ":";
+  if (list.empty()) out << " —";
+  out << "\n";
+  for (std::size_t i = 0; i < list.size(); ++i)
+    out << "  " << (withEdges ? EntryTextWithEdges(list, i) : list.Text(i)) << "\n";
+  if (list.end == SearchEnd::kLimit) out << "  … (список остановлен на пределе)\n";
+}
+
+const char* YesNo(bool b) {
+  return b ? "да" : "нет";
+}
+
+// --- Writers shared by the rows of one shape ---
+
+// A list under the row's caption; in JSON an array under its key.
+void ListText(const ResultRow& row, const TFullReport& r, OutBuffer& out) {
+  Lines(out, row.caption, *row.list(r));
+}
+void ListJson(const ResultRow& row, const TFullReport& r, ReportJson& out) {
+  out.Entries(row.key, *row.list(r));
+}
+
+// A grid row by row under the row's caption, each cell made as it is written.
+template <const TGrid& (*grid)(const TFullReport&)>
+void GridText(const ResultRow& row, const TFullReport& r, OutBuffer& out) {
+  const TGrid& g = grid(r);
+  out << row.caption << ":\n";
+  for (int i = 0; i < g.rows; ++i) {
+    for (int j = 0; j < g.cols; ++j) out << (j ? "\t" : "  ") << g.Cell(i, j);
+    out << "\n";
+  }
+}
+template <const TGrid& (*grid)(const TFullReport&)>
+void GridJson(const ResultRow& row, const TFullReport& r, ReportJson& out) {
+  out.Grid(row.key, grid(r));
+}
+
+// --- Each result's data ---
+
+const TEntryList* Components(const TFullReport& r) {
+  return &r.action->components;
+}
+const TEntryList* Blocks(const TFullReport& r) {
+  return &r.action->blocks;
+}
+const TEntryList* Cliques(const TFullReport& r) {
+  return &r.planar->cliques;
+}
+const TEntryList* IndependentSets(const TFullReport& r) {
+  return &r.sets->independentSets;
+}
+const TEntryList* LargestIndependentSets(const TFullReport& r) {
+  return &r.sets->largestIndependentSets;
+}
+const TEntryList* DominatingSets(const TFullReport& r) {
+  return &r.sets->dominatingSets;
+}
+const TEntryList* SmallestDominatingSets(const TFullReport& r) {
+  return &r.sets->smallestDominatingSets;
+}
+const TGrid& AdjacencyGrid(const TFullReport& r) {
+  return r.matrices->adjacency;
+}
+const TGrid& IncidenceGrid(const TFullReport& r) {
+  return r.matrices->incidence;
+}
+const TEntryList* FoundSpanningTrees(const TFullReport& r) {
+  return r.ostovs ? &r.ostovs->trees : nullptr;
+}
+const TEntryList* FoundRoutes(const TFullReport& r) {
+  return r.routes ? &r.routes->routes : nullptr;
+}
+const TEntryList* ShortestPath(const TFullReport& r) {
+  return r.minpath ? &*r.minpath : nullptr;
+}
+const TEntryList* MinCut(const TFullReport& r) {
+  return r.maxflow ? &r.maxflow->cut : nullptr;
+}
+bool ColoringAsked(const TFullReport& r) {
+  return r.coloring.has_value();
+}
+// A button with a list was asked for when its list is there.
+template <const TEntryList* (*list)(const TFullReport&)>
+bool ListAsked(const TFullReport& r) {
+  return list(r) != nullptr;
+}
+
+// --- The writers of the results of their own shape ---
+
+void GraphText(const ResultRow&, const TFullReport& r, OutBuffer& out) {
+  out << "Граф \"" << r.graph.comment << "\": вершин " << r.graph.vertexCount << ", рёбер "
+      << r.graph.edgeCount << "; ориентированный: " << YesNo(r.graph.directed)
+      << ", взвешенный: " << YesNo(r.graph.weighted) << ", сеть: " << YesNo(r.graph.network)
+      << "\n";
+}
+void GraphJson(const ResultRow& row, const TFullReport& r, ReportJson& out) {
+  out.Member(row.key, {{"vertices", r.graph.vertexCount},
+                       {"edges", r.graph.edgeCount},
+                       {"Orgraph", r.graph.directed},
+                       {"Vzves", r.graph.weighted},
+                       {"Web", r.graph.network},
+                       {"comment", r.graph.comment}});
+}
+
+void StatusText(const ResultRow&, const TFullReport& r, OutBuffer& out) {
+  const TActionReport& action = *r.action;
+  out << action.completeCaption << "\n" << action.regularCaption << "\n";
+  if (!action.connectedCaption.empty()) out << action.connectedCaption << "\n";
+  out << action.componentCountCaption << "\n";
+}
+void StatusJson(const ResultRow& row, const TFullReport& r, ReportJson& out) {
+  const TActionReport& action = *r.action;
+  out.Member(row.key, {{"complete", action.completeCaption},
+                       {"regular", action.regularCaption},
+                       {"connected", action.connectedCaption},
+                       {"components", action.componentCountCaption}});
+}
+
+// The count, null or "—" when its computation stopped.
+bool TreeCountKnown(const TFullReport& r) {
+  return r.treeCount->end == SearchEnd::kComplete;
+}
+void SpanningForestText(const ResultRow& row, const TFullReport& r, OutBuffer& out) {
+  Lines(out, r.action->minTreesCaption, *r.minTrees);
+  out << row.caption << (TreeCountKnown(r) ? r.treeCount->count : std::string("—")) << "\n";
+}
+void SpanningForestJson(const ResultRow& row, const TFullReport& r, ReportJson& out) {
+  out.Open(row.key);
+  out.Member("caption", r.action->minTreesCaption);
+  out.Entries("entries", *r.minTrees);
+  out.Member("spanning_tree_count", TreeCountKnown(r) ? json(r.treeCount->count) : json(nullptr));
+  out.Close();
+}
+
+void FundamentalText(const ResultRow&, const TFullReport& r, OutBuffer& out) {
+  Lines(out, r.fund->cyclomaticCaption, r.fund->cycles, true);
+  Lines(out, r.fund->cocyclomaticCaption, r.fund->cuts, true);
+}
+void FundamentalJson(const ResultRow& row, const TFullReport& r, ReportJson& out) {
+  out.Open(row.key);
+  out.Entries("cycles", r.fund->cycles);
+  out.Entries("cuts", r.fund->cuts);
+  out.Member("cyclomatic", r.fund->cyclomaticCaption);
+  out.Member("cocyclomatic", r.fund->cocyclomaticCaption);
+  out.Matrix("cycle_matrix", r.fund->cycleMatrix);
+  out.Matrix("cut_matrix", r.fund->cutMatrix);
+  out.Close();
+}
+
+void PlanarityText(const ResultRow&, const TFullReport& r, OutBuffer& out) {
+  out << r.planar->verdict << "\n";
+}
+void PlanarityJson(const ResultRow& row, const TFullReport& r, ReportJson& out) {
+  out.Member(row.key, r.planar->verdict);
+}
+
+void ExactPlanarityText(const ResultRow&, const TFullReport& r, OutBuffer& out) {
+  out << r.planar->exactVerdict << "\n";
+  for (std::size_t i = 0; i < r.planar->kuratowski.size(); ++i)
+    out << "  " << EntryTextWithEdges(r.planar->kuratowski, i) << "\n";
+}
+void ExactPlanarityJson(const ResultRow& row, const TFullReport& r, ReportJson& out) {
+  json exact = {{"planar", r.planar->exact.planar}};
+  if (const auto& k = r.planar->exact.kuratowski)
+    exact["kuratowski"] = {{"kind", k->kind == KuratowskiSubgraph::Kind::kK5 ? "K5" : "K33"},
+                           {"vertices", k->vertices},
+                           {"edges", k->edges}};
+  out.Member(row.key, exact);
+}
+
+void ColoringText(const ResultRow&, const TFullReport& r, OutBuffer& out) {
+  out << r.coloring->caption << "\n";
+  for (const auto& cls : r.coloring->classes) {
+    out << " ";
+    for (int v : cls) out << " v" << v;
+    out << "\n";
+  }
+}
+void ColoringJson(const ResultRow& row, const TFullReport& r, ReportJson& out) {
+  out.Member(row.key, {{"label", r.coloring->caption}, {"classes", r.coloring->classes}});
+}
+
+void SpanningTreesText(const ResultRow& row, const TFullReport& r, OutBuffer& out) {
+  out << r.ostovs->countCaption << "\n";
+  Lines(out, row.caption, r.ostovs->trees);
+}
+void SpanningTreesJson(const ResultRow& row, const TFullReport& r, ReportJson& out) {
+  out.Open(row.key);
+  out.Member("count", r.ostovs->countCaption);
+  out.Entries("entries", r.ostovs->trees);
+  out.Close();
+}
+
+void RoutesText(const ResultRow& row, const TFullReport& r, OutBuffer& out) {
+  out << r.routes->foundCaption << "\n" << r.routes->listedCaption << "\n";
+  Lines(out, row.caption, r.routes->routes);
+}
+void RoutesJson(const ResultRow& row, const TFullReport& r, ReportJson& out) {
+  out.Open(row.key);
+  out.Member("found", r.routes->foundCaption);
+  out.Member("listed", r.routes->listedCaption);
+  out.Entries("entries", r.routes->routes);
+  out.Close();
+}
+
+// A button's list as an object with the list as "entries".
+void EntriesJson(const ResultRow& row, const TFullReport& r, ReportJson& out) {
+  out.Open(row.key);
+  out.Entries("entries", *row.list(r));
+  out.Close();
+}
+
+void MaxFlowText(const ResultRow& row, const TFullReport& r, OutBuffer& out) {
+  if (r.maxflow->flowCaption) out << *r.maxflow->flowCaption << "\n";
+  Lines(out, row.caption, r.maxflow->cut);
+  out << "Потоки:";
+  for (std::size_t j = 0; j < r.flows.size(); ++j) out << " e" << j + 1 << "=" << r.flows[j];
+  out << "\n";
+}
+void MaxFlowJson(const ResultRow& row, const TFullReport& r, ReportJson& out) {
+  out.Open(row.key);
+  out.Member("label", r.maxflow->flowCaption ? json(*r.maxflow->flowCaption) : json(nullptr));
+  out.Entries("entries", r.maxflow->cut);
+  out.Member("flows", r.flows);
+  out.Close();
+}
+
+// The lists that hold only their first results because a search stopped at its limit.
+void TruncatedJson(const ResultRow& row, const TFullReport&, ReportJson& out) {
+  json keys = json::array();
+  for (const char* key : out.cut) keys.push_back(key);
+  out.Member(row.key, keys);
+}
+
+}  // namespace
+
+const char* SectionHeading(TextSection section) {
+  switch (section) {
+    case TextSection::kSummary:
+      return nullptr;
+    case TextSection::kMatrices:
+      return Tab(TTabId::kMatrices).caption;
+    case TextSection::kConnectivity:
+      return Tab(TTabId::kConnectivity).caption;
+    case TextSection::kSpanningForest:
+      return Tab(TTabId::kSpanningTrees).caption;
+    case TextSection::kFundamental:
+      return Tab(TTabId::kFundamental).caption;
+    case TextSection::kPlanarity:
+      return Tab(TTabId::kPlanarity).caption;
+    case TextSection::kSets:
+      return Tab(TTabId::kSets).caption;
+    case TextSection::kColoring:
+      return "Раскраска";
+    case TextSection::kSpanningTrees:
+      return captions::kFindSpanningTrees;
+    case TextSection::kRoutes:
+      return captions::kFindRoutes;
+    case TextSection::kShortestPath:
+      return captions::kMinPath;
+    case TextSection::kMaxFlow:
+      return Tab(TTabId::kNetwork).caption;
+  }
+  return nullptr;
+}
+
+const std::vector<ResultRow>& Catalogue() {
+  using enum ResultUse;
+  using S = TextSection;
+  static const std::vector<ResultRow> rows = {
+      {.key = "graph", .use = kAlways, .text = GraphText, .json = GraphJson},
+      {.key = "status", .use = kSelectable, .text = StatusText, .json = StatusJson},
+      {.key = "components",
+       .use = kSelectable,
+       .section = S::kConnectivity,
+       .caption = captions::kComponents,
+       .list = Components,
+       .text = ListText,
+       .json = ListJson},
+      {.key = "blocks",
+       .use = kSelectable,
+       .section = S::kConnectivity,
+       .caption = captions::kBlocks,
+       .list = Blocks,
+       .text = ListText,
+       .json = ListJson},
+      {.key = Tab(TTabId::kSpanningTrees).jsonKey,
+       .use = kSelectable,
+       .tab = TTabId::kSpanningTrees,
+       .section = S::kSpanningForest,
+       .caption = captions::kKirchhoffCount,
+       .text = SpanningForestText,
+       .json = SpanningForestJson},
+      {.key = Tab(TTabId::kFundamental).jsonKey,
+       .use = kSelectable,
+       .tab = TTabId::kFundamental,
+       .section = S::kFundamental,
+       .text = FundamentalText,
+       .json = FundamentalJson},
+      {.key = "cliques",
+       .use = kSelectable,
+       .tab = TTabId::kPlanarity,
+       .section = S::kPlanarity,
+       .caption = captions::kCliques,
+       .list = Cliques,
+       .cut = true,
+       .text = ListText,
+       .json = ListJson},
+      {.key = "planarity",
+       .use = kSelectable,
+       .tab = TTabId::kPlanarity,
+       .section = S::kPlanarity,
+       .text = PlanarityText,
+       .json = PlanarityJson},
+      {.key = "planarity_exact",
+       .use = kSelectable,
+       .tab = TTabId::kPlanarity,
+       .section = S::kPlanarity,
+       .text = ExactPlanarityText,
+       .json = ExactPlanarityJson},
+      {.key = "independent_sets",
+       .use = kSelectable,
+       .tab = TTabId::kSets,
+       .search = &TSetsSearches::independent,
+       .section = S::kSets,
+       .caption = captions::kIndependentSets,
+       .list = IndependentSets,
+       .cut = true,
+       .text = ListText,
+       .json = ListJson},
+      {.key = "largest_independent_sets",
+       .use = kSelectable,
+       .tab = TTabId::kSets,
+       .search = &TSetsSearches::independent,
+       .section = S::kSets,
+       .caption = captions::kLargestIndependentSets,
+       .list = LargestIndependentSets,
+       .text = ListText,
+       .json = ListJson},
+      {.key = "dominating_sets",
+       .use = kSelectable,
+       .tab = TTabId::kSets,
+       .search = &TSetsSearches::dominating,
+       .section = S::kSets,
+       .caption = captions::kDominatingSets,
+       .list = DominatingSets,
+       .cut = true,
+       .text = ListText,
+       .json = ListJson},
+      {.key = "smallest_dominating_sets",
+       .use = kSelectable,
+       .tab = TTabId::kSets,
+       .search = &TSetsSearches::dominating,
+       .section = S::kSets,
+       .caption = captions::kSmallestDominatingSets,
+       .list = SmallestDominatingSets,
+       .text = ListText,
+       .json = ListJson},
+      {.key = "adjacency_grid",
+       .use = kSelectable,
+       .tab = TTabId::kMatrices,
+       .section = S::kMatrices,
+       .caption = captions::kAdjacencyMatrix,
+       .text = GridText<AdjacencyGrid>,
+       .json = GridJson<AdjacencyGrid>},
+      {.key = "incidence_grid",
+       .use = kSelectable,
+       .tab = TTabId::kMatrices,
+       .section = S::kMatrices,
+       .caption = captions::kIncidenceMatrix,
+       .text = GridText<IncidenceGrid>,
+       .json = GridJson<IncidenceGrid>},
+      {.key = "coloring",
+       .use = kButton,
+       .option = "--coloring",
+       .section = S::kColoring,
+       .asked = ColoringAsked,
+       .text = ColoringText,
+       .json = ColoringJson},
+      {.key = "spanning_trees",
+       .use = kButton,
+       .option = "--ostovs",
+       .section = S::kSpanningTrees,
+       .caption = captions::kSpanningTrees,
+       .list = FoundSpanningTrees,
+       .cut = true,
+       .asked = ListAsked<FoundSpanningTrees>,
+       .text = SpanningTreesText,
+       .json = SpanningTreesJson},
+      {.key = "routes",
+       .use = kButton,
+       .option = "--routes",
+       .section = S::kRoutes,
+       .caption = captions::kRoutes,
+       .list = FoundRoutes,
+       .cut = true,
+       .asked = ListAsked<FoundRoutes>,
+       .text = RoutesText,
+       .json = RoutesJson},
+      {.key = "shortest_path",
+       .use = kButton,
+       .option = "--minpath",
+       .section = S::kShortestPath,
+       .caption = "Результат",
+       .list = ShortestPath,
+       .asked = ListAsked<ShortestPath>,
+       .text = ListText,
+       .json = EntriesJson},
+      {.key = "max_flow",
+       .use = kButton,
+       .option = "--maxflow",
+       .section = S::kMaxFlow,
+       .caption = captions::kMinCut,
+       .list = MinCut,
+       .asked = ListAsked<MinCut>,
+       .text = MaxFlowText,
+       .json = MaxFlowJson},
+      {.key = "truncated", .use = kAlways, .json = TruncatedJson},
+  };
+  return rows;
+}
+
+std::vector<const ResultRow*> SelectableResults() {
+  std::vector<const ResultRow*> rows;
+  for (const ResultRow& row : Catalogue())
+    if (row.use == ResultUse::kSelectable) rows.push_back(&row);
+  return rows;
+}
+
+}  // namespace uz::cli

@@ -1,0 +1,77 @@
+#pragma once
+// The catalogue of the report's results: one row per result with its JSON key, the tab that
+// computes it, where and under which caption the text prints it, its text and JSON writers and
+// whether its list can stop at a limit. The tool's JSON and text output, `report --only`, its
+// help and the bash completion are all read from it.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/streamed_output.h"
+#include "core/report.h"
+
+namespace uz::cli {
+
+/// How a result comes into a report.
+enum class ResultUse {
+  kAlways,      ///< in every report ("graph", "truncated")
+  kSelectable,  ///< in every report that `--only` does not narrow to other results
+  kButton,      ///< only when its own option asks for it (`--ostovs` …)
+};
+
+/// The sections of the text report, in the order they are printed.
+enum class TextSection {
+  kSummary,  ///< the graph and the status panel, without a heading
+  kMatrices,
+  kConnectivity,
+  kSpanningForest,
+  kFundamental,
+  kPlanarity,
+  kSets,
+  kColoring,
+  kSpanningTrees,
+  kRoutes,
+  kShortestPath,
+  kMaxFlow,
+};
+/// The heading of `section`; null for the summary.
+const char* SectionHeading(TextSection section);
+
+/// The report's JSON object while it is written, and the keys of the results written so far
+/// whose lists stopped at their limit.
+class ReportJson : public JsonWriter {
+ public:
+  using JsonWriter::JsonWriter;
+  std::vector<const char*> cut;
+};
+
+/// One result of the report.
+struct ResultRow {
+  const char* key;  ///< its JSON key, also its name for `--only`
+  ResultUse use;
+  const char* option = nullptr;  ///< for a button's result: the option that asks for it
+  /// The tab whose computation makes it; none for the summary, the action's results (computed
+  /// in every report) and the buttons' results.
+  std::optional<TTabId> tab = std::nullopt;
+  /// The set search it needs when its tab runs; null for all but the sets.
+  bool TSetsSearches::*search = nullptr;
+  TextSection section = TextSection::kSummary;
+  const char* caption = nullptr;  ///< the caption of its lines in the text, where it is fixed
+  /// Its list, for a result that has one: null when the result has none or was not computed.
+  const TEntryList* (*list)(const TFullReport& report) = nullptr;
+  bool cut = false;  ///< whether that list can stop at a limit; "truncated" names it then
+  /// For a button's result: whether its option asked for it.
+  bool (*asked)(const TFullReport& report) = nullptr;
+  /// Its lines in its text section; null for a result the text does not show.
+  void (*text)(const ResultRow& row, const TFullReport& report, OutBuffer& out) = nullptr;
+  /// Its member of the JSON object.
+  void (*json)(const ResultRow& row, const TFullReport& report, ReportJson& out) = nullptr;
+};
+
+/// Every result, in the order of the JSON object's members.
+const std::vector<ResultRow>& Catalogue();
+/// The results `--only` chooses among (`ResultUse::kSelectable`), in catalogue order.
+std::vector<const ResultRow*> SelectableResults();
+
+}  // namespace uz::cli

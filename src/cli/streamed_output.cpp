@@ -1,0 +1,131 @@
+#include "cli/streamed_output.h"
+
+#include <cstdio>
+
+namespace uz::cli {
+
+void OutBuffer::Flush() {
+  out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+  buffer_.clear();
+}
+
+void WriteSection(OutBuffer& out, std::string_view title) {
+  out << "\n== " << title << " ==\n";
+}
+
+namespace {
+
+void JsonString(OutBuffer& out, std::string_view text) {
+  out << '"';
+  std::size_t plain = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x20 && c != '"' && c != '\\') continue;
+    out << text.substr(plain, i - plain);
+    plain = i + 1;
+    if (c == '"' || c == '\\') {
+      out << '\\' << static_cast<char>(c);
+    } else {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\u%04x", c);
+      out << std::string_view(escape);
+    }
+  }
+  out << text.substr(plain) << '"';
+}
+
+}  // namespace
+
+JsonWriter::JsonWriter(std::ostream& out) : out_(out) {
+  out_ << '{';
+}
+
+JsonWriter::~JsonWriter() {
+  out_ << "}\n";
+}
+
+void JsonWriter::Member(const char* key, const nlohmann::ordered_json& value) {
+  Key(key);
+  out_ << value.dump();
+}
+
+void JsonWriter::Entries(const char* key, const TEntryList& list) {
+  Key(key);
+  out_ << '[';
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (i) out_ << ',';
+    // Written by hand: a document per entry would cost more than the whole search.
+    out_ << "{\"text\":";
+    JsonString(out_, list.Text(i));
+    out_ << ",\"vertices\":";
+    Numbers(list.VertexNumbers(i));
+    out_ << ",\"edges\":";
+    Numbers(list.EdgeNumbers(i));
+    out_ << '}';
+  }
+  out_ << ']';
+}
+
+void JsonWriter::Grid(const char* key, const TGrid& grid) {
+  Key(key);
+  out_ << '[';
+  for (int r = 0; r < grid.rows; ++r) {
+    if (r) out_ << ',';
+    out_ << '[';
+    for (int c = 0; c < grid.cols; ++c) {
+      if (c) out_ << ',';
+      JsonString(out_, grid.Cell(r, c));
+    }
+    out_ << ']';
+  }
+  out_ << ']';
+}
+
+void JsonWriter::Matrix(const char* key, const FundMatrix& matrix) {
+  Key(key);
+  out_ << '[';
+  for (std::size_t r = 0; r < matrix.rows.size(); ++r) {
+    if (r) out_ << ',';
+    out_ << '[';
+    const auto row = matrix.rows[r];
+    auto entry = row.begin();
+    for (int j = 1; j <= matrix.columns; ++j) {
+      if (j > 1) out_ << ',';
+      if (entry != row.end() && entry->edge == j)
+        out_ << (entry++)->value;
+      else
+        out_ << '0';
+    }
+    out_ << ']';
+  }
+  out_ << ']';
+}
+
+void JsonWriter::Open(const char* key) {
+  Key(key);
+  out_ << '{';
+  first_ = true;
+}
+
+void JsonWriter::Close() {
+  out_ << '}';
+  first_ = false;
+}
+
+void JsonWriter::Key(const char* key) {
+  if (!first_) out_ << ',';
+  first_ = false;
+  JsonString(out_, key);
+  out_ << ':';
+}
+
+void JsonWriter::Numbers(const std::vector<int>& numbers) {
+  out_ << '[';
+  for (std::size_t k = 0; k < numbers.size(); ++k) {
+    if (k) out_ << ',';
+    out_ << numbers[k];
+  }
+  out_ << ']';
+}
+
+}  // namespace uz::cli
