@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/page_control.h"
@@ -45,6 +46,14 @@ class StartOpenTest : public WindowTest {
   QImage Picture() {
     QApplication::processEvents();
     return form->grab().toImage();
+  }
+  // The settings and the picture of a first start; the window is closed and gone after it.
+  std::pair<std::string, QImage> FirstStart() {
+    Start();
+    std::pair<std::string, QImage> seen{Settings(form->arrcol), Picture()};
+    form->close();
+    form.reset();
+    return seen;
   }
   void Restart() {
     form->close();
@@ -113,11 +122,7 @@ class StartWithoutOptions : public StartOpenTest,
                             public ::testing::WithParamInterface<RecordedOptions> {};
 
 TEST_P(StartWithoutOptions, TakesTheStandardValues) {
-  Start();
-  const std::string standard = Settings(form->arrcol);
-  const QImage first = Picture();
-  form->close();
-  form.reset();
+  const auto [standard, first] = FirstStart();
   const std::string fileopt = GetParam().fileopt(File(""));
   WriteFile(ExeFile("Default.ini"), "[options]\nfileopt=" + fileopt + "\nopenfilecount=-1\n");
   Start();
@@ -152,11 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
 // window starts with the standard values and an empty recent list, and refuses to write the
 // pipe on closing.
 TEST_F(StartOpenTest, FifoDefaultIniStartsWithTheStandardValues) {
-  Start();
-  const std::string standard = Settings(form->arrcol);
-  const QImage first = Picture();
-  form->close();
-  form.reset();
+  const auto [standard, first] = FirstStart();
   std::filesystem::remove(ExeFile("Default.ini"));
   ASSERT_EQ(::mkfifo(ExeFile("Default.ini").c_str(), 0600), 0);
   Start();
