@@ -34,7 +34,7 @@ int FileKeyIndex(const std::string& key) {
 }  // namespace
 
 AppState ReadDefaultIni(const std::string& filename) {
-  return ReadDefaultIni(TIniFile(filename, kMaxSettingsInputBytes));
+  return ReadDefaultIni(TIniFile::ForSettings(filename));
 }
 
 AppState ReadDefaultIniBytes(std::string_view bytes) {

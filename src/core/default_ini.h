@@ -19,8 +19,9 @@ struct AppState {
 /// Reads "options"/"fileopt" (default empty) and, for i = 0 … "options"/"openfilecount"
 /// (default −1) in order, "OpenFiles"/"file<i>" (default "error"), keeping every value
 /// other than "error" in that order; no limit and no test that the files exist. Only
-/// keys that are present are visited, so a huge count costs nothing. A missing file, or one
-/// larger than kMaxSettingsInputBytes, gives an empty state. Never fails. O(file size · log).
+/// keys that are present are visited, so a huge count costs nothing. A missing file, one that
+/// is not a regular file (a pipe, a device: never opened) or one larger than
+/// kMaxSettingsInputBytes gives an empty state. Never fails. O(file size · log).
 AppState ReadDefaultIni(const std::string& filename);
 /// The same from the bytes of the file already read.
 AppState ReadDefaultIniBytes(std::string_view bytes);

@@ -4,11 +4,13 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <locale>
 #include <optional>
 #include <pugixml.hpp>
 #include <sstream>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -20,6 +22,8 @@ namespace uz {
 namespace {
 
 constexpr const char* kNamespace = "http://graphml.graphdrawing.org/xmlns";
+// The graph data that keeps a caption XML cannot hold whole.
+constexpr const char* kEncodedCaption = "caption_encoded";
 
 // An element's name without its namespace prefix.
 std::string_view LocalName(const pugi::xml_node& node) {
@@ -34,16 +38,31 @@ pugi::xml_node Child(const pugi::xml_node& parent, std::string_view name) {
   return {};
 }
 
-struct Key {
-  std::string name;
-  std::string domain;  // "node", "edge", "graph" or "all"
-  std::optional<std::string> fallback;
+// Strings looked up by a view, without a copy per lookup.
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view text) const {
+    return std::hash<std::string_view>{}(text);
+  }
 };
+template <class T>
+using TextMap = std::unordered_map<std::string, T, TextHash, std::equal_to<>>;
 
 // The data of one element by name: its own <data> children, then the keys' defaults.
+// The keys are read once, so that a lookup costs the element's own data and no more: a file
+// of many keys stays linear in its size.
 class DataReader {
  public:
   explicit DataReader(const pugi::xml_node& root) {
+    struct Key {
+      std::string name;
+      std::string domain;  // "node", "edge", "graph" or "all"
+      std::optional<std::string> fallback;
+      std::size_t place = 0;  // in document order
+    };
+    // A key id declared twice is the later declaration.
+    TextMap<Key> keys;
+    std::size_t place = 0;
     for (pugi::xml_node k = root.first_child(); k; k = k.next_sibling()) {
       if (k.type() != pugi::node_element || LocalName(k) != "key") continue;
       Key key;
@@ -51,28 +70,50 @@ class DataReader {
           k.attribute("attr.name") ? k.attribute("attr.name").value() : k.attribute("id").value();
       key.domain = k.attribute("for") ? k.attribute("for").value() : "all";
       if (const pugi::xml_node d = Child(k, "default")) key.fallback = d.text().get();
-      keys_[k.attribute("id").value()] = std::move(key);
+      key.place = place++;
+      keys.insert_or_assign(k.attribute("id").value(), std::move(key));
+    }
+    for (auto& [id, key] : keys) {
+      if (key.fallback) {
+        TextMap<Fallback>& byName = fallbacks_[key.domain];
+        const auto [it, made] = byName.try_emplace(key.name, Fallback{*key.fallback, key.place});
+        if (!made && key.place < it->second.place) it->second = {*key.fallback, key.place};
+      }
+      names_.emplace(id, std::move(key.name));
     }
   }
-  // The value named `name` for an element of kind `domain`.
+  // The value named `name` for an element of kind `domain`: among several keys of that name
+  // with a default, the first declared.
   std::optional<std::string> Get(const pugi::xml_node& element, std::string_view domain,
                                  std::string_view name) const {
     for (pugi::xml_node d = element.first_child(); d; d = d.next_sibling()) {
       if (d.type() != pugi::node_element || LocalName(d) != "data") continue;
-      const auto it = keys_.find(d.attribute("key").value());
-      const std::string_view keyName = it != keys_.end()
-                                           ? std::string_view(it->second.name)
-                                           : std::string_view(d.attribute("key").value());
-      if (keyName == name) return std::string(d.text().get());
+      const std::string_view id = d.attribute("key").value();
+      const auto it = names_.find(id);
+      if ((it != names_.end() ? std::string_view(it->second) : id) == name)
+        return std::string(d.text().get());
     }
-    for (const auto& [id, key] : keys_)
-      if (key.name == name && (key.domain == domain || key.domain == "all") && key.fallback)
-        return key.fallback;
+    const Fallback* own = Find(domain, name);
+    const Fallback* any = Find("all", name);
+    if (own && any) return own->place < any->place ? own->value : any->value;
+    if (own || any) return (own ? own : any)->value;
     return std::nullopt;
   }
 
  private:
-  std::unordered_map<std::string, Key> keys_;
+  struct Fallback {
+    std::string value;
+    std::size_t place;
+  };
+  const Fallback* Find(std::string_view domain, std::string_view name) const {
+    const auto byName = fallbacks_.find(domain);
+    if (byName == fallbacks_.end()) return nullptr;
+    const auto it = byName->second.find(name);
+    return it == byName->second.end() ? nullptr : &it->second;
+  }
+
+  TextMap<std::string> names_;            // key id → the name its data go by
+  TextMap<TextMap<Fallback>> fallbacks_;  // domain → name → the first default
 };
 
 // A number as GraphML tools write it ("5", "5.0", "-2.5e1"), rounded to a 32-bit integer.
@@ -122,6 +163,80 @@ std::string CaptionText(std::string_view text) {
   return IsValidUtf8(text) ? std::string(text) : Cp1251ToUtf8(text);
 }
 
+// The bytes at `at` of UTF-8 text that form a character XML 1.0 cannot hold, 0 when they
+// form one it can: a C0 control other than tab, line feed and carriage return, U+FFFE or
+// U+FFFF (the only ones valid UTF-8 can hold).
+std::size_t UnfitLength(std::string_view text, std::size_t at) {
+  const auto c = static_cast<unsigned char>(text[at]);
+  if (c < 0x20) return c == '\t' || c == '\n' || c == '\r' ? 0 : 1;
+  const std::string_view three = text.substr(at, 3);
+  return three == "\xEF\xBF\xBE" || three == "\xEF\xBF\xBF" ? 3 : 0;
+}
+
+bool FitsXml(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (UnfitLength(text, i) != 0) return false;
+  return true;
+}
+
+// The caption other tools read: every character XML cannot hold as U+FFFD.
+std::string FitCaption(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size();) {
+    if (const std::size_t unfit = UnfitLength(text, i)) {
+      out += "\xEF\xBF\xBD";
+      i += unfit;
+    } else {
+      out += text[i++];
+    }
+  }
+  return out;
+}
+
+constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+
+// The caption as "caption_encoded" keeps it: every byte of a character XML cannot hold, and
+// every "%", as "%" and two hexadecimal digits.
+std::string EncodeCaption(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size();) {
+    std::size_t bytes = UnfitLength(text, i);
+    if (bytes == 0 && text[i] != '%') {
+      out += text[i++];
+      continue;
+    }
+    for (bytes = std::max<std::size_t>(bytes, 1); bytes > 0; --bytes, ++i) {
+      const auto c = static_cast<unsigned char>(text[i]);
+      out += '%';
+      out += kHexDigits[c >> 4];
+      out += kHexDigits[c & 15];
+    }
+  }
+  return out;
+}
+
+int HexValue(char c) {
+  const std::size_t at =
+      kHexDigits.find(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+  return at == std::string_view::npos ? -1 : static_cast<int>(at);
+}
+
+// `EncodeCaption` undone; a "%" without two hexadecimal digits after it stands for itself.
+std::string DecodeCaption(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const int high = text[i] == '%' && i + 2 < text.size() ? HexValue(text[i + 1]) : -1;
+    const int low = high >= 0 ? HexValue(text[i + 2]) : -1;
+    if (low < 0) {
+      out += text[i];
+      continue;
+    }
+    out += static_cast<char>(high << 4 | low);
+    i += 2;
+  }
+  return out;
+}
+
 }  // namespace
 
 bool ReadGraphml(TGraph& g, std::string_view text, ImportError* error) {
@@ -139,7 +254,7 @@ bool ReadGraphml(TGraph& g, std::string_view text, ImportError* error) {
   const DataReader data(root);
   const bool directed = std::string_view(graph.attribute("edgedefault").value()) == "directed";
 
-  std::unordered_map<std::string, int> ids;
+  TextMap<int> ids;
   std::vector<TPoint> positions(1, TPoint{0, 0});
   bool placed = true;
   int n = 0;
@@ -166,8 +281,8 @@ bool ReadGraphml(TGraph& g, std::string_view text, ImportError* error) {
   for (pugi::xml_node e = graph.first_child(); e; e = e.next_sibling()) {
     if (e.type() != pugi::node_element || LocalName(e) != "edge") continue;
     const std::ptrdiff_t where = e.offset_debug();
-    const auto from = ids.find(e.attribute("source").value());
-    const auto to = ids.find(e.attribute("target").value());
+    const auto from = ids.find(std::string_view(e.attribute("source").value()));
+    const auto to = ids.find(std::string_view(e.attribute("target").value()));
     if (from == ids.end() || to == ids.end())
       return Fail(error, ImportFault::kUnknownNode, text, where);
     ImportedEdge edge{from->second, to->second, 0, 0};
@@ -188,7 +303,9 @@ bool ReadGraphml(TGraph& g, std::string_view text, ImportError* error) {
 
   const std::optional<bool> weighted = ParseBool(data.Get(graph, "graph", "weighted"));
   const std::optional<bool> network = ParseBool(data.Get(graph, "graph", "flow_network"));
-  const std::optional<std::string> caption = data.Get(graph, "graph", "caption");
+  const std::optional<std::string> encoded = data.Get(graph, "graph", kEncodedCaption);
+  const std::optional<std::string> caption =
+      encoded ? DecodeCaption(*encoded) : data.Get(graph, "graph", "caption");
   g.Orgraph = directed;
   g.Vzves = weighted.value_or(anyWeight);
   g.Web = network.value_or(anyCapacity);
@@ -221,6 +338,9 @@ std::string WriteGraphml(const TGraph& g) {
   key("weighted", "graph", "boolean");
   key("flow_network", "graph", "boolean");
   key("caption", "graph", "string");
+  const std::string caption = CaptionText(g.comment);  // XML must be UTF-8 throughout
+  const bool fits = FitsXml(caption);
+  if (!fits) key(kEncodedCaption, "graph", "string");
   key("x", "node", "int");
   key("y", "node", "int");
   key("weight", "edge", "int");
@@ -236,7 +356,8 @@ std::string WriteGraphml(const TGraph& g) {
   };
   put(graph, "weighted", g.Vzves ? "true" : "false");
   put(graph, "flow_network", g.Web ? "true" : "false");
-  put(graph, "caption", CaptionText(g.comment));  // XML must be UTF-8 throughout
+  put(graph, "caption", fits ? caption : FitCaption(caption));
+  if (!fits) put(graph, kEncodedCaption, EncodeCaption(caption));
   const TVertexIndex number(g);
   for (int i = 1; i <= g.VCount(); ++i) {
     pugi::xml_node v = graph.append_child("node");

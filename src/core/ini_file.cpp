@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 #include <system_error>
 
@@ -191,6 +192,19 @@ TIniFile TIniFile::ForUpdate(std::string filename, std::size_t maxBytes) {
     throw IniWriteError(ini.filename_, make_error_code(SaveErrc::kOldFileTooLarge).message());
   if (!load.ok() && !(load.error == InputError::kSystem && load.errorNumber == ENOENT))
     throw IniWriteError(ini.filename_, load.Reason());
+  return ini;
+}
+
+TIniFile TIniFile::ForSettings(std::string filename) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(filename, error);
+  if (std::filesystem::is_regular_file(status))
+    return TIniFile(std::move(filename), kMaxSettingsInputBytes);
+  // Not read, as UpdateFile then knows: a missing file may be made anew, nothing else.
+  TIniFile ini;
+  ini.filename_ = std::move(filename);
+  ini.load_.error = InputError::kSystem;
+  ini.load_.errorNumber = status.type() == std::filesystem::file_type::not_found ? ENOENT : EINVAL;
   return ini;
 }
 

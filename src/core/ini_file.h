@@ -64,6 +64,11 @@ class TIniFile {
   /// a file the user may not write), and a file that cannot be read whole within `maxBytes`.
   /// A missing file gives no sections. Throws IniWriteError with the reason.
   static TIniFile ForUpdate(std::string filename, std::size_t maxBytes);
+  /// Loads a settings file (the options file, Default.ini) within kMaxSettingsInputBytes. Only
+  /// a regular file (or a link to one) is read: anything else, a pipe or a device that could
+  /// hold the caller up or never end, gives no sections, as a missing file does, without
+  /// being opened. O(file size).
+  static TIniFile ForSettings(std::string filename);
 
   const std::string& FileName() const { return filename_; }
 

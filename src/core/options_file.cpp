@@ -43,7 +43,7 @@ void ClampOptionRanges(Colorarray& settings) {
 }
 
 std::string ReadOptionsFile(const std::string& filename, Colorarray& settings) {
-  return ReadOptions(TIniFile(filename, kMaxSettingsInputBytes), settings);
+  return ReadOptions(TIniFile::ForSettings(filename), settings);
 }
 
 std::string ReadOptionsBytes(std::string_view bytes, Colorarray& settings) {

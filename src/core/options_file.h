@@ -29,8 +29,9 @@ void ClampOptionRanges(Colorarray& settings);
 /// key with its default on reading when it is missing or not a number (a missing or
 /// unreadable file gives every default, the font size 18), the numbers put into their
 /// ranges; other fields are left as they are. Returns the skin file name ("skin"/"file",
-/// empty when missing). The file is read once, up to kMaxSettingsInputBytes (a larger one
-/// reads as missing). Never fails. O(file size).
+/// empty when missing). The file is read once, up to kMaxSettingsInputBytes (a larger one,
+/// and anything but a regular file, such as a pipe, reads as missing, the latter unopened).
+/// Never fails. O(file size).
 std::string ReadOptionsFile(const std::string& filename, Colorarray& settings);
 /// The same from the bytes of an options file already read (see ReadInput).
 std::string ReadOptionsBytes(std::string_view bytes, Colorarray& settings);

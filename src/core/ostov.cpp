@@ -15,9 +15,14 @@ namespace uz {
 
 namespace {
 
-// Sums of weights wrap around in 32 bits, as the graph's integer fields do.
+// The low 32 bits of a sum of weights, as a graph's 32-bit `service` holds it.
 std::int32_t Wrap32(std::int64_t sum) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(sum)));
+}
+
+// The rest of the sum: sum = High32(sum) · 2^32 + Wrap32(sum).
+std::int32_t High32(std::int64_t sum) {
+  return static_cast<std::int32_t>((sum - Wrap32(sum)) / (std::int64_t{1} << 32));
 }
 
 std::string EdgeCaption(std::span<const std::int32_t> edges) {
@@ -96,7 +101,7 @@ class OstovEnumerator {
         f.entered = true;
         if (static_cast<int>(chosen_.size()) == target) {
           if (list_.size() >= limit_) return SearchEnd::kLimit;
-          list_.Add(vertices_, chosen_, Wrap32(weight_));
+          list_.Add(vertices_, chosen_, Wrap32(weight_), High32(weight_));
           stack.pop_back();
           continue;
         }
@@ -298,6 +303,17 @@ PGraph MinimalSpanningTree(const TGraph& g, const TGraph& numbering) {
 
 PGraph SearchMinOstov(TGraph& g) {
   return SearchMinOstov(g, g);
+}
+
+std::int64_t OstovWeight(const TResultStore& trees, std::size_t i) {
+  return std::int64_t{trees.Tag(i)} * (std::int64_t{1} << 32) + trees.Service(i);
+}
+
+std::int64_t TreeWeight(const TGraph& tree) {
+  std::int64_t weight = 0;
+  for (int j = 1; j <= tree.ECount(); ++j)
+    if (tree.E[j]) weight += tree.E[j]->ves;
+  return weight;
 }
 
 }  // namespace uz

@@ -21,8 +21,9 @@ inline constexpr std::size_t kOstovStoreBudget = std::size_t{256} << 20;
 
 /// Every spanning tree of g, in lexicographic order of their sets of edge numbers, stored
 /// compactly in `list` (cleared first): vertices 1..n, the n − 1 edge numbers increasing,
-/// `service` = the sum of their `ves`, caption " e<j>" for each edge (empty for the tree of a
-/// single vertex); materialized trees have `Orgraph` and `Vzves` false. Nothing when g has
+/// the sum of their `ves` in `service` (its low 32 bits) and tag (the rest; `OstovWeight`
+/// gives it whole), caption " e<j>" for each edge (empty for the tree of a single vertex);
+/// materialized trees have `Orgraph` and `Vzves` false. Nothing when g has
 /// no vertex, fewer than n − 1 edges or is not connected. A backtracking search over the
 /// edges in number order that drops a branch as soon as an edge would close a cycle or the
 /// edges left can no longer connect the tree, so every branch ends in a tree: O(T · m ·
@@ -52,7 +53,8 @@ PrimTree MinOstovPrim(int n, std::span<const std::pair<int, int>> ends,
 /// (compares `ves` whatever `Vzves` is). Releases g's previous `minOstov`; sets `minOstov` to
 /// the tree when it reaches every vertex (nil otherwise: the tree of vertex 1's component is
 /// still returned; an empty graph for a graph without vertices). The tree: vertices in the
-/// order reached, edges in the order added, `service` = total weight, caption " e<j>" for each
+/// order reached, edges in the order added, `service` = the low 32 bits of the total weight
+/// (`TreeWeight` gives it whole), caption " e<j>" for each
 /// edge in that order, "Остов" for a spanning tree without edges; `Orgraph`, `Vzves` false.
 /// The caption names each edge by its number in `numbering` (an edge `numbering` lacks by its
 /// number in g), so that the tree of a component reads as the working graph numbers it.
@@ -63,5 +65,12 @@ PGraph SearchMinOstov(TGraph& g, const TGraph& numbering);
 PGraph MinimalSpanningTree(const TGraph& g, const TGraph& numbering);
 /// `SearchMinOstov` with the caption numbered as in g itself.
 PGraph SearchMinOstov(TGraph& g);
+
+/// The weight of tree i (from 0) of a list `SearchOstovs` filled: the sum of its edges' `ves`
+/// in 64 bits. O(kStoreStride + size of the tree).
+std::int64_t OstovWeight(const TResultStore& trees, std::size_t i);
+/// The sum of the `ves` of t's edges in 64 bits: the weight of a tree `SearchMinOstov` or
+/// `MinimalSpanningTree` made. O(m).
+std::int64_t TreeWeight(const TGraph& t);
 
 }  // namespace uz

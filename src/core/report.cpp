@@ -66,7 +66,7 @@ std::string TEntryList::Text(std::size_t i) const {
   if (i < items_.size()) return items_[i].text;
   const std::size_t k = StorePosition(i);
   std::string text = store_->Text(k);
-  if (storeSuffix) text += storeSuffix(store_->Service(k));
+  if (storeSuffix) text += storeSuffix(*store_, k);
   return text;
 }
 
@@ -182,7 +182,7 @@ TEntryList ComputeMinTrees(const TActionReport& action) {
     const PGraph tree = MinimalSpanningTree(*action.componentGraphs[k], g);
     if (!tree) continue;
     std::string text = tree->comment;
-    if (g.Vzves) text += WeightSuffix(tree->service);
+    if (g.Vzves) text += WeightSuffix(TreeWeight(*tree));
     list.AddGraph(tree, std::move(text));
   }
   return list;
@@ -432,7 +432,10 @@ TOstovSearchReport RunOstovSearch(const TGraph& g, const SearchControl& control)
   TOstovSearchReport r;
   r.countCaption = captions::kOstovCount + std::to_string(store->size());
   r.trees = TEntryList(std::move(analysed));
-  if (g.Vzves) r.trees.storeSuffix = [](std::int32_t w) { return WeightSuffix(w); };
+  if (g.Vzves)
+    r.trees.storeSuffix = [](const TResultStore& trees, std::size_t k) {
+      return WeightSuffix(OstovWeight(trees, k));
+    };
   r.trees.SetStore(std::move(store));
   return r;
 }

@@ -56,8 +56,8 @@ class TEntryList {
   /// `end` becomes the store's.
   void SetStore(std::shared_ptr<const TResultStore> store, std::vector<std::size_t> order = {},
                 bool useOrder = false);
-  /// Text appended to every store caption (" Вес 7" …), made from the result's service.
-  std::function<std::string(std::int32_t service)> storeSuffix;
+  /// Text appended to every store caption (" Вес 7" …), made from result k of the store.
+  std::function<std::string(const TResultStore& store, std::size_t k)> storeSuffix;
   /// Builds a store result's graph when the family has its own form (routes keep their end
   /// in slot 0); `TResultStore::Materialize` otherwise.
   std::function<PGraph(const TGraph& analysed, const TResultStore& store, std::size_t i)>

@@ -733,7 +733,7 @@ StepRecord RecordMinOstov(const TGraph& graph) {
     const PGraph tree = SearchMinOstov(*components[c], graph);
     if (!tree || tree->VCount() == 0) continue;
     std::string line = tree->comment;
-    if (graph.Vzves) line += captions::kVes + std::to_string(tree->service);
+    if (graph.Vzves) line += captions::kVes + std::to_string(TreeWeight(*tree));
     outcome.push_back(line);
     const std::int32_t root = vertexNumber.at(tree->V[1].get());
     rec.Set(StepField::kVertexMark, root, kStepTree);

@@ -1,5 +1,7 @@
 // The "Настройки" page: the options file round trip, the options-file edit and the skins.
 
+#include <sys/stat.h>
+
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -65,6 +67,26 @@ TEST_F(WindowTest, OpenLoadsFileAndCancelShowsDefaultButKeepsTheName) {
   f.Page<SettingsPage>().EdtRad->setValue(8);
   QTest::mouseClick(f.Page<SettingsPage>().btnReloadoptions, Qt::LeftButton);
   EXPECT_EQ(f.Settings().rad, 20) << "the previous file is read again";
+}
+
+// A pipe picked as the options file is refused with a word: reading it would wait for a writer.
+TEST_F(WindowTest, OpenRefusesAFifoAndKeepsTheSettingsAndTheFileInUse) {
+  TForm1& f = Start();
+  const std::string file = File("mine.ini");
+  WriteFile(file, "[num]\nrad=15\n");
+  const std::string pipe = File("pipe.ini");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  host.openAnswers = {QString::fromStdString(file), QString::fromStdString(pipe)};
+  QTest::mouseClick(f.Page<SettingsPage>().btnOpenOpt, Qt::LeftButton);
+  ASSERT_EQ(f.arrcol.rad, 15);
+  QTest::mouseClick(f.Page<SettingsPage>().btnOpenOpt, Qt::LeftButton);
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].icon, QMessageBox::Critical);
+  EXPECT_EQ(host.messages[0].text.toStdString(),
+            "Не удалось загрузить настройки «" + pipe + "»: это не обычный файл");
+  EXPECT_EQ(f.arrcol.rad, 15);
+  EXPECT_EQ(f.arrcol.filesave, file);
+  EXPECT_EQ(f.Page<SettingsPage>().edtFileOpt->text().toStdString(), file);
 }
 
 TEST_F(WindowTest, NewVertexColourReachesEveryVertexAtOnce) {

@@ -3,6 +3,8 @@
 // vertices a file places out of reach, the recent list's letter case, the dialogs of the edge
 // menu and the controls that follow the graph.
 
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -12,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/page_control.h"
@@ -43,6 +46,14 @@ class StartOpenTest : public WindowTest {
   QImage Picture() {
     QApplication::processEvents();
     return form->grab().toImage();
+  }
+  // The settings and the picture of a first start; the window is closed and gone after it.
+  std::pair<std::string, QImage> FirstStart() {
+    Start();
+    std::pair<std::string, QImage> seen{Settings(form->Settings()), Picture()};
+    form->close();
+    form.reset();
+    return seen;
   }
   void Restart() {
     form->close();
@@ -111,11 +122,7 @@ class StartWithoutOptions : public StartOpenTest,
                             public ::testing::WithParamInterface<RecordedOptions> {};
 
 TEST_P(StartWithoutOptions, TakesTheStandardValues) {
-  Start();
-  const std::string standard = Settings(form->Settings());
-  const QImage first = Picture();
-  form->close();
-  form.reset();
+  const auto [standard, first] = FirstStart();
   const std::string fileopt = GetParam().fileopt(File(""));
   WriteFile(ExeFile("Default.ini"), "[options]\nfileopt=" + fileopt + "\nopenfilecount=-1\n");
   Start();
@@ -136,10 +143,34 @@ INSTANTIATE_TEST_SUITE_P(
                                       [](const std::string& dir) {
                                         std::filesystem::create_directories(dir + "opts");
                                         return dir + "opts";
+                                      }},
+                      RecordedOptions{"Fifo",
+                                      [](const std::string& dir) {
+                                        EXPECT_EQ(::mkfifo((dir + "pipe.ini").c_str(), 0600), 0);
+                                        return dir + "pipe.ini";
                                       }}),
     [](const ::testing::TestParamInfo<RecordedOptions>& info) {
       return std::string(info.param.name);
     });
+
+// A Default.ini that is a pipe is not read (the start would wait for a writer for ever): the
+// window starts with the standard values and an empty recent list, and refuses to write the
+// pipe on closing.
+TEST_F(StartOpenTest, FifoDefaultIniStartsWithTheStandardValues) {
+  const auto [standard, first] = FirstStart();
+  std::filesystem::remove(ExeFile("Default.ini"));
+  ASSERT_EQ(::mkfifo(ExeFile("Default.ini").c_str(), 0600), 0);
+  Start();
+  EXPECT_EQ(Settings(form->arrcol), standard);
+  EXPECT_EQ(form->arrcol.filesave, "");
+  EXPECT_TRUE(Recent().empty());
+  EXPECT_TRUE(Picture() == first);
+  EXPECT_TRUE(host.messages.empty());
+  form->close();
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].text.toStdString(), "Unable to write to " + ExeFile("Default.ini"));
+  EXPECT_TRUE(std::filesystem::is_fifo(ExeFile("Default.ini")));
+}
 
 TEST_F(StartOpenTest, StandardLookButtonTakesTheSkinOffAndForgetsItsFile) {
   Start();

@@ -1,11 +1,16 @@
 #include "core/default_ini.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "core/colorarray.h"
 #include "core/ini_file.h"
+#include "core/options_file.h"
 #include "temp_dir.h"
 
 namespace uz {
@@ -113,6 +118,49 @@ TEST(DefaultIni, MissingFileGivesEmptyState) {
   EXPECT_TRUE(state.fileopt.empty());
   EXPECT_TRUE(state.recent.empty());
 }
+
+// A settings file that is no regular file is never opened (a pipe without a writer would block
+// the reading for ever): it reads as a missing one, Default.ini as well as an options file.
+struct NotRegular {
+  const char* name;
+  std::function<void(const std::string& path, TempDir& dir)> make;
+};
+
+void PrintTo(const NotRegular& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class SettingsFileNotRegular : public testing::TestWithParam<NotRegular> {};
+
+TEST_P(SettingsFileNotRegular, ReadsAsMissing) {
+  TempDir dir;
+  const std::string path = dir.File("settings.ini");
+  GetParam().make(path, dir);
+  const AppState state = ReadDefaultIni(path);
+  EXPECT_TRUE(state.fileopt.empty());
+  EXPECT_TRUE(state.recent.empty());
+  Colorarray read, missing;
+  EXPECT_EQ(ReadOptionsFile(path, read), "");
+  ReadOptionsFile(dir.File("none.ini"), missing);
+  EXPECT_EQ(read.sizefont, kSizeFontOnReading);
+  EXPECT_EQ(read.colorV, missing.colorV);
+  EXPECT_EQ(read.rad, missing.rad);
+  EXPECT_FALSE(std::filesystem::is_regular_file(path)) << "left as it was";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, SettingsFileNotRegular,
+    testing::Values(
+        NotRegular{"Fifo", [](const std::string& path,
+                              TempDir&) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+        NotRegular{"LinkToFifo",
+                   [](const std::string& path, TempDir& dir) {
+                     ASSERT_EQ(::mkfifo(dir.File("pipe").c_str(), 0600), 0);
+                     std::filesystem::create_symlink(dir.File("pipe"), path);
+                   }},
+        NotRegular{"Folder", [](const std::string& path,
+                                TempDir&) { std::filesystem::create_directories(path); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace uz

@@ -211,10 +211,67 @@ TEST(ReadGraphml, ForeignFileDefaultsLoopsAndDuplicates) {
             "e1 1->2 ves 9 potok 0\n");
 }
 
+// Defaults: of several keys of one name with a default, the first declared that applies to
+// nodes; a key id declared twice is the later declaration.
+struct DefaultCase {
+  const char* name;
+  std::string keys;
+  std::string node;  // the content of the one node
+  std::string position;
+};
+
+void PrintTo(const DefaultCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class GraphmlKeyDefault : public testing::TestWithParam<DefaultCase> {};
+
+TEST_P(GraphmlKeyDefault, NodePositionTakesTheFirstApplyingDefault) {
+  const DefaultCase& c = GetParam();
+  const std::string text =
+      "<graphml><key id='y' for='node' attr.name='y'><default>1</default>"
+      "</key>" +
+      c.keys + "<graph><node id='a'>" + c.node + "</node></graph></graphml>";
+  TGraph g;
+  ASSERT_TRUE(ReadGraphml(g, text));
+  ASSERT_EQ(g.VCount(), 1);
+  EXPECT_EQ("(" + std::to_string(g.V[1]->x) + ", " + std::to_string(g.V[1]->y) + ")", c.position);
+}
+
+const std::string kCircle =
+    "(" + std::to_string(CirclePoint(1, 1).x) + ", " + std::to_string(CirclePoint(1, 1).y) + ")";
+
+INSTANTIATE_TEST_SUITE_P(
+    ReadGraphml, GraphmlKeyDefault,
+    testing::Values(DefaultCase{"NodeKeyFirst",
+                                "<key id='a' for='node' attr.name='x'><default>7</default></key>"
+                                "<key id='b' attr.name='x'><default>8</default></key>",
+                                "", "(7, 1)"},
+                    DefaultCase{"AllKeyFirst",
+                                "<key id='b' for='all' attr.name='x'><default>8</default></key>"
+                                "<key id='a' for='node' attr.name='x'><default>7</default></key>",
+                                "", "(8, 1)"},
+                    DefaultCase{"EdgeKeyIgnored",
+                                "<key id='e' for='edge' attr.name='x'><default>5</default></key>"
+                                "<key id='a' for='node' attr.name='x'><default>6</default></key>",
+                                "", "(6, 1)"},
+                    DefaultCase{"KeyWithoutDefaultSkipped",
+                                "<key id='a' for='node' attr.name='x'/>"
+                                "<key id='b' for='node' attr.name='x'><default>4</default></key>",
+                                "", "(4, 1)"},
+                    DefaultCase{"DataOverDefault",
+                                "<key id='a' for='node' attr.name='x'><default>7</default></key>",
+                                "<data key='a'>3</data>", "(3, 1)"},
+                    DefaultCase{"RedeclaredIdIsTheLater",
+                                "<key id='a' for='node' attr.name='x'><default>7</default></key>"
+                                "<key id='a' for='node' attr.name='z'/>",
+                                "", kCircle}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // XML turns a raw CR into a line feed on reading, and drops nothing else of a text: every
 // caption reads back exact, also one that starts with U+FEFF (a byte-order mark is only
 // one where a file starts).
-class GraphmlCaption : public testing::TestWithParam<const char*> {};
+class GraphmlCaption : public testing::TestWithParam<std::string> {};
 
 TEST_P(GraphmlCaption, CaptionReadsBackExact) {
   TGraph g;
@@ -228,7 +285,83 @@ TEST_P(GraphmlCaption, CaptionReadsBackExact) {
 INSTANTIATE_TEST_SUITE_P(Texts, GraphmlCaption,
                          testing::Values("a\rb", "конец\r\r", "\r\n\r\n", " ", "\t<&>\n",
                                          "строка\r\nвторая", "\xEF\xBB\xBF ",
-                                         "\xEF\xBB\xBF\xEF\xBB\xBFа"));
+                                         "\xEF\xBB\xBF\xEF\xBB\xBFа", "100%", "%41%2",
+                                         "a\x01"
+                                         "b",
+                                         std::string("до\0после", 15), "\x1f%41\x7f\r",
+                                         "\xEF\xBF\xBE\xEF\xBF\xBF", "\x0b\x0c\x1b[0m"));
+
+// Characters XML 1.0 cannot hold: the file stays well-formed for xmllint and networkx, which
+// read U+FFFD in their places in "caption" and the whole caption in "caption_encoded".
+struct UnfitCaption {
+  const char* name;
+  std::string caption;
+  std::string shown;    // what "caption" holds
+  std::string encoded;  // what "caption_encoded" holds
+};
+
+void PrintTo(const UnfitCaption& c, std::ostream* os) {
+  *os << c.name;
+}
+
+std::string Hex(const std::string& bytes) {
+  std::string out;
+  for (unsigned char c : bytes) {
+    out += "0123456789abcdef"[c >> 4];
+    out += "0123456789abcdef"[c & 15];
+  }
+  return out;
+}
+
+class GraphmlUnfitCaption : public testing::TestWithParam<UnfitCaption> {};
+
+TEST_P(GraphmlUnfitCaption, CaptionWrittenAsWellFormedXmlReadsBackExact) {
+  const UnfitCaption& c = GetParam();
+  TGraph g;
+  g.Create(2);
+  g.comment = c.caption;
+  const std::string xml = WriteGraphml(g);
+  EXPECT_EQ(xml.find("&#0"), std::string::npos) << xml;
+  EXPECT_EQ(xml.find("&#1"), xml.find("&#13;")) << xml;
+  TGraph back;
+  ASSERT_TRUE(ReadGraphml(back, xml));
+  EXPECT_EQ(back.comment, c.caption);
+
+  TempDir dir;
+  const std::string path = dir.File("c.graphml");
+  SaveTextFile(path, xml);
+  EXPECT_EQ(uz::Run("xmllint --noout '" + path + "' && echo well-formed"), "well-formed\n")
+      << "libxml2-utils is needed";
+  EXPECT_EQ(Networkx("captions", "'" + path + "'"),
+            "caption " + Hex(c.shown) + "\ncaption_encoded " + Hex(c.encoded) + "\n")
+      << "python3-networkx is needed";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WriteGraphml, GraphmlUnfitCaption,
+    testing::Values(UnfitCaption{"Control",
+                                 "a\x01"
+                                 "b",
+                                 "a\xEF\xBF\xBD"
+                                 "b",
+                                 "a%01b"},
+                    UnfitCaption{"Nul", std::string("a\0b", 3),
+                                 "a\xEF\xBF\xBD"
+                                 "b",
+                                 "a%00b"},
+                    UnfitCaption{"PercentBeside", "50%\x1f", "50%\xEF\xBF\xBD", "50%25%1F"},
+                    UnfitCaption{"Nonchar", "я\xEF\xBF\xBF", "я\xEF\xBF\xBD", "я%EF%BF%BF"},
+                    UnfitCaption{"KeptControls", "\t\x02\r\n", "\t\xEF\xBF\xBD\r\n", "\t%02\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A caption XML can hold is written once, as "caption", with no other key.
+TEST(WriteGraphml, FitCaptionHasNoEncodedCopy) {
+  TGraph g;
+  g.comment = "50% \x7f";
+  const std::string xml = WriteGraphml(g);
+  EXPECT_EQ(xml.find("caption_encoded"), std::string::npos);
+  EXPECT_NE(xml.find("<data key=\"caption\">50% \x7f</data>"), std::string::npos) << xml;
+}
 
 // A caption that is not UTF-8 (a file written by a tool in Windows-1251) reads as Windows-1251,
 // as the writer takes such bytes, so that a saved caption stays the same.

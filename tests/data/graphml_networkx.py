@@ -5,6 +5,9 @@
 #     "edge <source> <target> <weight> <flow>" per edge ("-" for a missing attribute)
 #   graphml_networkx.py write FILE
 #     writes a small weighted directed graph with networkx's own writer
+#   graphml_networkx.py captions FILE...
+#     for each file prints "caption <hex>" and "caption_encoded <hex>": the UTF-8 bytes of the
+#     graph data in hexadecimal ("-" when the file has none)
 import sys
 import networkx as nx
 
@@ -18,6 +21,12 @@ if mode == "read":
             print("node", v)
         for a, b, d in g.edges(data=True):
             print("edge", a, b, d.get("weight", "-"), d.get("flow", "-"))
+elif mode == "captions":
+    for path in sys.argv[2:]:
+        g = nx.read_graphml(path)
+        for name in ("caption", "caption_encoded"):
+            value = g.graph.get(name)
+            print(name, "-" if value is None else value.encode("utf-8").hex())
 else:
     path = sys.argv[2]
     g = nx.DiGraph()

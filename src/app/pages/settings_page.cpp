@@ -207,6 +207,13 @@ void SettingsPage::btnOpenOptClick() {
     edtFileOpt->setText(QStringLiteral("Default"));
     return;
   }
+  // A pipe or a device is no options file: the settings and the file in use stay.
+  if (const QFileInfo picked(name); picked.exists() && !picked.isFile()) {
+    host_.Ui().Message(
+        host_.Window(), QMessageBox::Critical, QStringLiteral("Ошибка"),
+        QStringLiteral("Не удалось загрузить настройки «%1»: это не обычный файл").arg(name));
+    return;
+  }
   host_.Settings().filesave = name.toStdString();
   btnReloadoptionsClick();
   arrcolSet();
