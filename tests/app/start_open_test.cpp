@@ -161,8 +161,8 @@ TEST_F(StartOpenTest, FifoDefaultIniStartsWithTheStandardValues) {
   std::filesystem::remove(ExeFile("Default.ini"));
   ASSERT_EQ(::mkfifo(ExeFile("Default.ini").c_str(), 0600), 0);
   Start();
-  EXPECT_EQ(Settings(form->arrcol), standard);
-  EXPECT_EQ(form->arrcol.filesave, "");
+  EXPECT_EQ(Settings(form->Settings()), standard);
+  EXPECT_EQ(form->Settings().filesave, "");
   EXPECT_TRUE(Recent().empty());
   EXPECT_TRUE(Picture() == first);
   EXPECT_TRUE(host.messages.empty());
