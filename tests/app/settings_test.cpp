@@ -78,14 +78,14 @@ TEST_F(WindowTest, OpenRefusesAFifoAndKeepsTheSettingsAndTheFileInUse) {
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
   host.openAnswers = {QString::fromStdString(file), QString::fromStdString(pipe)};
   QTest::mouseClick(f.Page<SettingsPage>().btnOpenOpt, Qt::LeftButton);
-  ASSERT_EQ(f.arrcol.rad, 15);
+  ASSERT_EQ(f.Settings().rad, 15);
   QTest::mouseClick(f.Page<SettingsPage>().btnOpenOpt, Qt::LeftButton);
   ASSERT_EQ(host.messages.size(), 1u);
   EXPECT_EQ(host.messages[0].icon, QMessageBox::Critical);
   EXPECT_EQ(host.messages[0].text.toStdString(),
             "Не удалось загрузить настройки «" + pipe + "»: это не обычный файл");
-  EXPECT_EQ(f.arrcol.rad, 15);
-  EXPECT_EQ(f.arrcol.filesave, file);
+  EXPECT_EQ(f.Settings().rad, 15);
+  EXPECT_EQ(f.Settings().filesave, file);
   EXPECT_EQ(f.Page<SettingsPage>().edtFileOpt->text().toStdString(), file);
 }
 
