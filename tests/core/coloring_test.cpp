@@ -13,16 +13,10 @@
 #include "core/sets.h"
 #include "literal/route_random.h"
 #include "literal/sets_literal.h"
+#include "support/graph_builder.h"
 
 namespace uz {
 namespace {
-
-TGraph MakeGraph(int n, std::vector<std::pair<int, int>> edges) {
-  TGraph g;
-  for (int i = 1; i <= n; ++i) g.Create(10 * i, 10 * (i % 5));
-  for (auto [a, b] : edges) g.Create(g.V[a], g.V[b]);
-  return g;
-}
 
 // The colour classes as sets of vertex numbers (in no particular order).
 std::set<std::set<int>> Classes(const TGraph& g) {
@@ -64,20 +58,20 @@ void PrintTo(const ClassesCase& c, std::ostream* os) {
 const ClassesCase kClasses[] = {
     {"Path3",
      [] {
-       return MakeGraph(3, {{1, 2}, {2, 3}});
+       return test::Graph(3, {{1, 2}, {2, 3}});
      },
      {{1, 3}, {2}}},
     {"Cycle5",
      [] {
-       return MakeGraph(5, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 1}});
+       return test::Graph(5, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 1}});
      },
      {{1, 3}, {2, 4}, {5}}},
     {"K4", [] { return literal::CompleteGraph(4); }, {{1}, {2}, {3}, {4}}},
-    {"ThreeIsolated", [] { return MakeGraph(3, {}); }, {{1, 2, 3}}},
+    {"ThreeIsolated", [] { return test::Graph(3); }, {{1, 2, 3}}},
     {"Petersen",
      [] { return std::move(*CreatePetersen(StandardColors(), false, false)); },
      {{1, 3, 9, 10}, {4, 7, 8}, {2, 5, 6}}},
-    {"OneVertex", [] { return MakeGraph(1, {}); }, {{1}}},
+    {"OneVertex", [] { return test::Graph(1); }, {{1}}},
 };
 
 class ColoringClasses : public testing::TestWithParam<ClassesCase> {};
@@ -105,7 +99,7 @@ TEST(Coloring, EmptyGraphUsesNoColour) {
 }
 
 TEST(Coloring, DirectedGraphIsRefusedUnchanged) {
-  TGraph g = MakeGraph(3, {{1, 2}, {2, 3}});
+  TGraph g = test::Graph(3, {{1, 2}, {2, 3}});
   g.Orgraph = true;
   std::int32_t chromatic = -7;
   EXPECT_EQ(Coloring(g, 5, chromatic), kColoringDirected);
@@ -115,9 +109,9 @@ TEST(Coloring, DirectedGraphIsRefusedUnchanged) {
 
 TEST(Coloring, StoppedSetSearchChangesNothing) {
   // 16 disjoint edges: 65536 maximal independent sets, a search long enough to be asked
-  std::vector<std::pair<int, int>> edges;
-  for (int i = 1; i <= 32; i += 2) edges.emplace_back(i, i + 1);
-  TGraph g = MakeGraph(32, edges);
+  test::Arcs edges;
+  for (int i = 1; i <= 32; i += 2) edges.push_back({i, i + 1});
+  TGraph g = test::Graph(32, edges);
   SearchControl control;
   control.stopRequested = [] { return true; };
   std::int32_t chromatic = -7;
@@ -198,9 +192,9 @@ TEST(Coloring, LargeCompleteGraphEndsWithDistinctColours) {
 
 TEST(Coloring, CutSetListStillColoursEveryVertexProperly) {
   // 12 disjoint edges: 4096 maximal independent sets, cut after 3 of them
-  std::vector<std::pair<int, int>> edges;
-  for (int i = 1; i <= 24; i += 2) edges.emplace_back(i, i + 1);
-  TGraph g = MakeGraph(24, edges);
+  test::Arcs edges;
+  for (int i = 1; i <= 24; i += 2) edges.push_back({i, i + 1});
+  TGraph g = test::Graph(24, edges);
   SearchControl control;
   control.resultLimit = 3;
   std::int32_t chromatic = 0;

@@ -12,13 +12,12 @@
 #include "component_checks.h"
 #include "literal/connectivity_literal.h"
 #include "literal/route_random.h"
+#include "support/graph_builder.h"
 
 namespace uz {
 namespace {
 
-using test::EdgeSpec;
 using test::ListIn;
-using test::MakeGraph;
 using test::Numbers;
 
 struct Expected {
@@ -30,7 +29,7 @@ struct ListCase {
   const char* name;
   int n;
   bool directed;
-  std::vector<EdgeSpec> edges;
+  test::Arcs edges;
   std::vector<Expected> expected;
 };
 
@@ -53,7 +52,7 @@ class SearchComponentsCases : public testing::TestWithParam<ListCase> {};
 
 TEST_P(SearchComponentsCases, GraphGivesComponentsInVisitOrder) {
   const ListCase& c = GetParam();
-  const TGraph g = MakeGraph(c.n, c.directed, c.edges);
+  const TGraph g = test::Graph(c.n, c.edges, {.directed = c.directed});
   TArrG list{nullptr, nullptr, nullptr};  // stale content is dropped
   SearchComponents(g, list);
   ExpectList(g, list, c.expected);
@@ -100,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SearchComponents, GraphPumpsMessagesOnce) {
-  const TGraph g = MakeGraph(3, false, {{1, 2}});
+  const TGraph g = test::Graph(3, {{1, 2}});
   int pumps = 0;
   SearchControl control;
   control.pump = [&] { ++pumps; };
@@ -117,7 +116,7 @@ class SearchStrongComponentsCases : public testing::TestWithParam<ListCase> {};
 
 TEST_P(SearchStrongComponentsCases, GraphGivesClassesByLowestVertex) {
   const ListCase& c = GetParam();
-  const TGraph g = MakeGraph(c.n, c.directed, c.edges);
+  const TGraph g = test::Graph(c.n, c.edges, {.directed = c.directed});
   TArrG list;
   SearchStrongComponents(g, list);
   ExpectList(g, list, c.expected);
@@ -172,7 +171,7 @@ class SearchDvusvyazCases : public testing::TestWithParam<ListCase> {};
 
 TEST_P(SearchDvusvyazCases, GraphGivesBlocksInSplittingOrder) {
   const ListCase& c = GetParam();
-  TGraph g = MakeGraph(c.n, c.directed, c.edges);
+  TGraph g = test::Graph(c.n, c.edges, {.directed = c.directed});
   g.comment = "граф";
   g.service = 77;
   TArrG list;
@@ -225,7 +224,7 @@ class SearchDvusvyazOrders : public testing::TestWithParam<ListCase> {};
 
 TEST_P(SearchDvusvyazOrders, GraphGivesBlocksAsCopiesOfTheirPieces) {
   const ListCase& c = GetParam();
-  const TGraph g = MakeGraph(c.n, c.directed, c.edges);
+  const TGraph g = test::Graph(c.n, c.edges, {.directed = c.directed});
   TArrG list;
   SearchDvusvyaz(g, list);
   ExpectList(g, list, c.expected);
@@ -261,13 +260,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SearchDvusvyaz, GraphWithoutCutVertexKeepsItsFlags) {
-  TGraph g = MakeGraph(3, false, {{1, 2}, {2, 3}, {3, 1}});
+  TGraph g = test::Graph(3, {{1, 2}, {2, 3}, {3, 1}});
   g.Vzves = true;
   TArrG list;
   SearchDvusvyaz(g, list);
   ASSERT_EQ(list.size(), 2u);
   EXPECT_TRUE(list[1]->Vzves);
-  TGraph path = MakeGraph(3, false, {{1, 2}, {2, 3}});
+  TGraph path = test::Graph(3, {{1, 2}, {2, 3}});
   path.Vzves = true;
   SearchDvusvyaz(path, list);
   ASSERT_EQ(list.size(), 3u);
@@ -277,9 +276,9 @@ TEST(SearchDvusvyaz, GraphWithoutCutVertexKeepsItsFlags) {
 
 // Vertex numbers beyond 30 are named and told apart exactly.
 TEST(SearchDvusvyaz, StarOf40LeavesListsEveryLeafInOrder) {
-  std::vector<EdgeSpec> edges;
+  test::Arcs edges;
   for (int leaf = 2; leaf <= 41; ++leaf) edges.push_back({leaf, 1});
-  const TGraph g = MakeGraph(41, false, edges);
+  const TGraph g = test::Graph(41, edges);
   TArrG list;
   SearchDvusvyaz(g, list);
   ASSERT_EQ(list.size(), 41u);
@@ -288,9 +287,9 @@ TEST(SearchDvusvyaz, StarOf40LeavesListsEveryLeafInOrder) {
 }
 
 TEST(SearchDvusvyaz, PathOf60GivesEachEdgeOnce) {
-  std::vector<EdgeSpec> edges;
+  test::Arcs edges;
   for (int v = 1; v < 60; ++v) edges.push_back({v, v + 1});
-  const TGraph g = MakeGraph(60, false, edges);
+  const TGraph g = test::Graph(60, edges);
   TArrG list;
   SearchDvusvyaz(g, list);
   ASSERT_EQ(list.size(), 60u);
@@ -508,12 +507,12 @@ TGraph MakeShape(const ShapeCase& c, std::uint32_t seed) {
   std::iota(number.begin(), number.end(), 1);
   std::shuffle(number.begin(), number.end(), random);
   std::shuffle(pairs.begin(), pairs.end(), random);
-  std::vector<EdgeSpec> edges;
+  test::Arcs edges;
   for (auto [a, b] : pairs) {
     if (random() % 2) std::swap(a, b);
     edges.push_back({number[a], number[b]});
   }
-  return MakeGraph(n, c.directed, edges);
+  return test::Graph(n, edges, {.directed = c.directed});
 }
 
 class SearchDvusvyazShapes : public testing::TestWithParam<ShapeCase> {};
@@ -648,13 +647,13 @@ TGraph MakeLargeBlockWithPendants(std::uint32_t seed) {
   std::shuffle(pairs.begin(), pairs.end(), random);
   // Every fourth seed stores some pairs both ways round (a directed graph made undirected).
   const bool both = seed % 4 == 1;
-  std::vector<EdgeSpec> edges;
+  test::Arcs edges;
   for (auto [a, b] : pairs) {
     if (random() % 2) std::swap(a, b);
     edges.push_back({number[a], number[b]});
     if (both && random() % 3 == 0) edges.push_back({number[b], number[a]});
   }
-  TGraph g = MakeGraph(n, both, edges);
+  TGraph g = test::Graph(n, edges, {.directed = both});
   g.Orgraph = false;
   return g;
 }
@@ -673,7 +672,7 @@ TEST(SearchDvusvyaz, LargeBlocksWithPendantsMatchSplittingAtFirstCuts) {
 // its 900 cut vertices, and the window's messages are pumped along the way.
 TEST(SearchDvusvyaz, GridWithLeavesPumpsWhileItSplits) {
   constexpr int kSide = 30, kCore = kSide * kSide;
-  std::vector<EdgeSpec> edges;
+  test::Arcs edges;
   for (int r = 0; r < kSide; ++r)
     for (int c = 0; c < kSide; ++c) {
       const int v = r * kSide + c + 1;
@@ -681,7 +680,7 @@ TEST(SearchDvusvyaz, GridWithLeavesPumpsWhileItSplits) {
       if (r + 1 < kSide) edges.push_back({v, v + kSide});
       edges.push_back({v, kCore + v});
     }
-  const TGraph g = MakeGraph(2 * kCore, false, edges);
+  const TGraph g = test::Graph(2 * kCore, edges);
   int pumps = 0;
   SearchControl control;
   control.pump = [&] { ++pumps; };
@@ -718,14 +717,14 @@ TGraph MakeChain(const ChainCase& c) {
     std::mt19937 random(c.seed);
     std::shuffle(number.begin(), number.end(), random);
   }
-  std::vector<EdgeSpec> edges;
+  test::Arcs edges;
   int pair = 0;
   for (int i = 0; i < c.copies; ++i)
     for (auto [a, b] : c.links) {
       edges.push_back({number[i * c.k + a], number[i * c.k + b]});
       if (c.both && ++pair % 3 == 0) edges.push_back({number[i * c.k + b], number[i * c.k + a]});
     }
-  TGraph g = MakeGraph(n, true, edges);
+  TGraph g = test::Graph(n, edges, {.directed = true});
   g.Orgraph = false;
   return g;
 }
@@ -807,9 +806,7 @@ TEST(SearchDvusvyaz, CaterpillarOf10000ListsLeavesThenSpineBack) {
 // to " v2 v3", each piece cut off at its first vertex.
 TEST(SearchDvusvyaz, PathOf10000ListsBlocksFromTheFarEnd) {
   const int n = 10000;
-  TGraph g;
-  for (int v = 1; v <= n; ++v) g.Create(v % 360, v / 360);
-  for (int v = 1; v < n; ++v) g.Create(g.V[v], g.V[v + 1]);
+  const TGraph g = test::Graph(n, test::PathArcs(n));
   TArrG list;
   SearchDvusvyaz(g, list);
   ASSERT_EQ(list.size(), static_cast<std::size_t>(n));

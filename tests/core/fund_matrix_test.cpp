@@ -12,12 +12,11 @@
 #include "core/report.h"
 #include "literal/fund_literal.h"
 #include "literal/route_random.h"
+#include "support/graph_builder.h"
 
 namespace uz {
 namespace {
 
-using test::EdgeSpec;
-using test::MakeGraph;
 using Rows = std::vector<std::vector<int>>;
 
 struct Matrices {
@@ -40,7 +39,7 @@ struct MatrixCase {
   const char* name;
   int n;
   bool directed;
-  std::vector<EdgeSpec> edges;
+  test::Arcs edges;
   Rows cycles;
   Rows cuts;
 };
@@ -53,7 +52,7 @@ class FundMatrices : public testing::TestWithParam<MatrixCase> {};
 
 TEST_P(FundMatrices, GraphGivesTextbookMatrices) {
   const MatrixCase& c = GetParam();
-  const Matrices m = Compute(MakeGraph(c.n, c.directed, c.edges));
+  const Matrices m = Compute(test::Graph(c.n, c.edges, {.directed = c.directed}));
   EXPECT_EQ(m.cycles.columns, static_cast<int>(c.edges.size()));
   EXPECT_EQ(m.cycles.Dense(), c.cycles);
   EXPECT_EQ(m.cuts.Dense(), c.cuts);
@@ -148,7 +147,7 @@ TEST(FundMatrix, RandomGraphsRowsAreOrthogonalCyclesAndCuts) {
 // spread over the graph's edge order) and a few isolated vertices: a disconnected graph of
 // `parts` random pieces with weights in 0 … maxWeight.
 TGraph RandomParts(std::uint32_t seed, int parts, bool directed, int maxWeight) {
-  std::vector<std::vector<test::EdgeSpec>> pieces;
+  std::vector<test::Arcs> pieces;
   int n = 0;
   for (int p = 0; p < parts; ++p) {
     literal::RandomGraphOptions o;
@@ -164,7 +163,7 @@ TGraph RandomParts(std::uint32_t seed, int parts, bool directed, int maxWeight) 
           {n + part.Num(part.E[j]->p1), n + part.Num(part.E[j]->p2), part.E[j]->ves});
     n += part.VCount() + static_cast<int>(seed % 2);  // an isolated vertex after some parts
   }
-  std::vector<test::EdgeSpec> edges;
+  test::Arcs edges;
   for (std::size_t k = 0;; ++k) {
     bool any = false;
     for (const auto& piece : pieces)
@@ -174,7 +173,7 @@ TGraph RandomParts(std::uint32_t seed, int parts, bool directed, int maxWeight) 
       }
     if (!any) break;
   }
-  return MakeGraph(n, directed, edges);
+  return test::Graph(n, edges, {.directed = directed});
 }
 
 // The numbers of result i of a list, as the report writes them.
@@ -230,7 +229,8 @@ TEST(ComputeFundTab, RandomGraphsMatchStepByStepListsAndTheirMatrices) {
 TEST(ComputeFundTab, EdgeInTwoSlotsIsNamedByTheFirst) {
   for (bool directed : {false, true}) {
     SCOPED_TRACE(directed ? "directed" : "undirected");
-    TGraph g = MakeGraph(4, directed, {{1, 2, 1}, {2, 3, 1}, {3, 4, 1}, {4, 1, 1}, {1, 3, 5}});
+    TGraph g = test::Graph(4, {{1, 2, 1}, {2, 3, 1}, {3, 4, 1}, {4, 1, 1}, {1, 3, 5}},
+                           {.directed = directed});
     g.E.push_back(g.E[2]);  // e6 is e2 again: a chord parallel to the tree edge e2
     const TFundTab tab = ComputeFundTab(Analyse(g), SearchControl{});
     TArrG cycles, cuts;

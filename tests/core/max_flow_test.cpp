@@ -8,21 +8,15 @@
 
 #include "literal/max_flow_literal.h"
 #include "literal/route_random.h"
+#include "support/graph_builder.h"
 
 namespace uz {
 namespace {
 
-using Arcs = std::vector<std::tuple<int, int, std::int32_t>>;  // tail, head, capacity
+using test::Arcs;
 
-TGraph Network(int n, const Arcs& arcs, bool directed = true) {
-  TGraph g;
-  g.Orgraph = directed;
-  g.Vzves = true;
-  g.Web = true;
-  for (int i = 1; i <= n; ++i) g.Create(10 * i, 10 * i);
-  for (auto [a, b, c] : arcs) g.Create(g.V[a], g.V[b])->ves = c;
-  return g;
-}
+// A flow network: directed, weighted by the capacities.
+constexpr test::Shape kNetwork{.directed = true, .weighted = true, .web = true};
 
 std::vector<int> EdgeNumbers(const TGraph& g, const TGraph& part) {
   std::vector<int> numbers;
@@ -51,7 +45,7 @@ class MaxStreamExamples : public testing::TestWithParam<FlowCase> {};
 
 TEST_P(MaxStreamExamples, FlowsValueAndCut) {
   const FlowCase& c = GetParam();
-  TGraph g = Network(c.n, c.arcs, c.directed);
+  TGraph g = test::Graph(c.n, c.arcs, {.directed = c.directed, .weighted = true, .web = true});
   for (int j = 1; j <= g.ECount(); ++j) g.E[j]->potok = 99;  // stored flows are not used
   PGraph cut;
   std::int64_t value = -1;
@@ -142,12 +136,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<FlowCase>& info) { return std::string(info.param.name); });
 
 TEST(SearchMaxStreamAndRazrez, NotNetworkOrUnreachableChangesNothing) {
-  TGraph g = Network(3, {{1, 2, 3}, {2, 3, 2}});
+  TGraph g = test::Graph(3, {{1, 2, 3}, {2, 3, 2}}, kNetwork);
   g.E[1]->potok = 7;
   PGraph cut;
   std::int64_t value = -1;
   EXPECT_EQ(SearchMaxStreamAndRazrez(g, g.V[3], g.V[1], cut, value), kStreamNoRoute);
-  const TGraph other = Network(1, {});
+  const TGraph other = test::Graph(1, {}, kNetwork);
   EXPECT_EQ(SearchMaxStreamAndRazrez(g, g.V[1], other.V[1], cut, value), kStreamNoRoute);
   g.Web = false;
   EXPECT_EQ(SearchMaxStreamAndRazrez(g, g.V[1], g.V[3], cut, value), kStreamNotWeb);
@@ -170,7 +164,7 @@ class WebClick : public testing::TestWithParam<WebCase> {};
 
 TEST_P(WebClick, LabelAndLine) {
   const WebCase& c = GetParam();
-  TGraph g = Network(3, {{1, 2, 3}, {2, 3, 2}});
+  TGraph g = test::Graph(3, {{1, 2, 3}, {2, 3, 2}}, kNetwork);
   g.Web = c.web;
   const WebClickResult r = BtnWebClick(g, c.s ? g.V[c.s] : nullptr, c.t ? g.V[c.t] : nullptr);
   EXPECT_EQ(r.run, c.run);
@@ -355,7 +349,7 @@ TEST(SearchMaxStreamAndRazrez, HugeCapacitiesEndWithValidFlow) {
 const Arcs kDetour = {{1, 2, 1}, {2, 3, 1}, {3, 6, 1}, {1, 4, 1}, {4, 3, 1}, {2, 5, 1}, {5, 6, 1}};
 
 TEST(MarkStream, DetourLabelsBackwardAndAddStreamTakesFlowBack) {
-  const TGraph g = Network(6, kDetour);
+  const TGraph g = test::Graph(6, kDetour, kNetwork);
   TStreamNetwork net(g);
   ASSERT_TRUE(MarkStream(net, 1, 6));
   EXPECT_EQ(net.labels[3].ist, 2);
@@ -375,7 +369,7 @@ TEST(MarkStream, DetourLabelsBackwardAndAddStreamTakesFlowBack) {
 }
 
 TEST(SearchMaxStreamAndRazrez, DetourFlowsAndCut) {
-  TGraph g = Network(6, kDetour);
+  TGraph g = test::Graph(6, kDetour, kNetwork);
   PGraph cut;
   std::int64_t value = 0;
   ASSERT_EQ(SearchMaxStreamAndRazrez(g, g.V[1], g.V[6], cut, value), kStreamDone);

@@ -11,12 +11,11 @@
 #include "core/connectivity.h"
 #include "literal/ostov_literal.h"
 #include "literal/route_random.h"
+#include "support/graph_builder.h"
 
 namespace uz {
 namespace {
 
-using test::EdgeSpec;
-using test::MakeGraph;
 using test::Numbers;
 
 // Every listed tree: all vertices in order, n − 1 increasing edges without a cycle, the
@@ -79,7 +78,7 @@ struct OstovCase {
   const char* name;
   int n;
   bool directed;
-  std::vector<EdgeSpec> edges;
+  test::Arcs edges;
   std::vector<std::string> trees;
 };
 
@@ -91,7 +90,7 @@ class SearchOstovsCases : public testing::TestWithParam<OstovCase> {};
 
 TEST_P(SearchOstovsCases, GraphListsTreesInLexicographicOrder) {
   const OstovCase& c = GetParam();
-  const TGraph g = MakeGraph(c.n, c.directed, c.edges);
+  const TGraph g = test::Graph(c.n, c.edges, {.directed = c.directed});
   TResultStore list;
   list.Add(std::vector<std::int32_t>{1}, {});  // stale content is dropped
   EXPECT_EQ(SearchOstovs(g, SearchControl{}, list), SearchEnd::kComplete);
@@ -123,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SearchOstovs, SquareWithDiagonalSkipsTheTwoTriangles) {
   // The literal order of the eight trees of the square with diagonal.
-  const TGraph g = MakeGraph(4, false, {{1, 2}, {2, 3}, {3, 4}, {4, 1}, {1, 3}});
+  const TGraph g = test::Graph(4, {{1, 2}, {2, 3}, {3, 4}, {4, 1}, {1, 3}});
   TArrG oracle;
   literal::SearchOstovs(g, oracle);
   TResultStore list;
@@ -269,7 +268,7 @@ struct MinCase {
   const char* name;
   int n;
   bool directed;
-  std::vector<EdgeSpec> edges;
+  test::Arcs edges;
   std::string caption;
   Numbers numbers;
   std::int32_t service;
@@ -284,7 +283,7 @@ class SearchMinOstovCases : public testing::TestWithParam<MinCase> {};
 
 TEST_P(SearchMinOstovCases, GraphGrowsTreeFromVertex1) {
   const MinCase& c = GetParam();
-  TGraph g = MakeGraph(c.n, c.directed, c.edges);
+  TGraph g = test::Graph(c.n, c.edges, {.directed = c.directed});
   g.minOstov = std::make_shared<TGraph>();  // an earlier tree is released in any case
   const PGraph t = SearchMinOstov(g);
   EXPECT_EQ(t->comment, c.caption);
@@ -339,14 +338,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 // An unweighted graph whose edges still carry weights gets a minimal tree.
 TEST(SearchMinOstov, UnweightedGraphStillComparesWeights) {
-  TGraph g = MakeGraph(3, false, {{1, 2, 9}, {2, 3, 1}, {1, 3, 2}});
+  TGraph g = test::Graph(3, {{1, 2, 9}, {2, 3, 1}, {1, 3, 2}});
   ASSERT_FALSE(g.Vzves);
   EXPECT_EQ(SearchMinOstov(g)->comment, " e3 e2");
 }
 
 // The tree of a component names its edges as the working graph numbers them.
 TEST(SearchMinOstov, ComponentTreeNumbersEdgesAsTheWorkingGraph) {
-  const TGraph g = MakeGraph(5, false, {{1, 2}, {3, 4}, {4, 5}, {5, 3}});
+  const TGraph g = test::Graph(5, {{1, 2}, {3, 4}, {4, 5}, {5, 3}});
   TArrG comps;
   SearchComponents(g, comps);
   ASSERT_EQ(comps.size(), 3u);

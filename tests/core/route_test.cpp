@@ -12,19 +12,12 @@
 
 #include "literal/route_literal.h"
 #include "literal/route_random.h"
+#include "support/graph_builder.h"
 
 namespace uz {
 namespace {
 
-using Edges = std::vector<std::pair<int, int>>;
-
-TGraph Build(int n, const Edges& edges, bool directed) {
-  TGraph g;
-  g.Orgraph = directed;
-  for (int i = 1; i <= n; ++i) g.Create(10 * i, 10 * i);
-  for (auto [a, b] : edges) g.Create(g.V[a], g.V[b]);
-  return g;
-}
+using Edges = test::Arcs;
 
 std::vector<std::string> Texts(const TResultStore& routes) {
   std::vector<std::string> texts;
@@ -46,7 +39,7 @@ class RouteExamples : public testing::TestWithParam<RouteCase> {};
 
 TEST_P(RouteExamples, ListsRoutesInOrderWithClass) {
   const RouteCase& c = GetParam();
-  const TGraph g = Build(c.n, c.edges, c.directed);
+  const TGraph g = test::Graph(c.n, c.edges, {.directed = c.directed});
   TResultStore routes;
   EXPECT_EQ(SearchRoutes(g, c.L, {}, routes), SearchEnd::kComplete);
   const auto texts = Texts(routes);
@@ -172,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<RouteCase>& info) { return std::string(info.param.name); });
 
 TEST(SearchRoutes, SquareWithDiagonalRepeatFlagAndClosingEdge) {
-  const TGraph g = Build(4, kSquareDiagonal, false);
+  const TGraph g = test::Graph(4, kSquareDiagonal);
   TResultStore routes;
   SearchRoutes(g, 4, {}, routes);
   ASSERT_GE(routes.size(), 3u);
@@ -418,10 +411,8 @@ void OnSmallStack(std::size_t bytes, void (*body)(void*), void* arg) {
 TEST(SearchRoutes, LongPathFindsItsTwoRoutesOnASmallStack) {
   for (const bool large : {false, true}) {  // over and under 64 edges: both frontiers
     SCOPED_TRACE(large ? "4999 edges" : "40 edges");
-    TGraph g;
     const int n = large ? 5000 : 41;
-    for (int i = 1; i <= n; ++i) g.Create(i, i);
-    for (int i = 1; i < n; ++i) g.Create(g.V[i], g.V[i + 1]);
+    TGraph g = test::Graph(n, test::PathArcs(n));
     struct Job {
       TGraph* g;
       int L;

@@ -12,21 +12,12 @@
 #include "core/report.h"
 #include "literal/max_flow_literal.h"
 #include "literal/route_random.h"
+#include "support/graph_builder.h"
 
 namespace uz {
 namespace {
 
-using Arcs = std::vector<std::tuple<int, int, std::int32_t>>;  // tail, head, weight
-
-TGraph Graph(int n, const Arcs& arcs, bool directed, bool weighted, bool web = false) {
-  TGraph g;
-  g.Orgraph = directed;
-  g.Vzves = weighted;
-  g.Web = web;
-  for (int i = 1; i <= n; ++i) g.Create(10 * i, 10 * i);
-  for (auto [a, b, w] : arcs) g.Create(g.V[a], g.V[b])->ves = w;
-  return g;
-}
+using test::Arcs;
 
 std::int64_t& At(StepState& s, const StepChange& c) {
   switch (c.field) {
@@ -288,7 +279,7 @@ TEST(RecordMinOstov, RandomGraphsReplayToTheTabsTrees) {
 // step still ends in the method's result.
 TEST(RecordMaxFlow, ManyParallelRoutesStopAtTheBoundWithTheResult) {
   const int middle = 300;
-  TGraph g = Graph(middle + 2, {}, true, true, true);
+  TGraph g = test::Graph(middle + 2, {}, {.directed = true, .weighted = true, .web = true});
   const int t = middle + 2;
   for (int k = 2; k <= middle + 1; ++k) {
     g.Create(g.V[1], g.V[k])->ves = 1;
@@ -312,7 +303,7 @@ TEST(RecordMaxFlow, ManyParallelRoutesStopAtTheBoundWithTheResult) {
 
 TEST(RecordMinPath, LongChainStopsAtTheBoundWithThePath) {
   const int n = 8000;
-  TGraph g = Graph(n, {}, true, true);
+  TGraph g = test::Graph(n, {}, {.directed = true, .weighted = true});
   for (int k = 1; k < n; ++k) g.Create(g.V[k], g.V[k + 1])->ves = 2;
   const StepRecord record = RecordMinPath(g, 1, n);
   EXPECT_TRUE(record.limited);
@@ -341,7 +332,9 @@ class StepSentences : public testing::TestWithParam<SentenceCase> {};
 
 TEST_P(StepSentences, SayWhatEachStepDoes) {
   const SentenceCase& c = GetParam();
-  const TGraph g = Graph(c.n, c.arcs, c.directed, c.weighted, c.method == StepMethod::kMaxFlow);
+  const TGraph g = test::Graph(
+      c.n, c.arcs,
+      {.directed = c.directed, .weighted = c.weighted, .web = c.method == StepMethod::kMaxFlow});
   const StepRecord record = RecordSteps(g, c.method, c.s, c.t);
   EXPECT_EQ(Sentences(record), c.sentences);
   Replay(record);
@@ -579,7 +572,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The labels as the drawing shows them.
 TEST(StepLabelText, LabelsShowInfinityAndFlowLabels) {
-  const TGraph path = Graph(3, {{1, 2, 5}, {1, 3, 2}, {3, 2, 1}}, true, true);
+  const TGraph path =
+      test::Graph(3, {{1, 2, 5}, {1, 3, 2}, {3, 2, 1}}, {.directed = true, .weighted = true});
   const StepRecord minPath = RecordMinPath(path, 1, 2);
   StepPlayer player(minPath);
   EXPECT_EQ(StepLabelText(minPath, player.State(), 1), "∞");
@@ -590,8 +584,8 @@ TEST(StepLabelText, LabelsShowInfinityAndFlowLabels) {
   EXPECT_EQ(StepLabelText(minPath, player.State(), 4), "");
 
   const TGraph net =
-      Graph(6, {{1, 2, 1}, {2, 3, 1}, {3, 5, 1}, {1, 4, 1}, {4, 3, 1}, {2, 6, 1}, {6, 5, 1}}, true,
-            true, true);
+      test::Graph(6, {{1, 2, 1}, {2, 3, 1}, {3, 5, 1}, {1, 4, 1}, {4, 3, 1}, {2, 6, 1}, {6, 5, 1}},
+                  {.directed = true, .weighted = true, .web = true});
   const StepRecord flow = RecordMaxFlow(net, 1, 5);
   StepPlayer step(flow);
   step.Seek(11);  // v2 labelled backward from v3
@@ -617,7 +611,7 @@ TEST(StepMethodFromName, CommandLineNamesRoundTrip) {
 }
 
 TEST(RecordMaxFlow, RefusedSearchHasNoStepsAndSaysWhy) {
-  TGraph g = Graph(3, {{1, 2, 3}}, true, true, true);
+  TGraph g = test::Graph(3, {{1, 2, 3}}, {.directed = true, .weighted = true, .web = true});
   EXPECT_EQ(RecordMaxFlow(g, 1, 3).outcome,
             std::vector<std::string>{"Отсутствует маршрут из источника в сток"});
   EXPECT_TRUE(RecordMaxFlow(g, 1, 3).steps.empty());
