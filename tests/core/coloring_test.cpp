@@ -66,7 +66,7 @@ const ClassesCase kClasses[] = {
        return test::Graph(5, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 1}});
      },
      {{1, 3}, {2, 4}, {5}}},
-    {"K4", [] { return literal::CompleteGraph(4); }, {{1}, {2}, {3}, {4}}},
+    {"K4", [] { return test::Graph(4, test::CompleteArcs(4)); }, {{1}, {2}, {3}, {4}}},
     {"ThreeIsolated", [] { return test::Graph(3); }, {{1, 2, 3}}},
     {"Petersen",
      [] { return std::move(*CreatePetersen(StandardColors(), false, false)); },
@@ -135,12 +135,12 @@ TEST(Coloring, SameSeedSameColoursOtherSeedSameClasses) {
 }
 
 TEST(Coloring, RandomGraphsMatchTheLiteralMethod) {
-  for (std::uint32_t seed = 1; seed <= 300; ++seed) {
+  for (const test::Seed seed : test::Seeds(1, 300)) {
     literal::RandomGraphOptions options;
     options.vertices = static_cast<int>(seed % 13);
     options.edgePercent = static_cast<int>(seed * 37 % 101);
-    TGraph g = literal::RandomGraph(seed, options);
-    SCOPED_TRACE("seed " + std::to_string(seed) + ", " + std::to_string(options.vertices) +
+    TGraph g = test::RandomGraph(seed, options);
+    SCOPED_TRACE(testing::PrintToString(seed) + ", " + std::to_string(options.vertices) +
                  " vertices, " + std::to_string(options.edgePercent) + " %");
     std::int32_t fast = -1;
     ASSERT_EQ(Coloring(g, seed, fast), kColoringDone);
@@ -158,12 +158,12 @@ TEST(Coloring, RandomGraphsMatchTheLiteralMethod) {
 TEST(Coloring, RandomGraphsKeepEachLaterColourApartFromTheEarlierOnes) {
   // The palette in the order the colours were chosen: the earlier minus the later keeps its
   // three bytes at 255 / n or more (the test is one-sided, so the order matters).
-  for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+  for (const test::Seed seed : test::Seeds(1, 60)) {
     literal::RandomGraphOptions options;
     options.vertices = 2 + static_cast<int>(seed % 11);
     options.edgePercent = 40 + static_cast<int>(seed % 4) * 20;
-    TGraph g = literal::RandomGraph(seed, options);
-    SCOPED_TRACE("seed " + std::to_string(seed));
+    TGraph g = test::RandomGraph(seed, options);
+    SCOPED_TRACE(seed);
     std::int32_t chromatic = 0;
     std::vector<std::vector<int>> classes;
     ASSERT_EQ(Coloring(g, seed, SearchControl{}, chromatic, &classes), kColoringDone);
@@ -181,7 +181,7 @@ TEST(Coloring, RandomGraphsKeepEachLaterColourApartFromTheEarlierOnes) {
 }
 
 TEST(Coloring, LargeCompleteGraphEndsWithDistinctColours) {
-  TGraph g = literal::CompleteGraph(90);
+  TGraph g = test::Graph(90, test::CompleteArcs(90));
   std::int32_t chromatic = 0;
   ASSERT_EQ(Coloring(g, 7, chromatic), kColoringDone);
   EXPECT_EQ(chromatic, 90);
@@ -237,13 +237,13 @@ std::vector<std::vector<int>> ClassesByList(const TGraph& g) {
 // Beyond the 30 vertices of the step-by-step method: the search without the list gives the
 // list's classes, sparse and dense, also above 64 vertices (two words per set).
 TEST(ColourClasses, RandomGraphsMatchTheClassesOfTheWholeList) {
-  for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+  for (const test::Seed seed : test::Seeds(1, 40)) {
     literal::RandomGraphOptions options;
     options.vertices = 20 + static_cast<int>(seed % 6) * 10;
     options.edgePercent = options.vertices > 50 ? 40 + static_cast<int>(seed % 3) * 20
                                                 : 10 + static_cast<int>(seed % 5) * 15;
-    TGraph g = literal::RandomGraph(seed, options);
-    SCOPED_TRACE("seed " + std::to_string(seed) + ", " + std::to_string(options.vertices) +
+    TGraph g = test::RandomGraph(seed, options);
+    SCOPED_TRACE(testing::PrintToString(seed) + ", " + std::to_string(options.vertices) +
                  " vertices, " + std::to_string(options.edgePercent) + " %");
     ColourClassesEnd how = ColourClassesEnd::kStopped;
     const auto classes = ColourClasses(g, SearchControl{}, kColourClassWork, &how);
@@ -254,12 +254,12 @@ TEST(ColourClasses, RandomGraphsMatchTheClassesOfTheWholeList) {
 
 // A search cut at its work limit still colours every vertex once and properly.
 TEST(ColourClasses, WorkLimitGivesProperColouring) {
-  for (std::uint32_t seed = 1; seed <= 10; ++seed) {
+  for (const test::Seed seed : test::Seeds(1, 10)) {
     literal::RandomGraphOptions options;
     options.vertices = 150;
     options.edgePercent = 5 + static_cast<int>(seed);
-    TGraph g = literal::RandomGraph(seed, options);
-    SCOPED_TRACE("seed " + std::to_string(seed));
+    TGraph g = test::RandomGraph(seed, options);
+    SCOPED_TRACE(seed);
     ColourClassesEnd how = ColourClassesEnd::kExact;
     const auto classes = ColourClasses(g, SearchControl{}, 50, &how);
     EXPECT_EQ(how, ColourClassesEnd::kWorkLimit);

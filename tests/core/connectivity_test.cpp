@@ -329,8 +329,8 @@ std::vector<RandomCase> RandomCases(int count) {
 
 TEST(SearchComponents, RandomGraphsMatchStepByStepMethod) {
   for (const auto& c : RandomCases(300)) {
-    const TGraph g = literal::RandomGraph(c.seed, c.options);
-    SCOPED_TRACE("seed " + std::to_string(c.seed) + ": " + test::Describe(g));
+    const TGraph g = test::RandomGraph(c.seed, c.options);
+    SCOPED_TRACE(testing::Message() << test::Seed(c.seed) << ": " << test::Describe(g));
     TArrG fast, slow;
     SearchComponents(g, fast);
     literal::SearchComponents(g, slow);
@@ -343,8 +343,8 @@ TEST(SearchComponents, RandomGraphsMatchStepByStepMethod) {
 
 TEST(SearchDvusvyaz, RandomGraphsMatchSplittingOrder) {
   for (const auto& c : RandomCases(300)) {
-    const TGraph g = literal::RandomGraph(c.seed, c.options);
-    SCOPED_TRACE("seed " + std::to_string(c.seed) + ": " + test::Describe(g));
+    const TGraph g = test::RandomGraph(c.seed, c.options);
+    SCOPED_TRACE(testing::Message() << test::Seed(c.seed) << ": " << test::Describe(g));
     TArrG fast, slow;
     SearchDvusvyaz(g, fast);
     literal::SearchDvusvyaz(g, slow);
@@ -368,12 +368,12 @@ TEST(SearchDvusvyaz, RandomConnectedGraphsMatchSplittingOrder) {
     literal::RandomGraphOptions o;
     o.vertices = 2 + static_cast<int>(seed % 10);
     o.edgePercent = 12 + static_cast<int>(seed % 5) * 12;
-    const TGraph g = literal::RandomGraph(seed, o);
+    const TGraph g = test::RandomGraph(seed, o);
     TArrG comps;
     SearchComponents(g, comps);
     if (comps.size() != 2) continue;
     ++checked;
-    SCOPED_TRACE("seed " + std::to_string(seed) + ": " + test::Describe(g));
+    SCOPED_TRACE(testing::Message() << test::Seed(seed) << ": " << test::Describe(g));
     TArrG fast, slow;
     SearchDvusvyaz(g, fast);
     literal::SearchDvusvyaz(g, slow);
@@ -391,13 +391,13 @@ TEST(SearchDvusvyaz, RandomGraphsWithBothDirectionsMatchSplittingOrder) {
     o.vertices = 2 + static_cast<int>(seed % 9);
     o.edgePercent = 10 + static_cast<int>(seed % 4) * 10;
     o.directed = true;
-    TGraph g = literal::RandomGraph(seed, o);
+    TGraph g = test::RandomGraph(seed, o);
     g.Orgraph = false;
     TArrG comps;
     SearchComponents(g, comps);
     if (comps.size() != 2) continue;
     ++checked;
-    SCOPED_TRACE("seed " + std::to_string(seed) + ": " + test::Describe(g));
+    SCOPED_TRACE(testing::Message() << test::Seed(seed) << ": " << test::Describe(g));
     TArrG fast, slow;
     SearchDvusvyaz(g, fast);
     literal::SearchDvusvyaz(g, slow);
@@ -482,7 +482,7 @@ int CorePairs(Core core, std::mt19937& random, int base, Pairs& pairs) {
   return 0;
 }
 
-TGraph MakeShape(const ShapeCase& c, std::uint32_t seed) {
+TGraph MakeShape(const ShapeCase& c, test::Seed seed) {
   std::mt19937 random(seed);
   Pairs pairs;
   int n = CorePairs(c.core, random, 0, pairs);
@@ -518,9 +518,9 @@ TGraph MakeShape(const ShapeCase& c, std::uint32_t seed) {
 class SearchDvusvyazShapes : public testing::TestWithParam<ShapeCase> {};
 
 TEST_P(SearchDvusvyazShapes, RandomShapesMatchSplittingOrder) {
-  for (std::uint32_t seed = 9000; seed < 9040; ++seed) {
+  for (const test::Seed seed : test::Seeds(9000, 9039)) {
     const TGraph g = MakeShape(GetParam(), seed);
-    SCOPED_TRACE("seed " + std::to_string(seed) + ": " + test::Describe(g));
+    SCOPED_TRACE(testing::Message() << seed << ": " << test::Describe(g));
     TArrG fast, slow;
     SearchDvusvyaz(g, fast);
     literal::SearchDvusvyaz(g, slow);
@@ -591,12 +591,12 @@ TArrG BlocksAtFirstCuts(const TGraph& g) {
 
 TEST(SearchDvusvyaz, SmallShapesSplitAtFirstCutsAsAtAll) {
   for (const Core core : {Core::kCycle, Core::kChords, Core::kWheel, Core::kTreeOfBlocks})
-    for (std::uint32_t seed = 9100; seed < 9120; ++seed) {
+    for (const test::Seed seed : test::Seeds(9100, 9119)) {
       const TGraph g = MakeShape({"", core, 70, false, false}, seed);
       TArrG comps;
       SearchComponents(g, comps);
       if (comps.size() != 2) continue;
-      SCOPED_TRACE("seed " + std::to_string(seed) + ": " + test::Describe(g));
+      SCOPED_TRACE(testing::Message() << seed << ": " << test::Describe(g));
       TArrG slow;
       literal::SearchDvusvyaz(g, slow);
       EXPECT_EQ(ListIn(g, BlocksAtFirstCuts(g)), ListIn(g, slow));
@@ -606,7 +606,7 @@ TEST(SearchDvusvyaz, SmallShapesSplitAtFirstCutsAsAtAll) {
 // Graphs of 30 to 90 vertices: one large block (a cycle with chords, or a grid) holding a
 // leaf or a pendant path on most of its vertices, numbered in order or by a shuffle. The
 // splitting turns and revisits that block at each of its cut vertices in turn, many times over.
-TGraph MakeLargeBlockWithPendants(std::uint32_t seed) {
+TGraph MakeLargeBlockWithPendants(test::Seed seed) {
   std::mt19937 random(seed);
   Pairs pairs;
   int n;
@@ -659,9 +659,9 @@ TGraph MakeLargeBlockWithPendants(std::uint32_t seed) {
 }
 
 TEST(SearchDvusvyaz, LargeBlocksWithPendantsMatchSplittingAtFirstCuts) {
-  for (std::uint32_t seed = 9200; seed < 9400; ++seed) {
+  for (const test::Seed seed : test::Seeds(9200, 9399)) {
     const TGraph g = MakeLargeBlockWithPendants(seed);
-    SCOPED_TRACE("seed " + std::to_string(seed) + ": " + test::Describe(g));
+    SCOPED_TRACE(testing::Message() << seed << ": " << test::Describe(g));
     TArrG fast;
     SearchDvusvyaz(g, fast);
     ASSERT_EQ(ListIn(g, fast), ListIn(g, BlocksAtFirstCuts(g)));

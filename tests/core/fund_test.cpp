@@ -108,15 +108,15 @@ TEST(SearchFundCycles, ListLinesAreTheFixedTexts) {
 }
 
 TEST(SearchFundCycles, RandomGraphsMatchStepByStepMethod) {
-  for (std::uint32_t seed = 3000; seed < 3300; ++seed) {
+  for (const test::Seed seed : test::Seeds(3000, 3299)) {
     literal::RandomGraphOptions o;
     o.vertices = static_cast<int>(seed % 13);
     o.edgePercent = 10 + static_cast<int>(seed % 6) * 14;
     o.directed = seed % 2 == 1;
     o.weighted = true;
     o.maxWeight = seed % 3 == 0 ? 1 : 20;
-    const TGraph g = literal::RandomGraph(seed, o);
-    SCOPED_TRACE("seed " + std::to_string(seed) + ": " + test::Describe(g));
+    const TGraph g = test::RandomGraph(seed, o);
+    SCOPED_TRACE(testing::Message() << seed << ": " << test::Describe(g));
     TArrG fast, slow;
     const int cycles = SearchFundCycles(g, fast);
     EXPECT_EQ(cycles, literal::SearchFundCycles(g, slow));
@@ -144,15 +144,15 @@ TEST(SearchFundCycles, RandomGraphsMatchStepByStepMethod) {
 
 // Deeper trees, where the tree paths of the chords are long and merge from both ends.
 TEST(SearchFundRazrez, RandomSparseGraphsOf40VerticesMatchStepByStepMethod) {
-  for (std::uint32_t seed = 4000; seed < 4016; ++seed) {
+  for (const test::Seed seed : test::Seeds(4000, 4015)) {
     literal::RandomGraphOptions o;
     o.vertices = 30 + static_cast<int>(seed % 11);
     o.edgePercent = 6 + static_cast<int>(seed % 3) * 2;
     o.directed = seed % 2 == 1;
     o.weighted = true;
     o.maxWeight = seed % 4 == 0 ? 1 : 50;
-    const TGraph g = literal::RandomGraph(seed, o);
-    SCOPED_TRACE("seed " + std::to_string(seed) + ": " + test::Describe(g));
+    const TGraph g = test::RandomGraph(seed, o);
+    SCOPED_TRACE(testing::Message() << seed << ": " << test::Describe(g));
     TArrG fast, slow;
     EXPECT_EQ(SearchFundCycles(g, fast), literal::SearchFundCycles(g, slow));
     EXPECT_EQ(NumbersOf(g, fast), NumbersOf(g, slow));

@@ -155,7 +155,7 @@ TEST(TGraphQueries, GetEFindsReverseOnlyWhenUndirected) {
 struct StructureCase {
   const char* name;
   int n;
-  std::vector<std::pair<int, int>> edges;
+  test::Arcs edges;
   bool directed;
   bool regular;
   bool complete;
@@ -165,10 +165,7 @@ class TGraphStructure : public testing::TestWithParam<StructureCase> {};
 
 TEST_P(TGraphStructure, RegularAndComplete) {
   const StructureCase& c = GetParam();
-  TGraph g;
-  g.Orgraph = c.directed;
-  for (int i = 1; i <= c.n; ++i) g.Create(i, i);
-  for (auto [a, b] : c.edges) ASSERT_NE(g.Create(g.V[a], g.V[b]), nullptr);
+  const TGraph g = test::Graph(c.n, c.edges, {.directed = c.directed});
   EXPECT_EQ(g.Odnorod(), c.regular);
   EXPECT_EQ(g.klika(), c.complete);
   EXPECT_TRUE(g.Svyaz());
@@ -298,8 +295,8 @@ TGraph RandomMultigraph(std::mt19937& rng, bool directed) {
 }
 
 TEST(TGraphCheckGraph, RandomMultigraphsMatchTheLinearScan) {
-  for (unsigned seed = 1; seed <= 300; ++seed) {
-    SCOPED_TRACE(testing::Message() << "seed " << seed);
+  for (const test::Seed seed : test::Seeds(1, 300)) {
+    SCOPED_TRACE(seed);
     std::mt19937 rng(seed);
     TGraph fast = RandomMultigraph(rng, seed % 4 == 0);
     TGraph slow;
@@ -312,8 +309,8 @@ TEST(TGraphCheckGraph, RandomMultigraphsMatchTheLinearScan) {
 }
 
 TEST(TGraphInvert, RandomGraphsMatchTheLinearScan) {
-  for (unsigned seed = 1; seed <= 300; ++seed) {
-    SCOPED_TRACE(testing::Message() << "seed " << seed);
+  for (const test::Seed seed : test::Seeds(1, 300)) {
+    SCOPED_TRACE(seed);
     std::mt19937 rng(seed);
     TGraph g = RandomMultigraph(rng, seed % 2 == 0);
     if (!g.Orgraph) g.CheckGraph();
@@ -332,8 +329,8 @@ TEST(TGraphInvert, RandomGraphsMatchTheLinearScan) {
 
 TEST(TGraphStructure, RandomGraphsMatchTheDegreeScan) {
   int regular = 0;
-  for (unsigned seed = 1; seed <= 400; ++seed) {
-    SCOPED_TRACE(testing::Message() << "seed " << seed);
+  for (const test::Seed seed : test::Seeds(1, 400)) {
+    SCOPED_TRACE(seed);
     std::mt19937 rng(seed);
     TGraph g = RandomMultigraph(rng, seed % 2 == 0);
     if (!g.Orgraph) g.CheckGraph();

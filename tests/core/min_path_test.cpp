@@ -4,7 +4,6 @@
 
 #include <limits>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "literal/min_path_literal.h"
@@ -320,7 +319,7 @@ AllPairs Walks(const TGraph& g) {
 // weight, or a negative cycle exactly when one lies on a way from the start to the end.
 TEST(SearchMinPath, RandomGraphsMatchLiteralMethodOrEndSoundly) {
   int literalEnded = 0, literalRunsOn = 0, negativeFound = 0, negativeCycles = 0;
-  for (std::uint32_t seed = 1; seed <= 300; ++seed) {
+  for (const test::Seed seed : test::Seeds(1, 300)) {
     literal::RandomGraphOptions options;
     options.vertices = 1 + static_cast<int>(seed % 12);
     options.directed = true;
@@ -329,12 +328,12 @@ TEST(SearchMinPath, RandomGraphsMatchLiteralMethodOrEndSoundly) {
     const bool negative = seed % 5 == 0;
     options.minWeight = negative ? -4 : 0;
     options.maxWeight = seed % 3 == 0 ? 70000 : 6;
-    const TGraph g = literal::RandomGraph(seed, options);
+    const TGraph g = test::RandomGraph(seed, options);
     const AllPairs all = Walks(g);
     for (int s = 1; s <= g.VCount(); ++s) {
       const auto distance = Distances(g, s);
       for (int f = 1; f <= g.VCount(); ++f) {
-        SCOPED_TRACE("seed " + std::to_string(seed) + " v" + std::to_string(s) + " → v" +
+        SCOPED_TRACE(testing::PrintToString(seed) + " v" + std::to_string(s) + " → v" +
                      std::to_string(f));
         PGraph fast, slow;
         std::int64_t fastLength = 0, slowLength = 0;

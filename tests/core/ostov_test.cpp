@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
         CountCase{"K33", [] { return MoveOut(CreateKlika33(StandardColors(), false, false)); }, 81},
         CountCase{"Petersen", [] { return MoveOut(CreatePetersen(StandardColors(), true, false)); },
                   2000},
-        CountCase{"Grid3x3", [] { return literal::GridGraph(3, 3); }, 192}),
+        CountCase{"Grid3x3", [] { return test::Graph(3 * 3, test::GridArcs(3, 3)); }, 192}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SearchOstovs, K6ListEqualsAllEdgeSetsTested) {
@@ -186,21 +186,21 @@ TEST(SearchOstovs, K6ListEqualsAllEdgeSetsTested) {
 
 TEST(SearchOstovs, RandomGraphsMatchAllEdgeSetsTested) {
   int compared = 0;
-  for (std::uint32_t seed = 7000; seed < 7400; ++seed) {
+  for (const test::Seed seed : test::Seeds(7000, 7399)) {
     literal::RandomGraphOptions o;
     o.vertices = static_cast<int>(seed % 13);
     o.edgePercent = 25 + static_cast<int>(seed % 4) * 15;
     o.directed = seed % 3 == 0;
     o.weighted = true;
     o.minWeight = -5;
-    const TGraph g = literal::RandomGraph(seed, o);
+    const TGraph g = test::RandomGraph(seed, o);
     // The step-by-step method tests C(m, n − 1) sets; keep it to a few thousand.
     double sets = 1;
     const int n = g.VCount(), m = g.ECount();
     for (int k = 1; k <= n - 1 && k <= m; ++k) sets = sets * (m - k + 1) / k;
     if (sets > 5000) continue;
     ++compared;
-    SCOPED_TRACE("seed " + std::to_string(seed) + ": " + test::Describe(g));
+    SCOPED_TRACE(testing::Message() << seed << ": " << test::Describe(g));
     TArrG oracle;
     literal::SearchOstovs(g, oracle);
     TResultStore list;
@@ -359,15 +359,15 @@ TEST(SearchMinOstov, ComponentTreeNumbersEdgesAsTheWorkingGraph) {
 }
 
 TEST(SearchMinOstov, RandomGraphsMatchFrontierListMethod) {
-  for (std::uint32_t seed = 9000; seed < 9300; ++seed) {
+  for (const test::Seed seed : test::Seeds(9000, 9299)) {
     literal::RandomGraphOptions o;
     o.vertices = static_cast<int>(seed % 13);
     o.edgePercent = 15 + static_cast<int>(seed % 5) * 15;
     o.directed = seed % 2 == 0;
     o.weighted = seed % 3 != 0;
     o.maxWeight = seed % 4 == 0 ? 1 : 9;  // many ties
-    TGraph g = literal::RandomGraph(seed, o);
-    SCOPED_TRACE("seed " + std::to_string(seed) + ": " + test::Describe(g));
+    TGraph g = test::RandomGraph(seed, o);
+    SCOPED_TRACE(testing::Message() << seed << ": " << test::Describe(g));
     const PGraph fast = SearchMinOstov(g);
     const bool fastSpanning = g.minOstov != nullptr;
     const PGraph slow = literal::SearchMinOstov(g);

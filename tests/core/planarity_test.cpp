@@ -188,17 +188,17 @@ TEST(TestPlanarity, DirectedOppositeArcsNamedByFirstEdge) {
 
 TEST(TestPlanarity, RandomNonPlanarGraphsCertificateIsSubdivision) {
   int nonPlanar = 0;
-  for (std::uint32_t seed = 1; seed <= 400; ++seed) {
+  for (const test::Seed seed : test::Seeds(1, 400)) {
     literal::RandomGraphOptions o;
     o.vertices = 6 + static_cast<int>(seed % 10);
     o.edgePercent = 20 + static_cast<int>(seed % 50);
     o.directed = seed % 3 == 0;
-    const TGraph g = literal::RandomGraph(seed, o);
+    const TGraph g = test::RandomGraph(seed, o);
     const PlanarityResult r = TestPlanarity(g);
-    ASSERT_EQ(r.planar, !r.kuratowski.has_value()) << "seed " << seed;
+    ASSERT_EQ(r.planar, !r.kuratowski.has_value()) << seed;
     if (r.planar) continue;
     ++nonPlanar;
-    ExpectKuratowski(g, *r.kuratowski, "seed " + std::to_string(seed));
+    ExpectKuratowski(g, *r.kuratowski, testing::PrintToString(seed));
   }
   EXPECT_GT(nonPlanar, 150);
 }
@@ -206,7 +206,7 @@ TEST(TestPlanarity, RandomNonPlanarGraphsCertificateIsSubdivision) {
 // Large sparse graphs (a random tree and a fifth as many chords again), where the isolated
 // subgraph runs through thousands of edges and is thinned down to a subdivision.
 TEST(TestPlanarity, LargeSparseGraphsCertificateIsSubdivision) {
-  for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+  for (const test::Seed seed : test::Seeds(1, 6)) {
     std::mt19937 random(seed);
     const int n = 500 * static_cast<int>(seed);
     Arcs edges;
@@ -219,9 +219,9 @@ TEST(TestPlanarity, LargeSparseGraphsCertificateIsSubdivision) {
       join(1 + static_cast<int>(random() % n), 1 + static_cast<int>(random() % n));
     const TGraph g = test::Graph(n, edges);
     const PlanarityResult r = TestPlanarity(g);
-    ASSERT_FALSE(r.planar) << "seed " << seed;
-    ASSERT_TRUE(r.kuratowski.has_value()) << "seed " << seed;
-    ExpectKuratowski(g, *r.kuratowski, "seed " + std::to_string(seed));
+    ASSERT_FALSE(r.planar) << seed;
+    ASSERT_TRUE(r.kuratowski.has_value()) << seed;
+    ExpectKuratowski(g, *r.kuratowski, testing::PrintToString(seed));
   }
 }
 
@@ -305,7 +305,7 @@ void ExpectCleanDrawing(const TGraph& g, const std::vector<TPoint>& at, const Co
 }
 
 // A random planar graph: random edges added while the graph stays planar.
-TGraph RandomPlanar(std::uint32_t seed, int n, int tries, bool directed) {
+TGraph RandomPlanar(test::Seed seed, int n, int tries, bool directed) {
   std::mt19937 random(seed);
   TGraph g;
   g.Orgraph = directed;
@@ -320,12 +320,12 @@ TGraph RandomPlanar(std::uint32_t seed, int n, int tries, bool directed) {
 
 TEST(PlanarEmbeddingPositions, RandomPlanarGraphsDrawWithoutCrossings) {
   const Colorarray& col = StandardColors();
-  for (std::uint32_t seed = 1; seed <= 120; ++seed) {
+  for (const test::Seed seed : test::Seeds(1, 120)) {
     const int n = 1 + static_cast<int>(seed % 30);
     const TGraph g = RandomPlanar(seed, n, static_cast<int>(seed % 4) * n + 3, seed % 5 == 0);
     const auto at = PlanarEmbeddingPositions(g, col);
-    ASSERT_TRUE(at) << "seed " << seed;
-    ExpectCleanDrawing(g, *at, col, "seed " + std::to_string(seed));
+    ASSERT_TRUE(at) << seed;
+    ExpectCleanDrawing(g, *at, col, testing::PrintToString(seed));
   }
 }
 

@@ -75,12 +75,7 @@ TEST(ComputeAction, Cycle4ThenSplitByDeletingEdges) {
 }
 
 TEST(ComputeAction, DirectedListsComponentsThenStrongOnes) {
-  TGraph g;
-  g.Orgraph = true;
-  for (int i = 1; i <= 3; ++i) g.Create(i, i);
-  g.Create(g.V[1], g.V[2]);
-  g.Create(g.V[2], g.V[1]);
-  g.Create(g.V[2], g.V[3]);
+  const TGraph g = test::Graph(3, {{1, 2}, {2, 1}, {2, 3}}, {.directed = true});
   const TActionReport r = ComputeAction(Analyse(g), kNoControl);
   EXPECT_EQ(Texts(r.components),
             (std::vector<std::string>{"Компонента связности 1", "Сильно связная компонента 1",
@@ -150,13 +145,13 @@ Cells DenseIncidence(const TGraph& g) {
 class MatrixTab : public ::testing::TestWithParam<bool> {};
 
 TEST_P(MatrixTab, RandomGraphsGridsEqualTheDenseMatrices) {
-  for (std::uint32_t seed = 1; seed <= 40; ++seed) {
-    SCOPED_TRACE("seed " + std::to_string(seed));
+  for (const test::Seed seed : test::Seeds(1, 40)) {
+    SCOPED_TRACE(seed);
     literal::RandomGraphOptions options;
     options.vertices = 1 + static_cast<int>(seed % 9);
     options.edgePercent = static_cast<int>(10 + seed * 7 % 60);
     options.directed = GetParam();
-    TGraph g = literal::RandomGraph(seed, options);
+    TGraph g = test::RandomGraph(seed, options);
     std::mt19937 random(seed);
     const int n = g.VCount();
     // Edges no editor makes, which the matrices still read: loops, parallel edges and an
@@ -363,11 +358,8 @@ INSTANTIATE_TEST_SUITE_P(Graphs, PlanarTab, testing::ValuesIn(kPlanarTabs),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ComputeMinOstovTab, WeightedTextsCarryTheWeightAndWorkingGraphNumbers) {
-  TGraph g;
-  g.Vzves = true;
-  for (int i = 1; i <= 4; ++i) g.Create(i, i);
-  g.Create(g.V[3], g.V[4])->ves = 5;  // e1: the second component
-  g.Create(g.V[1], g.V[2])->ves = 2;  // e2
+  // e1 (weight 5) in the second component, e2 (weight 2) in the first.
+  const TGraph g = test::Graph(4, {{3, 4, 5}, {1, 2, 2}}, {.weighted = true});
   TActionReport action = ComputeAction(Analyse(g), kNoControl);
   const TEntryList trees = ComputeMinTrees(action);
   EXPECT_EQ(Texts(trees), (std::vector<std::string>{" e2 Вес 2", " e1 Вес 5"}));

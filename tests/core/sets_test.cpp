@@ -115,7 +115,7 @@ const ExampleCase kExamples[] = {
      [] { return std::move(*CreateKlika33(StandardColors(), false, false)); },
      SearchKliki,
      {}},
-    {"KlikiK5", [] { return literal::CompleteGraph(5); }, SearchKliki, {"Клика 5"}},
+    {"KlikiK5", [] { return test::Graph(5, test::CompleteArcs(5)); }, SearchKliki, {"Клика 5"}},
 };
 
 class SetsExample : public testing::TestWithParam<ExampleCase> {};
@@ -147,7 +147,7 @@ TEST(SearchNezav, PathSetsShareHandlesAndCarryTheCode) {
 }
 
 TEST(SearchKliki, K5CliqueHoldsAllTenEdgesInPairOrder) {
-  const TGraph g = literal::CompleteGraph(5);
+  const TGraph g = test::Graph(5, test::CompleteArcs(5));
   TResultStore list;
   SearchKliki(g, list);
   ASSERT_EQ(list.size(), 1u);
@@ -172,9 +172,9 @@ void PrintTo(const VerdictCase& c, std::ostream* os) {
 
 const VerdictCase kVerdicts[] = {
     {"Empty", [] { return test::Graph(0); }, false},
-    {"K4", [] { return literal::CompleteGraph(4); }, false},
-    {"K5", [] { return literal::CompleteGraph(5); }, true},
-    {"K6", [] { return literal::CompleteGraph(6); }, true},
+    {"K4", [] { return test::Graph(4, test::CompleteArcs(4)); }, false},
+    {"K5", [] { return test::Graph(5, test::CompleteArcs(5)); }, true},
+    {"K6", [] { return test::Graph(6, test::CompleteArcs(6)); }, true},
     {"K33", [] { return std::move(*CreateKlika33(StandardColors(), false, false)); }, false},
     {"Petersen", [] { return std::move(*CreatePetersen(StandardColors(), false, false)); }, false},
     // a triangle listed first, the five-clique later: the filter keeps both
@@ -229,14 +229,14 @@ class SetsDifferential : public testing::TestWithParam<Differential> {};
 TEST_P(SetsDifferential, RandomGraphsMatchTheLiteralMethod) {
   const Differential& c = GetParam();
   constexpr int kPercents[] = {0, 15, 35, 60, 85, 100};
-  for (std::uint32_t seed = 1; seed <= 240; ++seed) {
+  for (const test::Seed seed : test::Seeds(1, 240)) {
     literal::RandomGraphOptions options;
     options.vertices = static_cast<int>(seed % 13);  // 0 to 12 vertices
     options.edgePercent = kPercents[seed % 6];
     options.directed = c.directed;
     options.weighted = seed % 2 == 0;
-    const TGraph g = literal::RandomGraph(seed, options);
-    SCOPED_TRACE("seed " + std::to_string(seed) + ", " + std::to_string(options.vertices) +
+    const TGraph g = test::RandomGraph(seed, options);
+    SCOPED_TRACE(testing::PrintToString(seed) + ", " + std::to_string(options.vertices) +
                  " vertices, " + std::to_string(options.edgePercent) + " %");
     TResultStore fast;
     c.fast(g, fast);
@@ -262,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(Searches, SetsDifferential, testing::ValuesIn(kDifferen
 TEST(SearchNezav, RandomGraphsWithPendantsMatchTheLiteralMethod) {
   // a random core with leaves hung on some core vertices: many forced vertices, long
   // chains of single choices and dead branches
-  for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+  for (const test::Seed seed : test::Seeds(1, 40)) {
     std::mt19937 random(seed);
     const int core = 4 + static_cast<int>(random() % 9);
     const int leaves = static_cast<int>(random() % 9);
@@ -280,7 +280,7 @@ TEST(SearchNezav, RandomGraphsWithPendantsMatchTheLiteralMethod) {
         e.head = n + 1 - e.head;
       }
     const TGraph g = test::Graph(n, edges);
-    SCOPED_TRACE("seed " + std::to_string(seed));
+    SCOPED_TRACE(seed);
     TResultStore fast;
     SearchNezav(g, fast);
     TArrG slow;
@@ -426,7 +426,7 @@ std::vector<std::vector<std::int32_t>> DominatingSetsBySeenTable(const TGraph& g
 // Wide graphs (one word of 64 vertices and more): a random core of a few vertices around the
 // word boundaries, the other vertices isolated (in every set), directed and undirected.
 TEST(SearchDomin, WideGraphsMatchTheSearchWithATableOfSeenSets) {
-  for (std::uint32_t seed = 1; seed <= 24; ++seed) {
+  for (const test::Seed seed : test::Seeds(1, 24)) {
     std::mt19937 random(seed);
     constexpr int kSizes[] = {63, 64, 65, 70, 128, 131};
     const int n = kSizes[seed % 6];
@@ -442,7 +442,7 @@ TEST(SearchDomin, WideGraphsMatchTheSearchWithATableOfSeenSets) {
         if (a != b && random() % 100 < 30) edges.push_back({a, b});
     // Undirected, the later of a → b and b → a is refused: the pair is one edge.
     const TGraph g = test::Graph(n, edges, {.directed = seed % 2 == 0, .skipRefused = true});
-    SCOPED_TRACE("seed " + std::to_string(seed) + ", " + std::to_string(n) + " vertices");
+    SCOPED_TRACE(testing::PrintToString(seed) + ", " + std::to_string(n) + " vertices");
     TResultStore list;
     SearchDomin(g, list);
     const auto expected = DominatingSetsBySeenTable(g);
@@ -457,7 +457,7 @@ TEST(SearchDomin, WideGraphsMatchTheSearchWithATableOfSeenSets) {
 // --- Limits and stop requests ---
 
 TEST(SearchDomin, ResultLimitKeepsTheFirstResultsInOrder) {
-  const TGraph g = literal::CompleteGraph(10);
+  const TGraph g = test::Graph(10, test::CompleteArcs(10));
   TResultStore all;
   SearchDomin(g, all);
   ASSERT_EQ(all.size(), 1022u);
@@ -491,7 +491,7 @@ TEST(SearchNezav, ResultLimitEndsWithLimit) {
 }
 
 TEST(SearchDomin, StopRequestEndsTheSearch) {
-  const TGraph g = literal::CompleteGraph(18);
+  const TGraph g = test::Graph(18, test::CompleteArcs(18));
   int asked = 0;
   std::size_t reported = 0;
   SearchControl control;
@@ -536,13 +536,13 @@ std::string SpacedCaption(const TResultStore& s, std::size_t i) {
 }
 
 TEST(SortedByText, RandomDominatingSetsSortAsTheirCaptions) {
-  for (std::uint32_t seed = 1; seed <= 30; ++seed) {
+  for (const test::Seed seed : test::Seeds(1, 30)) {
     literal::RandomGraphOptions options;
     options.vertices = 9 + static_cast<int>(seed % 6);  // two-digit numbers from 10 on
     options.edgePercent = 30 + static_cast<int>(seed % 4) * 15;
     options.directed = seed % 3 == 0;
-    const TGraph g = literal::RandomGraph(seed, options);
-    SCOPED_TRACE("seed " + std::to_string(seed));
+    const TGraph g = test::RandomGraph(seed, options);
+    SCOPED_TRACE(seed);
     const Search searches[] = {SearchDomin, SearchNezav};
     for (Search search : searches) {
       TResultStore list;
@@ -559,7 +559,7 @@ TEST(SortedByText, RandomDominatingSetsSortAsTheirCaptions) {
 // Lists sorted in blocks of one to a few sets and merged, or in one block, sort alike: wide
 // sets around word boundaries and two-digit numbers, equal sets in list order.
 TEST(SortedByText, BlocksMergeAsOneSort) {
-  for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+  for (const test::Seed seed : test::Seeds(1, 12)) {
     std::mt19937 random(seed);
     const int n = 60 + static_cast<int>(random() % 80);
     TResultStore list;
@@ -580,7 +580,7 @@ TEST(SortedByText, BlocksMergeAsOneSort) {
                      [&](std::size_t a, std::size_t b) { return list.Text(a) < list.Text(b); });
     const std::size_t row = (static_cast<std::size_t>(n) + 63) / 64 * 8;
     for (const std::size_t blockBytes : {row, 3 * row, 64 * row, kSortBlockBytes}) {
-      SCOPED_TRACE("seed " + std::to_string(seed) + ", blocks of " +
+      SCOPED_TRACE(testing::PrintToString(seed) + ", blocks of " +
                    std::to_string(blockBytes / row) + " sets");
       EXPECT_EQ(SortedByText(list, blockBytes), expected);
     }

@@ -4,7 +4,6 @@
 
 #include <ostream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "core/ostov.h"
@@ -66,15 +65,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SpanningTreeCount, RandomGraphsMatchEnumeration) {
   int connected = 0;
-  for (std::uint32_t seed = 1; seed <= 300; ++seed) {
+  for (const test::Seed seed : test::Seeds(1, 300)) {
     literal::RandomGraphOptions o;
     o.vertices = 1 + static_cast<int>(seed % 8);
     o.edgePercent = 20 + static_cast<int>(seed * 7 % 60);
     o.directed = seed % 4 == 0;
-    const TGraph g = literal::RandomGraph(seed, o);
+    const TGraph g = test::RandomGraph(seed, o);
     TResultStore trees;
-    ASSERT_EQ(SearchOstovs(g, SearchControl{}, trees), SearchEnd::kComplete) << "seed " << seed;
-    EXPECT_EQ(SpanningTreeCount(g).count, std::to_string(trees.size())) << "seed " << seed;
+    ASSERT_EQ(SearchOstovs(g, SearchControl{}, trees), SearchEnd::kComplete) << seed;
+    EXPECT_EQ(SpanningTreeCount(g).count, std::to_string(trees.size())) << seed;
     connected += !trees.empty();
   }
   EXPECT_GT(connected, 150);

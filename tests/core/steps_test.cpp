@@ -4,7 +4,6 @@
 
 #include <limits>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "core/max_flow.h"
@@ -104,8 +103,8 @@ std::vector<int> Sorted(std::vector<int> v) {
 // length, and permanent labels that are least weights; the start has every label "∞".
 TEST(RecordMinPath, RandomGraphsReplayToTheSearchResult) {
   int found = 0, negative = 0, cycles = 0;
-  for (std::uint32_t seed = 1; seed <= 300; ++seed) {
-    SCOPED_TRACE("seed " + std::to_string(seed));
+  for (const test::Seed seed : test::Seeds(1, 300)) {
+    SCOPED_TRACE(seed);
     literal::RandomGraphOptions options;
     options.vertices = 1 + static_cast<int>(seed % 11);
     options.directed = true;
@@ -113,7 +112,7 @@ TEST(RecordMinPath, RandomGraphsReplayToTheSearchResult) {
     options.edgePercent = 20 + static_cast<int>(seed % 4) * 15;
     options.minWeight = seed % 4 == 0 ? -3 : 0;
     options.maxWeight = seed % 7 == 0 ? 60000 : 8;
-    const TGraph g = literal::RandomGraph(seed, options);
+    const TGraph g = test::RandomGraph(seed, options);
     const int n = g.VCount();
     bool anyNegative = false;
     for (int j = 1; j <= g.ECount(); ++j) anyNegative = anyNegative || g.E[j]->ves < 0;
@@ -180,8 +179,8 @@ TEST(RecordMinPath, RandomGraphsReplayToTheSearchResult) {
 // (directed) the vertices the literal method's last labelling marks. The graph is unchanged.
 TEST(RecordMaxFlow, RandomNetworksReplayToTheSearchResult) {
   int done = 0, limited = 0;
-  for (std::uint32_t seed = 1; seed <= 300; ++seed) {
-    SCOPED_TRACE("seed " + std::to_string(seed));
+  for (const test::Seed seed : test::Seeds(1, 300)) {
+    SCOPED_TRACE(seed);
     literal::RandomGraphOptions options;
     options.vertices = 2 + static_cast<int>(seed % 10);
     options.directed = seed % 3 != 0;
@@ -190,7 +189,7 @@ TEST(RecordMaxFlow, RandomNetworksReplayToTheSearchResult) {
     options.edgePercent = 25 + static_cast<int>(seed % 3) * 20;
     options.minWeight = seed % 5 == 0 ? -2 : 0;
     options.maxWeight = seed % 11 == 0 ? 400 : 9;
-    TGraph g = literal::RandomGraph(seed, options);
+    TGraph g = test::RandomGraph(seed, options);
     // Stale flows: the search writes first edges only, and sums every edge into the sink.
     for (int j = 1; j <= g.ECount(); ++j) g.E[j]->potok = static_cast<std::int32_t>(j % 4);
     if (seed % 6 == 0 && g.ECount() > 0) {
@@ -243,15 +242,15 @@ TEST(RecordMaxFlow, RandomNetworksReplayToTheSearchResult) {
 
 // Each tree the "Остовы" tab lists, grown edge by edge in its order, with the tab's caption.
 TEST(RecordMinOstov, RandomGraphsReplayToTheTabsTrees) {
-  for (std::uint32_t seed = 1; seed <= 300; ++seed) {
-    SCOPED_TRACE("seed " + std::to_string(seed));
+  for (const test::Seed seed : test::Seeds(1, 300)) {
+    SCOPED_TRACE(seed);
     literal::RandomGraphOptions options;
     options.vertices = static_cast<int>(seed % 13);
     options.weighted = seed % 4 != 0;
     options.edgePercent = 10 + static_cast<int>(seed % 5) * 15;
     options.minWeight = -3;
     options.maxWeight = seed % 2 ? 3 : 40;
-    const TGraph g = literal::RandomGraph(seed, options);
+    const TGraph g = test::RandomGraph(seed, options);
     const StepRecord record = RecordMinOstov(g);
     const StepState end = Replay(record);
     TFullReport report = StartReport(g, SearchControl{});

@@ -16,8 +16,14 @@ void Fill(TGraph& g, int n, const Arcs& arcs, const Shape& shape) {
   g.Orgraph = shape.directed;
   g.Vzves = shape.weighted;
   g.Web = shape.web;
+  const Layout at = shape.layout ? shape.layout : Diagonal;
+  const bool placed = !shape.places.empty();
+  if (placed && shape.places.size() != static_cast<std::size_t>(n))
+    ADD_FAILURE() << shape.places.size() << " places for " << n << " vertices";
   for (int i = 1; i <= n; ++i) {
-    const auto [x, y] = shape.layout(i, n);
+    const auto [x, y] = placed && static_cast<std::size_t>(i) <= shape.places.size()
+                            ? shape.places[static_cast<std::size_t>(i - 1)]
+                            : at(i, n);
     g.Create(x, y);
   }
   for (const Arc& arc : arcs) {
@@ -32,8 +38,8 @@ void Fill(TGraph& g, int n, const Arcs& arcs, const Shape& shape) {
   }
 }
 
-TGraph Graph(int n, const Arcs& arcs, const Shape& shape) {
-  TGraph g;
+TGraph Graph(int n, const Arcs& arcs, const Shape& shape, const Colorarray& settings) {
+  TGraph g(settings);
   Fill(g, n, arcs, shape);
   return g;
 }

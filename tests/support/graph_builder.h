@@ -12,9 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <ostream>
-#include <random>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "core/graph.h"
@@ -45,10 +43,13 @@ std::array<int, 2> Circle(int i, int n);
 
 /// The flags and the vertex places of a built graph.
 struct Shape {
-  bool directed = false;  ///< `Orgraph`
-  bool weighted = false;  ///< `Vzves`
-  bool web = false;       ///< `Web`
-  Layout layout = Diagonal;
+  bool directed = false;    ///< `Orgraph`
+  bool weighted = false;    ///< `Vzves`
+  bool web = false;         ///< `Web`
+  Layout layout = nullptr;  ///< nullptr: the caller's default, `Diagonal` for `Fill`
+  /// The place of each vertex in turn, before `layout`; a list of another length than the
+  /// vertex count fails the test.
+  std::vector<std::array<int, 2>> places = {};
   /// Whether an arc that `Create` refuses (a loop, a pair joined already) is left out; when
   /// false it fails the test, so a hand-written list is built as written.
   bool skipRefused = false;
@@ -56,10 +57,13 @@ struct Shape {
 
 /// Makes g the graph of n vertices and the arcs in list order (edge j from arc j) with the
 /// flags of `shape`, in place: its settings and caption stay, `service` is cleared.
+/// O(n + m²), as `Create` looks for each new arc among the edges made before it.
 void Fill(TGraph& g, int n, const Arcs& arcs, const Shape& shape = {});
 
-/// The graph of n vertices and the arcs in list order, as `Fill` makes it.
-TGraph Graph(int n, const Arcs& arcs = {}, const Shape& shape = {});
+/// The graph of n vertices and the arcs in list order, as `Fill` makes it, drawn with
+/// `settings` (which must outlive it).
+TGraph Graph(int n, const Arcs& arcs = {}, const Shape& shape = {},
+             const Colorarray& settings = StandardColors());
 
 /// The edges of K_n in the order (1,2), (1,3), …, (2,3), … .
 Arcs CompleteArcs(int n);
@@ -79,13 +83,17 @@ std::string Describe(const TGraph& g);
 
 /// The seed of a random case. Printed "seed 17", so that `SCOPED_TRACE(seed)` names the case
 /// of every failure in its scope.
-struct Seed {
-  std::uint32_t value;
-  operator std::uint32_t() const { return value; }
+class Seed {
+ public:
+  constexpr Seed(std::uint32_t value) : value_(value) {}
+  constexpr operator std::uint32_t() const { return value_; }
+
+ private:
+  std::uint32_t value_;
 };
 
 inline std::ostream& operator<<(std::ostream& os, Seed seed) {
-  return os << "seed " << seed.value;
+  return os << "seed " << std::uint32_t{seed};
 }
 
 /// The seeds first, first + 1, …, last, for a loop over random cases.
@@ -95,7 +103,7 @@ class Seeds {
   class Iterator {
    public:
     explicit Iterator(std::uint32_t at) : at_(at) {}
-    Seed operator*() const { return {at_}; }
+    Seed operator*() const { return at_; }
     Iterator& operator++() {
       ++at_;
       return *this;
@@ -113,16 +121,11 @@ class Seeds {
   std::uint32_t end_;
 };
 
-/// The generator of a random case: the Mersenne twister from the seed.
-inline std::mt19937 Random(Seed seed) {
-  return std::mt19937(seed.value);
-}
-
 /// A random graph of `options.vertices` vertices (`literal::RandomGraph`): each pair joined
 /// with the chance `options.edgePercent`, edges in shuffled order; the same seed, the same
 /// graph.
 inline TGraph RandomGraph(Seed seed, const literal::RandomGraphOptions& options) {
-  return literal::RandomGraph(seed.value, options);
+  return literal::RandomGraph(seed, options);
 }
 
 }  // namespace uz::test
