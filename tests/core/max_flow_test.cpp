@@ -15,7 +15,7 @@ namespace {
 using test::Arcs;
 
 // A flow network: directed, weighted by the capacities.
-constexpr test::Shape kNetwork{.directed = true, .weighted = true, .web = true};
+const test::Shape kNetwork{.directed = true, .weighted = true, .web = true};
 
 std::vector<int> EdgeNumbers(const TGraph& g, const TGraph& part) {
   std::vector<int> numbers;

@@ -16,7 +16,7 @@ namespace {
 using test::Arcs;
 
 // A directed graph weighted by the edges' `ves`.
-constexpr test::Shape kNetwork{.directed = true, .weighted = true};
+const test::Shape kNetwork{.directed = true, .weighted = true};
 
 // A found path: from F back to S over edges of the graph that run from V[k + 1] to V[k],
 // sharing the graph's handles, with the reported weight.
