@@ -3,7 +3,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <cmath>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -23,20 +22,6 @@ using testing_support::WindowTest;
 
 class CertificatesTest : public WindowTest {
  protected:
-  // The graph n: edges (pairs of vertex numbers) with its vertices on a circle, refreshed.
-  void Build(int n, const std::vector<std::pair<int, int>>& edges, bool orgraph = false) {
-    TGraph& g = *form->Graph();
-    g.Create();
-    g.Orgraph = orgraph;
-    for (int i = 0; i < n; ++i) {
-      const double a = 2 * M_PI * i / n;
-      g.Create(180 + static_cast<int>(120 * std::cos(a)),
-               180 + static_cast<int>(120 * std::sin(a)));
-    }
-    for (const auto& [p1, p2] : edges)
-      ASSERT_TRUE(g.Create(g.V[static_cast<std::size_t>(p1)], g.V[static_cast<std::size_t>(p2)]));
-    form->GraphChanged();
-  }
   static QPoint RowPoint(const ResultList* list, int row) {
     return list->visualRect(list->model()->index(row, 0)).center();
   }
@@ -51,12 +36,6 @@ class CertificatesTest : public WindowTest {
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
-  }
-  static std::vector<std::pair<int, int>> K5() {
-    std::vector<std::pair<int, int>> e;
-    for (int i = 1; i <= 5; ++i)
-      for (int j = i + 1; j <= 5; ++j) e.emplace_back(i, j);
-    return e;
   }
 };
 
@@ -118,14 +97,14 @@ TEST_F(CertificatesTest, LayoutButtonRedrawsPlanarGraphWithoutCrossingsAsOneChan
   EXPECT_EQ(f.DrawCount(), draws + 1) << "one change of the graph, drawn once";
   EXPECT_EQ(page.lblPlanarExact->text(), "Граф планарен") << "the page was refreshed";
 
-  Build(5, K5());
+  Build(5, test::CompleteArcs(5));
   EXPECT_EQ(page.lblPlanarExact->text(), "Граф не планарен");
   EXPECT_FALSE(page.btnPlanarLayout->isEnabled());
 }
 
 TEST_F(CertificatesTest, SpanningTreesPageShowsKirchhoffsCountBeforeAnySearch) {
   TForm1& f = Start();
-  Build(5, K5());
+  Build(5, test::CompleteArcs(5));
   SpanningTreesPage& page = f.Page<SpanningTreesPage>();
   Open(&page);
   EXPECT_EQ(page.lblKirchhoffCount->text(), "Количество остовов по Кирхгофу 125");
@@ -140,7 +119,7 @@ TEST_F(CertificatesTest, SpanningTreesPageShowsKirchhoffsCountBeforeAnySearch) {
 TEST_F(CertificatesTest, FundamentalGridsHoldTheMatricesWithARowPerListEntry) {
   TForm1& f = Start();
   // A directed triangle with a tail: one cycle, three cuts.
-  Build(4, {{1, 2}, {2, 3}, {1, 3}, {3, 4}}, true);
+  Build(4, {{1, 2}, {2, 3}, {1, 3}, {3, 4}}, {.directed = true});
   FundamentalPage& page = f.Page<FundamentalPage>();
   Open(&page);
   const TFundTab fund = ComputeFundTab(Analyse(*f.Graph()), SearchControl{});

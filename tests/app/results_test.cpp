@@ -6,8 +6,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
-#include <cmath>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -47,46 +45,16 @@ std::vector<std::vector<std::string>> Cells(const TGrid& grid) {
   return out;
 }
 
-// A graph written as "n: 1-2 2-3:5 …" (tail-head[:weight]) with its flags.
+// A graph of n vertices and its arcs, with its flags.
 struct GraphCase {
   const char* name;
-  const char* graph;
-  bool orgraph = false;
-  bool vzves = false;
-  bool web = false;
+  int n;
+  test::Arcs arcs;
+  test::Shape shape = {};
 };
 
 class ResultsTest : public WindowTest {
  protected:
-  // Builds the graph in the working graph (vertices on a circle) and refreshes.
-  void Build(const char* text, bool orgraph = false, bool vzves = false, bool web = false) {
-    TGraph& g = *form->Graph();
-    g.Create();
-    g.Orgraph = orgraph;
-    g.Vzves = vzves;
-    g.Web = web;
-    std::istringstream in(text);
-    int n = 0;
-    char colon;
-    in >> n >> colon;
-    for (int i = 0; i < n; ++i) {
-      const double a = 2 * M_PI * i / n;
-      g.Create(180 + static_cast<int>(120 * std::cos(a)),
-               180 + static_cast<int>(120 * std::sin(a)));
-    }
-    std::string edge;
-    while (in >> edge) {
-      int p1 = 0, p2 = 0, w = 0;
-      char dash;
-      std::istringstream e(edge);
-      e >> p1 >> dash >> p2;
-      if (e.peek() == ':') e >> colon >> w;
-      TR r = g.Create(g.V[static_cast<std::size_t>(p1)], g.V[static_cast<std::size_t>(p2)]);
-      ASSERT_TRUE(r) << edge;
-      r->ves = w;
-    }
-    form->GraphChanged();
-  }
   QPoint RowPoint(const ResultList* list, int row) const {
     return list->visualRect(list->model()->index(row, 0)).center();
   }
@@ -104,7 +72,7 @@ TEST_P(RefreshMatchesReport, EveryPageShowsTheReportsTexts) {
   const GraphCase& c = GetParam();
   SCOPED_TRACE(c.name);
   TForm1& f = Start();
-  Build(c.graph, c.orgraph, c.vzves, c.web);
+  Build(c.n, c.arcs, c.shape);
   const TGraph& g = *f.Graph();
   const SearchControl control;
   TActionReport action = ComputeAction(Analyse(g), control);
@@ -168,15 +136,20 @@ TEST_P(RefreshMatchesReport, EveryPageShowsTheReportsTexts) {
       << "no vertex chosen after a refill";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Graphs, RefreshMatchesReport,
-    ::testing::Values(GraphCase{"Empty", "0:"}, GraphCase{"OneVertex", "1:"},
-                      GraphCase{"K4", "4: 1-2 1-3 1-4 2-3 2-4 3-4"},
-                      GraphCase{"C4", "4: 1-2 2-3 3-4 4-1"},
-                      GraphCase{"TwoPiecesWeighted", "5: 1-2:3 2-3:1 1-3:7 4-5:2", false, true},
-                      GraphCase{"DirectedCycleAndTail", "4: 1-2 2-3 3-1 3-4", true},
-                      GraphCase{"TenVertexPath", "10: 1-2 2-3 3-4 4-5 5-6 6-7 7-8 8-9 9-10"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Graphs, RefreshMatchesReport,
+                         ::testing::Values(GraphCase{"Empty", 0, {}}, GraphCase{"OneVertex", 1, {}},
+                                           GraphCase{"K4", 4, test::CompleteArcs(4)},
+                                           GraphCase{"C4", 4, test::CycleArcs(4)},
+                                           GraphCase{"TwoPiecesWeighted",
+                                                     5,
+                                                     {{1, 2, 3}, {2, 3, 1}, {1, 3, 7}, {4, 5, 2}},
+                                                     {.weighted = true}},
+                                           GraphCase{"DirectedCycleAndTail",
+                                                     4,
+                                                     {{1, 2}, {2, 3}, {3, 1}, {3, 4}},
+                                                     {.directed = true}},
+                                           GraphCase{"TenVertexPath", 10, test::PathArcs(10)}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ResultsTest, EmptyGraphGridsHaveOneRowAndNoFixedCells) {
   TForm1& f = Start();
@@ -228,7 +201,7 @@ TEST(StringGrid, HugeGridComputesOnlyTheCellsShown) {
 
 TEST_F(ResultsTest, SetListsCutAtTheLimitSaySoInTheirCaptions) {
   TForm1& f = Start();
-  Build("5: 1-2 1-3 1-4 1-5 2-3 2-4 2-5 3-4 3-5 4-5");
+  Build(5, test::CompleteArcs(5));
   Open(&f.Page<SetsPage>());
   EXPECT_EQ(f.Page<SetsPage>().lblDomin->text(), "Доминирующие множества");
   EXPECT_EQ(f.Page<SetsPage>().lbDomin->count(), 30);
@@ -245,7 +218,7 @@ TEST_F(ResultsTest, SetListsCutAtTheLimitSaySoInTheirCaptions) {
 
 TEST_F(ResultsTest, HoverHighlightsTheEntryAndLeavingOrBelowDrawsPlain) {
   TForm1& f = Start();
-  Build("3: 1-2 2-3");
+  Build(3, {{1, 2}, {2, 3}});
   Open(&f.Page<ConnectivityPage>());
   ASSERT_EQ(f.Page<ConnectivityPage>().lbSvaznost->count(), 1);
   const int plain = HighlightPixels();
@@ -265,7 +238,7 @@ TEST_F(ResultsTest, HoverHighlightsTheEntryAndLeavingOrBelowDrawsPlain) {
 
 TEST_F(ResultsTest, KeyInComponentListHighlightsTheEntrySelectedBefore) {
   TForm1& f = Start();
-  Build("4: 1-2 3-4");
+  Build(4, {{1, 2}, {3, 4}});
   Open(&f.Page<ConnectivityPage>());
   ASSERT_EQ(f.Page<ConnectivityPage>().lbSvaznost->count(), 2);
   const int plain = HighlightPixels();
@@ -281,7 +254,7 @@ TEST_F(ResultsTest, KeyInComponentListHighlightsTheEntrySelectedBefore) {
 
 TEST_F(ResultsTest, EditEmptiesSpanningTreesAndCutSoStaleEntriesAreNeverShown) {
   TForm1& f = Start();
-  Build("3: 1-2 2-3 1-3");
+  Build(3, {{1, 2}, {2, 3}, {1, 3}});
   f.Page<SpanningTreesPage>().btnSearchOstovClick();
   ASSERT_EQ(f.Page<SpanningTreesPage>().LbOstov->count(), 3);
   EXPECT_EQ(f.Page<SpanningTreesPage>().LblOstovCount->text(), "Количество остовов 3");
@@ -306,7 +279,7 @@ TEST_F(ResultsTest, EditEmptiesSpanningTreesAndCutSoStaleEntriesAreNeverShown) {
 
 TEST_F(ResultsTest, RightClickOnSpanningTreeSelectsItAndOpensItsMenu) {
   TForm1& f = Start();
-  Build("3: 1-2 2-3 1-3");
+  Build(3, {{1, 2}, {2, 3}, {1, 3}});
   Open(&f.Page<SpanningTreesPage>());
   f.Page<SpanningTreesPage>().btnSearchOstovClick();
   ASSERT_EQ(f.Page<SpanningTreesPage>().LbOstov->count(), 3);
@@ -328,7 +301,7 @@ TEST_F(ResultsTest, RightClickOnSpanningTreeSelectsItAndOpensItsMenu) {
 
 TEST_F(ResultsTest, MinPathButtonShowsTheReportsLineForTheChosenVertices) {
   TForm1& f = Start();
-  Build("3: 1-2:5 1-3:2 3-2:1", true, true);
+  Build(3, {{1, 2, 5}, {1, 3, 2}, {3, 2, 1}}, {.directed = true, .weighted = true});
   Open(&f.Page<RoutesPage>());
   EXPECT_TRUE(f.Page<RoutesPage>().BtnMinPath->isEnabled());
   QTest::mouseClick(f.Page<RoutesPage>().BtnMinPath, Qt::LeftButton);
@@ -354,7 +327,7 @@ TEST_F(ResultsTest, MinPathButtonShowsTheReportsLineForTheChosenVertices) {
 
 TEST_F(ResultsTest, FlowButtonShowsFlowAndCutAndAppendsRefusals) {
   TForm1& f = Start();
-  Build("3: 1-2:3 2-3:2", true, true, true);
+  Build(3, {{1, 2, 3}, {2, 3, 2}}, {.directed = true, .weighted = true, .web = true});
   Open(&f.Page<NetworkPage>());
   EXPECT_EQ(f.Page<NetworkPage>().spSkinLabel34->text(), "Максимальный  поток:");
   QTest::mouseClick(f.Page<NetworkPage>().BtnWeb, Qt::LeftButton);
@@ -382,7 +355,7 @@ TEST_F(ResultsTest, FlowButtonShowsFlowAndCutAndAppendsRefusals) {
 
 TEST_F(ResultsTest, ColoringButtonWritesTheLabelAndFillsTheVertices) {
   TForm1& f = Start();
-  Build("5: 1-2 2-3 3-4 4-5 5-1");
+  Build(5, test::CycleArcs(5));
   Open(&f.Page<ParametersPage>());
   QTest::mouseClick(f.Page<ParametersPage>().btnColoring, Qt::LeftButton);
   EXPECT_EQ(f.Page<ParametersPage>().lblChromatic->text(), "Полученное хроматическое число: 3");
@@ -399,7 +372,7 @@ TEST_F(ResultsTest, ColoringButtonWritesTheLabelAndFillsTheVertices) {
 
 TEST_F(ResultsTest, RouteSearchListsTheReportsRoutesAndHoldsTheGraphMeanwhile) {
   TForm1& f = Start();
-  Build("4: 1-2 1-3 1-4 2-3 2-4 3-4");
+  Build(4, test::CompleteArcs(4));
   Open(&f.Page<RoutesPage>());
   f.Page<RoutesPage>().EdtKolMar->setValue(3);
   bool sawHold = false;
@@ -435,7 +408,7 @@ TEST_F(ResultsTest, RouteSearchListsTheReportsRoutesAndHoldsTheGraphMeanwhile) {
 
 TEST_F(ResultsTest, RouteSearchWithoutEdgesFindsNothing) {
   TForm1& f = Start();
-  Build("3:");
+  Build(3, {});
   Open(&f.Page<RoutesPage>());
   QTest::mouseClick(f.Page<RoutesPage>().BtnStartSearchRoute, Qt::LeftButton);
   EXPECT_EQ(f.Page<RoutesPage>().lblRoutecount->text(), "Найдено 0 маршрутов");
@@ -445,7 +418,7 @@ TEST_F(ResultsTest, RouteSearchWithoutEdgesFindsNothing) {
 TEST_F(ResultsTest, StopDuringRouteEnumerationEndsItAndListsWhatWasFound) {
   TForm1& f = Start();
   // K7 has 7·6^9 routes of length 10: far more than run before the first message round.
-  Build("7: 1-2 1-3 1-4 1-5 1-6 1-7 2-3 2-4 2-5 2-6 2-7 3-4 3-5 3-6 3-7 4-5 4-6 4-7 5-6 5-7 6-7");
+  Build(7, test::CompleteArcs(7));
   Open(&f.Page<RoutesPage>());
   f.Page<RoutesPage>().EdtKolMar->setValue(10);
   QTimer::singleShot(0, &f, [&f] {
@@ -467,7 +440,7 @@ TEST_F(ResultsTest, StopDuringRouteEnumerationEndsItAndListsWhatWasFound) {
 TEST_F(ResultsTest, CloseDuringRouteEnumerationStopsItAndThenCloses) {
   TForm1& f = Start();
   f.show();
-  Build("7: 1-2 1-3 1-4 1-5 1-6 1-7 2-3 2-4 2-5 2-6 2-7 3-4 3-5 3-6 3-7 4-5 4-6 4-7 5-6 5-7 6-7");
+  Build(7, test::CompleteArcs(7));
   Open(&f.Page<RoutesPage>());
   f.Page<RoutesPage>().EdtKolMar->setValue(10);
   host.askAnswers.push_back(QMessageBox::No);  // not saving the drawn graph
@@ -481,7 +454,7 @@ TEST_F(ResultsTest, CloseDuringRouteEnumerationStopsItAndThenCloses) {
 
 TEST_F(ResultsTest, StopDuringSpanningTreeListingKeepsTheCountFound) {
   TForm1& f = Start();
-  Build("6: 1-2 1-3 1-4 1-5 1-6 2-3 2-4 2-5 2-6 3-4 3-5 3-6 4-5 4-6 5-6");
+  Build(6, test::CompleteArcs(6));
   Open(&f.Page<SpanningTreesPage>());
   QTimer probe;
   probe.setInterval(0);
@@ -508,10 +481,10 @@ TEST_F(ResultsTest, StopDuringSpanningTreeListingKeepsTheCountFound) {
 
 TEST_F(ResultsTest, WeightedSpanningTreesCarryTheirWeightAndTwoIsolatedVerticesHaveNone) {
   TForm1& f = Start();
-  Build("3: 1-2:3 2-3:4", false, true);
+  Build(3, {{1, 2, 3}, {2, 3, 4}}, {.weighted = true});
   QTest::mouseClick(f.Page<SpanningTreesPage>().btnSearchOstov, Qt::LeftButton);
   EXPECT_EQ(Texts(f.Page<SpanningTreesPage>().LbOstov), std::vector<std::string>{" e1 e2 Вес 7"});
-  Build("2:");
+  Build(2, {});
   QTest::mouseClick(f.Page<SpanningTreesPage>().btnSearchOstov, Qt::LeftButton);
   EXPECT_EQ(f.Page<SpanningTreesPage>().LbOstov->count(), 0);
   EXPECT_EQ(f.Page<SpanningTreesPage>().LblOstovCount->text(), "Количество остовов 0");

@@ -20,9 +20,9 @@ using testing_support::WindowTest;
 
 struct StepCase {
   const char* name;
-  // Tail-head-weight triples over `vertices` vertices on a row.
+  // Weighted arcs over `vertices` vertices in rows of four.
   int vertices;
-  std::vector<std::vector<int>> edges;
+  test::Arcs edges;
   bool orgraph, web;
   StepMethod method;
 };
@@ -33,15 +33,13 @@ void PrintTo(const StepCase& c, std::ostream* os) {
 
 class StepViewTest : public WindowTest, public ::testing::WithParamInterface<StepCase> {
  protected:
+  static std::array<int, 2> RowsOfFour(int i, int) {
+    return {40 + 90 * ((i - 1) % 4), 60 + 120 * ((i - 1) / 4)};
+  }
   void Build(const StepCase& c) {
-    TGraph& g = *form->Graph();
-    g.Create();
-    g.Orgraph = c.orgraph;
-    g.Vzves = true;
-    g.Web = c.web;
-    for (int i = 0; i < c.vertices; ++i) g.Create(40 + 90 * (i % 4), 60 + 120 * (i / 4));
-    for (const auto& e : c.edges) g.Create(g.V[e[0]], g.V[e[1]])->ves = e[2];
-    form->GraphChanged();
+    WindowTest::Build(
+        c.vertices, c.edges,
+        {.directed = c.orgraph, .weighted = true, .web = c.web, .layout = RowsOfFour});
   }
   static void Choose(QComboBox* box, int vertex) {
     const int i = box->findText(QStringLiteral("v%1").arg(vertex));

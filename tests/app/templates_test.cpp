@@ -35,11 +35,11 @@ class TemplatesTest : public WindowTest {
       out.push_back(form->Page<TemplatesPage>().lbtmpOpenGraph->item(i)->text().toStdString());
     return out;
   }
-  // A saved graph file with n vertices and no edges.
+  static std::array<int, 2> InARow(int i, int) { return {30 * i, 50}; }
+  // A saved graph file with n vertices in a row and no edges.
   std::string GraphFile(const std::string& name, int n, bool orgraph = false) {
     TGraph g(form->Settings());
-    for (int i = 0; i < n; ++i) g.Create(30 + 30 * i, 50);
-    g.Orgraph = orgraph;
+    test::Fill(g, n, {}, {.directed = orgraph, .layout = InARow});
     const std::string file = File(name);
     g.SaveTofile(file);
     return file;

@@ -31,6 +31,7 @@
 #include "app/undo_history.h"
 #include "core/temp_dir.h"
 #include "fake_host.h"
+#include "support/graph_builder.h"
 
 namespace uz::app::testing_support {
 
@@ -106,6 +107,14 @@ class WindowTest : public ::testing::Test {
     QTest::mouseMove(Area(), QPoint((x1 + x2) / 2, (y1 + y2) / 2));
     QTest::mouseMove(Area(), QPoint(x2, y2));
     QTest::mouseRelease(Area(), button, {}, QPoint(x2, y2));
+  }
+
+  /// Makes the working graph the graph of n vertices and the arcs with the flags of `shape`
+  /// (its vertices on `test::Circle` unless `shape` places them) and refreshes the window.
+  void Build(int n, const test::Arcs& arcs, test::Shape shape = {}) {
+    if (!shape.layout) shape.layout = test::Circle;
+    test::Fill(*form->Graph(), n, arcs, shape);
+    form->GraphChanged();
   }
 
   /// The edges of the working graph as "1>2 2>3" (tail and head numbers).

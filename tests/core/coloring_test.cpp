@@ -13,16 +13,10 @@
 #include "core/sets.h"
 #include "literal/route_random.h"
 #include "literal/sets_literal.h"
+#include "support/graph_builder.h"
 
 namespace uz {
 namespace {
-
-TGraph MakeGraph(int n, std::vector<std::pair<int, int>> edges) {
-  TGraph g;
-  for (int i = 1; i <= n; ++i) g.Create(10 * i, 10 * (i % 5));
-  for (auto [a, b] : edges) g.Create(g.V[a], g.V[b]);
-  return g;
-}
 
 // The colour classes as sets of vertex numbers (in no particular order).
 std::set<std::set<int>> Classes(const TGraph& g) {
@@ -64,20 +58,20 @@ void PrintTo(const ClassesCase& c, std::ostream* os) {
 const ClassesCase kClasses[] = {
     {"Path3",
      [] {
-       return MakeGraph(3, {{1, 2}, {2, 3}});
+       return test::Graph(3, {{1, 2}, {2, 3}});
      },
      {{1, 3}, {2}}},
     {"Cycle5",
      [] {
-       return MakeGraph(5, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 1}});
+       return test::Graph(5, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 1}});
      },
      {{1, 3}, {2, 4}, {5}}},
-    {"K4", [] { return literal::CompleteGraph(4); }, {{1}, {2}, {3}, {4}}},
-    {"ThreeIsolated", [] { return MakeGraph(3, {}); }, {{1, 2, 3}}},
+    {"K4", [] { return test::Graph(4, test::CompleteArcs(4)); }, {{1}, {2}, {3}, {4}}},
+    {"ThreeIsolated", [] { return test::Graph(3); }, {{1, 2, 3}}},
     {"Petersen",
      [] { return std::move(*CreatePetersen(StandardColors(), false, false)); },
      {{1, 3, 9, 10}, {4, 7, 8}, {2, 5, 6}}},
-    {"OneVertex", [] { return MakeGraph(1, {}); }, {{1}}},
+    {"OneVertex", [] { return test::Graph(1); }, {{1}}},
 };
 
 class ColoringClasses : public testing::TestWithParam<ClassesCase> {};
@@ -105,7 +99,7 @@ TEST(Coloring, EmptyGraphUsesNoColour) {
 }
 
 TEST(Coloring, DirectedGraphIsRefusedUnchanged) {
-  TGraph g = MakeGraph(3, {{1, 2}, {2, 3}});
+  TGraph g = test::Graph(3, {{1, 2}, {2, 3}});
   g.Orgraph = true;
   std::int32_t chromatic = -7;
   EXPECT_EQ(Coloring(g, 5, chromatic), kColoringDirected);
@@ -115,9 +109,9 @@ TEST(Coloring, DirectedGraphIsRefusedUnchanged) {
 
 TEST(Coloring, StoppedSetSearchChangesNothing) {
   // 16 disjoint edges: 65536 maximal independent sets, a search long enough to be asked
-  std::vector<std::pair<int, int>> edges;
-  for (int i = 1; i <= 32; i += 2) edges.emplace_back(i, i + 1);
-  TGraph g = MakeGraph(32, edges);
+  test::Arcs edges;
+  for (int i = 1; i <= 32; i += 2) edges.push_back({i, i + 1});
+  TGraph g = test::Graph(32, edges);
   SearchControl control;
   control.stopRequested = [] { return true; };
   std::int32_t chromatic = -7;
@@ -141,12 +135,12 @@ TEST(Coloring, SameSeedSameColoursOtherSeedSameClasses) {
 }
 
 TEST(Coloring, RandomGraphsMatchTheLiteralMethod) {
-  for (std::uint32_t seed = 1; seed <= 300; ++seed) {
+  for (const test::Seed seed : test::Seeds(1, 300)) {
     literal::RandomGraphOptions options;
     options.vertices = static_cast<int>(seed % 13);
     options.edgePercent = static_cast<int>(seed * 37 % 101);
-    TGraph g = literal::RandomGraph(seed, options);
-    SCOPED_TRACE("seed " + std::to_string(seed) + ", " + std::to_string(options.vertices) +
+    TGraph g = test::RandomGraph(seed, options);
+    SCOPED_TRACE(testing::PrintToString(seed) + ", " + std::to_string(options.vertices) +
                  " vertices, " + std::to_string(options.edgePercent) + " %");
     std::int32_t fast = -1;
     ASSERT_EQ(Coloring(g, seed, fast), kColoringDone);
@@ -164,12 +158,12 @@ TEST(Coloring, RandomGraphsMatchTheLiteralMethod) {
 TEST(Coloring, RandomGraphsKeepEachLaterColourApartFromTheEarlierOnes) {
   // The palette in the order the colours were chosen: the earlier minus the later keeps its
   // three bytes at 255 / n or more (the test is one-sided, so the order matters).
-  for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+  for (const test::Seed seed : test::Seeds(1, 60)) {
     literal::RandomGraphOptions options;
     options.vertices = 2 + static_cast<int>(seed % 11);
     options.edgePercent = 40 + static_cast<int>(seed % 4) * 20;
-    TGraph g = literal::RandomGraph(seed, options);
-    SCOPED_TRACE("seed " + std::to_string(seed));
+    TGraph g = test::RandomGraph(seed, options);
+    SCOPED_TRACE(seed);
     std::int32_t chromatic = 0;
     std::vector<std::vector<int>> classes;
     ASSERT_EQ(Coloring(g, seed, SearchControl{}, chromatic, &classes), kColoringDone);
@@ -187,7 +181,7 @@ TEST(Coloring, RandomGraphsKeepEachLaterColourApartFromTheEarlierOnes) {
 }
 
 TEST(Coloring, LargeCompleteGraphEndsWithDistinctColours) {
-  TGraph g = literal::CompleteGraph(90);
+  TGraph g = test::Graph(90, test::CompleteArcs(90));
   std::int32_t chromatic = 0;
   ASSERT_EQ(Coloring(g, 7, chromatic), kColoringDone);
   EXPECT_EQ(chromatic, 90);
@@ -198,9 +192,9 @@ TEST(Coloring, LargeCompleteGraphEndsWithDistinctColours) {
 
 TEST(Coloring, CutSetListStillColoursEveryVertexProperly) {
   // 12 disjoint edges: 4096 maximal independent sets, cut after 3 of them
-  std::vector<std::pair<int, int>> edges;
-  for (int i = 1; i <= 24; i += 2) edges.emplace_back(i, i + 1);
-  TGraph g = MakeGraph(24, edges);
+  test::Arcs edges;
+  for (int i = 1; i <= 24; i += 2) edges.push_back({i, i + 1});
+  TGraph g = test::Graph(24, edges);
   SearchControl control;
   control.resultLimit = 3;
   std::int32_t chromatic = 0;
@@ -243,13 +237,13 @@ std::vector<std::vector<int>> ClassesByList(const TGraph& g) {
 // Beyond the 30 vertices of the step-by-step method: the search without the list gives the
 // list's classes, sparse and dense, also above 64 vertices (two words per set).
 TEST(ColourClasses, RandomGraphsMatchTheClassesOfTheWholeList) {
-  for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+  for (const test::Seed seed : test::Seeds(1, 40)) {
     literal::RandomGraphOptions options;
     options.vertices = 20 + static_cast<int>(seed % 6) * 10;
     options.edgePercent = options.vertices > 50 ? 40 + static_cast<int>(seed % 3) * 20
                                                 : 10 + static_cast<int>(seed % 5) * 15;
-    TGraph g = literal::RandomGraph(seed, options);
-    SCOPED_TRACE("seed " + std::to_string(seed) + ", " + std::to_string(options.vertices) +
+    TGraph g = test::RandomGraph(seed, options);
+    SCOPED_TRACE(testing::PrintToString(seed) + ", " + std::to_string(options.vertices) +
                  " vertices, " + std::to_string(options.edgePercent) + " %");
     ColourClassesEnd how = ColourClassesEnd::kStopped;
     const auto classes = ColourClasses(g, SearchControl{}, kColourClassWork, &how);
@@ -260,12 +254,12 @@ TEST(ColourClasses, RandomGraphsMatchTheClassesOfTheWholeList) {
 
 // A search cut at its work limit still colours every vertex once and properly.
 TEST(ColourClasses, WorkLimitGivesProperColouring) {
-  for (std::uint32_t seed = 1; seed <= 10; ++seed) {
+  for (const test::Seed seed : test::Seeds(1, 10)) {
     literal::RandomGraphOptions options;
     options.vertices = 150;
     options.edgePercent = 5 + static_cast<int>(seed);
-    TGraph g = literal::RandomGraph(seed, options);
-    SCOPED_TRACE("seed " + std::to_string(seed));
+    TGraph g = test::RandomGraph(seed, options);
+    SCOPED_TRACE(seed);
     ColourClassesEnd how = ColourClassesEnd::kExact;
     const auto classes = ColourClasses(g, SearchControl{}, 50, &how);
     EXPECT_EQ(how, ColourClassesEnd::kWorkLimit);

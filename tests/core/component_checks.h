@@ -1,10 +1,9 @@
 #pragma once
-// Helpers of the connectivity, spanning-tree and fundamental-set tests: small graphs from
-// edge lists, and results read back as numbers of the analysed graph.
+// Helpers of the connectivity, spanning-tree and fundamental-set tests: results read back as
+// numbers of the analysed graph.
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,34 +11,6 @@
 #include "core/graph.h"
 
 namespace uz::test {
-
-struct EdgeSpec {
-  int a;
-  int b;
-  int ves = 0;
-};
-
-/// n vertices and the edges in the given order (a → b).
-inline TGraph MakeGraph(int n, bool directed, const std::vector<EdgeSpec>& edges) {
-  TGraph g;
-  g.Orgraph = directed;
-  for (int i = 1; i <= n; ++i) g.Create(10 * i, 20 * (i % 5));
-  for (const auto& e : edges) {
-    TR r = g.Create(g.V[e.a], g.V[e.b]);
-    if (r) r->ves = e.ves;
-  }
-  return g;
-}
-
-/// The graph as text, for the trace of a failing random case.
-inline std::string Describe(const TGraph& g) {
-  std::ostringstream s;
-  s << "n=" << g.VCount() << (g.Orgraph ? " directed" : " undirected") << " edges:";
-  for (int j = 1; j <= g.ECount(); ++j)
-    s << " e" << j << "=" << g.Num(g.E[j]->p1) << (g.Orgraph ? ">" : "-") << g.Num(g.E[j]->p2)
-      << "/" << g.E[j]->ves;
-  return s.str();
-}
 
 /// A result's vertices and edges as numbers of g, in the result's order.
 struct Numbers {

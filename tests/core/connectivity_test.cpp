@@ -12,13 +12,12 @@
 #include "component_checks.h"
 #include "literal/connectivity_literal.h"
 #include "literal/route_random.h"
+#include "support/graph_builder.h"
 
 namespace uz {
 namespace {
 
-using test::EdgeSpec;
 using test::ListIn;
-using test::MakeGraph;
 using test::Numbers;
 
 struct Expected {
@@ -30,7 +29,7 @@ struct ListCase {
   const char* name;
   int n;
   bool directed;
-  std::vector<EdgeSpec> edges;
+  test::Arcs edges;
   std::vector<Expected> expected;
 };
 
@@ -53,7 +52,7 @@ class SearchComponentsCases : public testing::TestWithParam<ListCase> {};
 
 TEST_P(SearchComponentsCases, GraphGivesComponentsInVisitOrder) {
   const ListCase& c = GetParam();
-  const TGraph g = MakeGraph(c.n, c.directed, c.edges);
+  const TGraph g = test::Graph(c.n, c.edges, {.directed = c.directed});
   TArrG list{nullptr, nullptr, nullptr};  // stale content is dropped
   SearchComponents(g, list);
   ExpectList(g, list, c.expected);
@@ -100,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SearchComponents, GraphPumpsMessagesOnce) {
-  const TGraph g = MakeGraph(3, false, {{1, 2}});
+  const TGraph g = test::Graph(3, {{1, 2}});
   int pumps = 0;
   SearchControl control;
   control.pump = [&] { ++pumps; };
@@ -117,7 +116,7 @@ class SearchStrongComponentsCases : public testing::TestWithParam<ListCase> {};
 
 TEST_P(SearchStrongComponentsCases, GraphGivesClassesByLowestVertex) {
   const ListCase& c = GetParam();
-  const TGraph g = MakeGraph(c.n, c.directed, c.edges);
+  const TGraph g = test::Graph(c.n, c.edges, {.directed = c.directed});
   TArrG list;
   SearchStrongComponents(g, list);
   ExpectList(g, list, c.expected);
@@ -172,7 +171,7 @@ class SearchDvusvyazCases : public testing::TestWithParam<ListCase> {};
 
 TEST_P(SearchDvusvyazCases, GraphGivesBlocksInSplittingOrder) {
   const ListCase& c = GetParam();
-  TGraph g = MakeGraph(c.n, c.directed, c.edges);
+  TGraph g = test::Graph(c.n, c.edges, {.directed = c.directed});
   g.comment = "граф";
   g.service = 77;
   TArrG list;
@@ -225,7 +224,7 @@ class SearchDvusvyazOrders : public testing::TestWithParam<ListCase> {};
 
 TEST_P(SearchDvusvyazOrders, GraphGivesBlocksAsCopiesOfTheirPieces) {
   const ListCase& c = GetParam();
-  const TGraph g = MakeGraph(c.n, c.directed, c.edges);
+  const TGraph g = test::Graph(c.n, c.edges, {.directed = c.directed});
   TArrG list;
   SearchDvusvyaz(g, list);
   ExpectList(g, list, c.expected);
@@ -261,13 +260,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SearchDvusvyaz, GraphWithoutCutVertexKeepsItsFlags) {
-  TGraph g = MakeGraph(3, false, {{1, 2}, {2, 3}, {3, 1}});
+  TGraph g = test::Graph(3, {{1, 2}, {2, 3}, {3, 1}});
   g.Vzves = true;
   TArrG list;
   SearchDvusvyaz(g, list);
   ASSERT_EQ(list.size(), 2u);
   EXPECT_TRUE(list[1]->Vzves);
-  TGraph path = MakeGraph(3, false, {{1, 2}, {2, 3}});
+  TGraph path = test::Graph(3, {{1, 2}, {2, 3}});
   path.Vzves = true;
   SearchDvusvyaz(path, list);
   ASSERT_EQ(list.size(), 3u);
@@ -277,9 +276,9 @@ TEST(SearchDvusvyaz, GraphWithoutCutVertexKeepsItsFlags) {
 
 // Vertex numbers beyond 30 are named and told apart exactly.
 TEST(SearchDvusvyaz, StarOf40LeavesListsEveryLeafInOrder) {
-  std::vector<EdgeSpec> edges;
+  test::Arcs edges;
   for (int leaf = 2; leaf <= 41; ++leaf) edges.push_back({leaf, 1});
-  const TGraph g = MakeGraph(41, false, edges);
+  const TGraph g = test::Graph(41, edges);
   TArrG list;
   SearchDvusvyaz(g, list);
   ASSERT_EQ(list.size(), 41u);
@@ -288,9 +287,9 @@ TEST(SearchDvusvyaz, StarOf40LeavesListsEveryLeafInOrder) {
 }
 
 TEST(SearchDvusvyaz, PathOf60GivesEachEdgeOnce) {
-  std::vector<EdgeSpec> edges;
+  test::Arcs edges;
   for (int v = 1; v < 60; ++v) edges.push_back({v, v + 1});
-  const TGraph g = MakeGraph(60, false, edges);
+  const TGraph g = test::Graph(60, edges);
   TArrG list;
   SearchDvusvyaz(g, list);
   ASSERT_EQ(list.size(), 60u);
@@ -330,8 +329,8 @@ std::vector<RandomCase> RandomCases(int count) {
 
 TEST(SearchComponents, RandomGraphsMatchStepByStepMethod) {
   for (const auto& c : RandomCases(300)) {
-    const TGraph g = literal::RandomGraph(c.seed, c.options);
-    SCOPED_TRACE("seed " + std::to_string(c.seed) + ": " + test::Describe(g));
+    const TGraph g = test::RandomGraph(c.seed, c.options);
+    SCOPED_TRACE(testing::Message() << test::Seed(c.seed) << ": " << test::Describe(g));
     TArrG fast, slow;
     SearchComponents(g, fast);
     literal::SearchComponents(g, slow);
@@ -344,8 +343,8 @@ TEST(SearchComponents, RandomGraphsMatchStepByStepMethod) {
 
 TEST(SearchDvusvyaz, RandomGraphsMatchSplittingOrder) {
   for (const auto& c : RandomCases(300)) {
-    const TGraph g = literal::RandomGraph(c.seed, c.options);
-    SCOPED_TRACE("seed " + std::to_string(c.seed) + ": " + test::Describe(g));
+    const TGraph g = test::RandomGraph(c.seed, c.options);
+    SCOPED_TRACE(testing::Message() << test::Seed(c.seed) << ": " << test::Describe(g));
     TArrG fast, slow;
     SearchDvusvyaz(g, fast);
     literal::SearchDvusvyaz(g, slow);
@@ -369,12 +368,12 @@ TEST(SearchDvusvyaz, RandomConnectedGraphsMatchSplittingOrder) {
     literal::RandomGraphOptions o;
     o.vertices = 2 + static_cast<int>(seed % 10);
     o.edgePercent = 12 + static_cast<int>(seed % 5) * 12;
-    const TGraph g = literal::RandomGraph(seed, o);
+    const TGraph g = test::RandomGraph(seed, o);
     TArrG comps;
     SearchComponents(g, comps);
     if (comps.size() != 2) continue;
     ++checked;
-    SCOPED_TRACE("seed " + std::to_string(seed) + ": " + test::Describe(g));
+    SCOPED_TRACE(testing::Message() << test::Seed(seed) << ": " << test::Describe(g));
     TArrG fast, slow;
     SearchDvusvyaz(g, fast);
     literal::SearchDvusvyaz(g, slow);
@@ -392,13 +391,13 @@ TEST(SearchDvusvyaz, RandomGraphsWithBothDirectionsMatchSplittingOrder) {
     o.vertices = 2 + static_cast<int>(seed % 9);
     o.edgePercent = 10 + static_cast<int>(seed % 4) * 10;
     o.directed = true;
-    TGraph g = literal::RandomGraph(seed, o);
+    TGraph g = test::RandomGraph(seed, o);
     g.Orgraph = false;
     TArrG comps;
     SearchComponents(g, comps);
     if (comps.size() != 2) continue;
     ++checked;
-    SCOPED_TRACE("seed " + std::to_string(seed) + ": " + test::Describe(g));
+    SCOPED_TRACE(testing::Message() << test::Seed(seed) << ": " << test::Describe(g));
     TArrG fast, slow;
     SearchDvusvyaz(g, fast);
     literal::SearchDvusvyaz(g, slow);
@@ -483,7 +482,7 @@ int CorePairs(Core core, std::mt19937& random, int base, Pairs& pairs) {
   return 0;
 }
 
-TGraph MakeShape(const ShapeCase& c, std::uint32_t seed) {
+TGraph MakeShape(const ShapeCase& c, test::Seed seed) {
   std::mt19937 random(seed);
   Pairs pairs;
   int n = CorePairs(c.core, random, 0, pairs);
@@ -508,20 +507,20 @@ TGraph MakeShape(const ShapeCase& c, std::uint32_t seed) {
   std::iota(number.begin(), number.end(), 1);
   std::shuffle(number.begin(), number.end(), random);
   std::shuffle(pairs.begin(), pairs.end(), random);
-  std::vector<EdgeSpec> edges;
+  test::Arcs edges;
   for (auto [a, b] : pairs) {
     if (random() % 2) std::swap(a, b);
     edges.push_back({number[a], number[b]});
   }
-  return MakeGraph(n, c.directed, edges);
+  return test::Graph(n, edges, {.directed = c.directed});
 }
 
 class SearchDvusvyazShapes : public testing::TestWithParam<ShapeCase> {};
 
 TEST_P(SearchDvusvyazShapes, RandomShapesMatchSplittingOrder) {
-  for (std::uint32_t seed = 9000; seed < 9040; ++seed) {
+  for (const test::Seed seed : test::Seeds(9000, 9039)) {
     const TGraph g = MakeShape(GetParam(), seed);
-    SCOPED_TRACE("seed " + std::to_string(seed) + ": " + test::Describe(g));
+    SCOPED_TRACE(testing::Message() << seed << ": " << test::Describe(g));
     TArrG fast, slow;
     SearchDvusvyaz(g, fast);
     literal::SearchDvusvyaz(g, slow);
@@ -592,12 +591,12 @@ TArrG BlocksAtFirstCuts(const TGraph& g) {
 
 TEST(SearchDvusvyaz, SmallShapesSplitAtFirstCutsAsAtAll) {
   for (const Core core : {Core::kCycle, Core::kChords, Core::kWheel, Core::kTreeOfBlocks})
-    for (std::uint32_t seed = 9100; seed < 9120; ++seed) {
+    for (const test::Seed seed : test::Seeds(9100, 9119)) {
       const TGraph g = MakeShape({"", core, 70, false, false}, seed);
       TArrG comps;
       SearchComponents(g, comps);
       if (comps.size() != 2) continue;
-      SCOPED_TRACE("seed " + std::to_string(seed) + ": " + test::Describe(g));
+      SCOPED_TRACE(testing::Message() << seed << ": " << test::Describe(g));
       TArrG slow;
       literal::SearchDvusvyaz(g, slow);
       EXPECT_EQ(ListIn(g, BlocksAtFirstCuts(g)), ListIn(g, slow));
@@ -607,7 +606,7 @@ TEST(SearchDvusvyaz, SmallShapesSplitAtFirstCutsAsAtAll) {
 // Graphs of 30 to 90 vertices: one large block (a cycle with chords, or a grid) holding a
 // leaf or a pendant path on most of its vertices, numbered in order or by a shuffle. The
 // splitting turns and revisits that block at each of its cut vertices in turn, many times over.
-TGraph MakeLargeBlockWithPendants(std::uint32_t seed) {
+TGraph MakeLargeBlockWithPendants(test::Seed seed) {
   std::mt19937 random(seed);
   Pairs pairs;
   int n;
@@ -648,21 +647,21 @@ TGraph MakeLargeBlockWithPendants(std::uint32_t seed) {
   std::shuffle(pairs.begin(), pairs.end(), random);
   // Every fourth seed stores some pairs both ways round (a directed graph made undirected).
   const bool both = seed % 4 == 1;
-  std::vector<EdgeSpec> edges;
+  test::Arcs edges;
   for (auto [a, b] : pairs) {
     if (random() % 2) std::swap(a, b);
     edges.push_back({number[a], number[b]});
     if (both && random() % 3 == 0) edges.push_back({number[b], number[a]});
   }
-  TGraph g = MakeGraph(n, both, edges);
+  TGraph g = test::Graph(n, edges, {.directed = both});
   g.Orgraph = false;
   return g;
 }
 
 TEST(SearchDvusvyaz, LargeBlocksWithPendantsMatchSplittingAtFirstCuts) {
-  for (std::uint32_t seed = 9200; seed < 9400; ++seed) {
+  for (const test::Seed seed : test::Seeds(9200, 9399)) {
     const TGraph g = MakeLargeBlockWithPendants(seed);
-    SCOPED_TRACE("seed " + std::to_string(seed) + ": " + test::Describe(g));
+    SCOPED_TRACE(testing::Message() << seed << ": " << test::Describe(g));
     TArrG fast;
     SearchDvusvyaz(g, fast);
     ASSERT_EQ(ListIn(g, fast), ListIn(g, BlocksAtFirstCuts(g)));
@@ -673,7 +672,7 @@ TEST(SearchDvusvyaz, LargeBlocksWithPendantsMatchSplittingAtFirstCuts) {
 // its 900 cut vertices, and the window's messages are pumped along the way.
 TEST(SearchDvusvyaz, GridWithLeavesPumpsWhileItSplits) {
   constexpr int kSide = 30, kCore = kSide * kSide;
-  std::vector<EdgeSpec> edges;
+  test::Arcs edges;
   for (int r = 0; r < kSide; ++r)
     for (int c = 0; c < kSide; ++c) {
       const int v = r * kSide + c + 1;
@@ -681,7 +680,7 @@ TEST(SearchDvusvyaz, GridWithLeavesPumpsWhileItSplits) {
       if (r + 1 < kSide) edges.push_back({v, v + kSide});
       edges.push_back({v, kCore + v});
     }
-  const TGraph g = MakeGraph(2 * kCore, false, edges);
+  const TGraph g = test::Graph(2 * kCore, edges);
   int pumps = 0;
   SearchControl control;
   control.pump = [&] { ++pumps; };
@@ -718,14 +717,14 @@ TGraph MakeChain(const ChainCase& c) {
     std::mt19937 random(c.seed);
     std::shuffle(number.begin(), number.end(), random);
   }
-  std::vector<EdgeSpec> edges;
+  test::Arcs edges;
   int pair = 0;
   for (int i = 0; i < c.copies; ++i)
     for (auto [a, b] : c.links) {
       edges.push_back({number[i * c.k + a], number[i * c.k + b]});
       if (c.both && ++pair % 3 == 0) edges.push_back({number[i * c.k + b], number[i * c.k + a]});
     }
-  TGraph g = MakeGraph(n, true, edges);
+  TGraph g = test::Graph(n, edges, {.directed = true});
   g.Orgraph = false;
   return g;
 }
@@ -807,9 +806,7 @@ TEST(SearchDvusvyaz, CaterpillarOf10000ListsLeavesThenSpineBack) {
 // to " v2 v3", each piece cut off at its first vertex.
 TEST(SearchDvusvyaz, PathOf10000ListsBlocksFromTheFarEnd) {
   const int n = 10000;
-  TGraph g;
-  for (int v = 1; v <= n; ++v) g.Create(v % 360, v / 360);
-  for (int v = 1; v < n; ++v) g.Create(g.V[v], g.V[v + 1]);
+  const TGraph g = test::Graph(n, test::PathArcs(n));
   TArrG list;
   SearchDvusvyaz(g, list);
   ASSERT_EQ(list.size(), static_cast<std::size_t>(n));

@@ -11,6 +11,7 @@
 
 #include "core/graph.h"
 #include "core/hit_test.h"
+#include "support/graph_builder.h"
 
 namespace uz {
 namespace {
@@ -515,19 +516,14 @@ PGraph BuildLayout(Layout layout, const Colorarray& col) {
       g->Vzves = true;
       for (int j = 1; j <= g->ECount(); ++j) g->E[j]->ves = 100000 * j;
       break;
-    case Layout::kOppositeArcs: {
-      g->Orgraph = true;
-      const TV a = g->Create(60, 60), b = g->Create(250, 70), c = g->Create(200, 250);
-      for (auto [p, q] : {std::pair{a, b}, {b, a}, {b, c}, {c, b}, {a, c}}) g->Create(p, q);
+    case Layout::kOppositeArcs:
+      test::Fill(*g, 3, {{1, 2}, {2, 1}, {2, 3}, {3, 2}, {1, 3}},
+                 {.directed = true, .places = {{60, 60}, {250, 70}, {200, 250}}});
       break;
-    }
-    case Layout::kShortEdgeLongLabel: {
-      g->Vzves = true;
-      const TV a = g->Create(100, 100), b = g->Create(160, 100), c = g->Create(150, 120);
-      g->Create(a, b)->ves = 100000;
-      g->Create(b, c)->ves = 7;
+    case Layout::kShortEdgeLongLabel:
+      test::Fill(*g, 3, {{1, 2, 100000}, {2, 3, 7}},
+                 {.weighted = true, .places = {{100, 100}, {160, 100}, {150, 120}}});
       break;
-    }
   }
   return g;
 }

@@ -17,6 +17,7 @@
 #include "core/graphml.h"
 #include "core/input_file.h"
 #include "literal/route_random.h"
+#include "support/graph_builder.h"
 #include "temp_dir.h"
 
 namespace uz {
@@ -257,7 +258,7 @@ TEST(ReadEdgeList, MoreEdgesThanTheLimitAreRefused) {
 }
 
 TEST(TextImport, RandomGraphsRoundTrip) {
-  for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+  for (const test::Seed seed : test::Seeds(1, 60)) {
     literal::RandomGraphOptions o;
     o.vertices = static_cast<int>(seed % 9);
     o.edgePercent = 10 + static_cast<int>(seed * 13 % 70);
@@ -265,8 +266,8 @@ TEST(TextImport, RandomGraphsRoundTrip) {
     o.weighted = seed % 3 == 0;
     o.minWeight = seed % 3 == 0 ? -50 : 0;
     o.maxWeight = seed % 3 == 0 ? 50 : 0;
-    const TGraph g = literal::RandomGraph(seed, o);
-    SCOPED_TRACE("seed " + std::to_string(seed));
+    const TGraph g = test::RandomGraph(seed, o);
+    SCOPED_TRACE(seed);
     TGraph back;
     back.Orgraph = g.Orgraph;
     ASSERT_TRUE(ReadEdgeList(back, WriteEdgeList(g)));
@@ -289,11 +290,7 @@ TEST(TextImport, RandomGraphsRoundTrip) {
 }
 
 TEST(TextImport, WrittenTextsReadAsDocumented) {
-  TGraph g;
-  g.Orgraph = true;
-  for (int i = 1; i <= 4; ++i) g.Create(i, i);
-  g.Create(g.V[2], g.V[1])->ves = 7;
-  g.Create(g.V[1], g.V[3]);
+  TGraph g = test::Graph(4, {{2, 1, 7}, {1, 3}}, {.directed = true});
   EXPECT_EQ(WriteEdgeList(g), "2 1 7\n1 3 0\n4\n");
   EXPECT_EQ(WriteAdjacencyList(g), "1: 3\n2: 1\n3:\n4:\n");
   g.Orgraph = false;

@@ -12,12 +12,11 @@
 #include "core/report.h"
 #include "literal/fund_literal.h"
 #include "literal/route_random.h"
+#include "support/graph_builder.h"
 
 namespace uz {
 namespace {
 
-using test::EdgeSpec;
-using test::MakeGraph;
 using Rows = std::vector<std::vector<int>>;
 
 struct Matrices {
@@ -40,7 +39,7 @@ struct MatrixCase {
   const char* name;
   int n;
   bool directed;
-  std::vector<EdgeSpec> edges;
+  test::Arcs edges;
   Rows cycles;
   Rows cuts;
 };
@@ -53,7 +52,7 @@ class FundMatrices : public testing::TestWithParam<MatrixCase> {};
 
 TEST_P(FundMatrices, GraphGivesTextbookMatrices) {
   const MatrixCase& c = GetParam();
-  const Matrices m = Compute(MakeGraph(c.n, c.directed, c.edges));
+  const Matrices m = Compute(test::Graph(c.n, c.edges, {.directed = c.directed}));
   EXPECT_EQ(m.cycles.columns, static_cast<int>(c.edges.size()));
   EXPECT_EQ(m.cycles.Dense(), c.cycles);
   EXPECT_EQ(m.cuts.Dense(), c.cuts);
@@ -96,13 +95,13 @@ INSTANTIATE_TEST_SUITE_P(
 // cuts are orthogonal (over the integers with signs, modulo 2 without); a signed cycle is a
 // circulation: at every vertex as many of its edges enter as leave along the orientation.
 TEST(FundMatrix, RandomGraphsRowsAreOrthogonalCyclesAndCuts) {
-  for (std::uint32_t seed = 1; seed <= 300; ++seed) {
+  for (const test::Seed seed : test::Seeds(1, 300)) {
     literal::RandomGraphOptions o;
     o.vertices = 1 + static_cast<int>(seed % 12);
     o.edgePercent = 15 + static_cast<int>(seed * 11 % 60);
     o.directed = seed % 2 == 0;
-    const TGraph g = literal::RandomGraph(seed, o);
-    SCOPED_TRACE("seed " + std::to_string(seed) + ": " + test::Describe(g));
+    const TGraph g = test::RandomGraph(seed, o);
+    SCOPED_TRACE(testing::Message() << seed << ": " << test::Describe(g));
     const Matrices m = Compute(g);
     const Rows b = m.cycles.Dense(), q = m.cuts.Dense();
     ASSERT_EQ(b.size() + 1, m.cycleList.size());
@@ -147,8 +146,8 @@ TEST(FundMatrix, RandomGraphsRowsAreOrthogonalCyclesAndCuts) {
 // Random parts side by side (their edges interleaved, so that each component's edges are
 // spread over the graph's edge order) and a few isolated vertices: a disconnected graph of
 // `parts` random pieces with weights in 0 … maxWeight.
-TGraph RandomParts(std::uint32_t seed, int parts, bool directed, int maxWeight) {
-  std::vector<std::vector<test::EdgeSpec>> pieces;
+TGraph RandomParts(test::Seed seed, int parts, bool directed, int maxWeight) {
+  std::vector<test::Arcs> pieces;
   int n = 0;
   for (int p = 0; p < parts; ++p) {
     literal::RandomGraphOptions o;
@@ -157,14 +156,14 @@ TGraph RandomParts(std::uint32_t seed, int parts, bool directed, int maxWeight) 
     o.directed = directed;
     o.weighted = true;
     o.maxWeight = maxWeight;
-    const TGraph part = literal::RandomGraph(seed * 31 + p, o);
+    const TGraph part = test::RandomGraph(seed * 31 + p, o);
     pieces.emplace_back();
     for (int j = 1; j <= part.ECount(); ++j)
       pieces.back().push_back(
           {n + part.Num(part.E[j]->p1), n + part.Num(part.E[j]->p2), part.E[j]->ves});
     n += part.VCount() + static_cast<int>(seed % 2);  // an isolated vertex after some parts
   }
-  std::vector<test::EdgeSpec> edges;
+  test::Arcs edges;
   for (std::size_t k = 0;; ++k) {
     bool any = false;
     for (const auto& piece : pieces)
@@ -174,7 +173,7 @@ TGraph RandomParts(std::uint32_t seed, int parts, bool directed, int maxWeight) 
       }
     if (!any) break;
   }
-  return MakeGraph(n, directed, edges);
+  return test::Graph(n, edges, {.directed = directed});
 }
 
 // The numbers of result i of a list, as the report writes them.
@@ -186,7 +185,7 @@ test::Numbers EntryNumbers(const TEntryList& list, std::size_t i) {
 // by column when first read) against the step-by-step lists and the matrices made from their
 // graphs, on connected and disconnected graphs, directed and not.
 TEST(ComputeFundTab, RandomGraphsMatchStepByStepListsAndTheirMatrices) {
-  for (std::uint32_t seed = 500; seed < 700; ++seed) {
+  for (const test::Seed seed : test::Seeds(500, 699)) {
     const bool directed = seed % 2 == 0;
     TGraph g;
     if (seed % 3 == 0) {
@@ -196,11 +195,11 @@ TEST(ComputeFundTab, RandomGraphsMatchStepByStepListsAndTheirMatrices) {
       o.directed = directed;
       o.weighted = true;
       o.maxWeight = seed % 4 == 0 ? 0 : 9;
-      g = literal::RandomGraph(seed, o);
+      g = test::RandomGraph(seed, o);
     } else {
       g = RandomParts(seed, 2 + static_cast<int>(seed % 2), directed, seed % 4 == 1 ? 0 : 9);
     }
-    SCOPED_TRACE("seed " + std::to_string(seed) + ": " + test::Describe(g));
+    SCOPED_TRACE(testing::Message() << seed << ": " << test::Describe(g));
     const TFundTab tab = ComputeFundTab(Analyse(g), SearchControl{});
     TArrG cycles, cuts;
     const int cycleCount = literal::SearchFundCycles(g, cycles);
@@ -230,7 +229,8 @@ TEST(ComputeFundTab, RandomGraphsMatchStepByStepListsAndTheirMatrices) {
 TEST(ComputeFundTab, EdgeInTwoSlotsIsNamedByTheFirst) {
   for (bool directed : {false, true}) {
     SCOPED_TRACE(directed ? "directed" : "undirected");
-    TGraph g = MakeGraph(4, directed, {{1, 2, 1}, {2, 3, 1}, {3, 4, 1}, {4, 1, 1}, {1, 3, 5}});
+    TGraph g = test::Graph(4, {{1, 2, 1}, {2, 3, 1}, {3, 4, 1}, {4, 1, 1}, {1, 3, 5}},
+                           {.directed = directed});
     g.E.push_back(g.E[2]);  // e6 is e2 again: a chord parallel to the tree edge e2
     const TFundTab tab = ComputeFundTab(Analyse(g), SearchControl{});
     TArrG cycles, cuts;

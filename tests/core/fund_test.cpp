@@ -13,12 +13,11 @@
 #include "literal/fund_literal.h"
 #include "literal/ostov_literal.h"
 #include "literal/route_random.h"
+#include "support/graph_builder.h"
 
 namespace uz {
 namespace {
 
-using test::EdgeSpec;
-using test::MakeGraph;
 using test::Numbers;
 
 std::vector<Numbers> NumbersOf(const TGraph& g, const TArrG& list) {
@@ -36,7 +35,7 @@ struct FundCase {
   const char* name;
   int n;
   bool directed;
-  std::vector<EdgeSpec> edges;
+  test::Arcs edges;
   std::vector<Numbers> cycles;  // vertices and edges of each cycle
   std::vector<std::vector<int>> cuts;
 };
@@ -49,7 +48,7 @@ class FundCases : public testing::TestWithParam<FundCase> {};
 
 TEST_P(FundCases, GraphGivesCyclesAndCutsOfItsForest) {
   const FundCase& c = GetParam();
-  const TGraph g = MakeGraph(c.n, c.directed, c.edges);
+  const TGraph g = test::Graph(c.n, c.edges, {.directed = c.directed});
   TArrG cycles, cuts;
   EXPECT_EQ(SearchFundCycles(g, cycles), static_cast<int>(c.cycles.size()));
   EXPECT_EQ(NumbersOf(g, cycles), c.cycles);
@@ -90,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SearchFundCycles, ListIsAppendedNotCleared) {
-  const TGraph g = MakeGraph(3, false, {{1, 2}, {2, 3}, {3, 1}});
+  const TGraph g = test::Graph(3, {{1, 2}, {2, 3}, {3, 1}});
   auto earlier = std::make_shared<TGraph>();
   TArrG list{nullptr, earlier};
   EXPECT_EQ(SearchFundCycles(g, list), 1);
@@ -109,15 +108,15 @@ TEST(SearchFundCycles, ListLinesAreTheFixedTexts) {
 }
 
 TEST(SearchFundCycles, RandomGraphsMatchStepByStepMethod) {
-  for (std::uint32_t seed = 3000; seed < 3300; ++seed) {
+  for (const test::Seed seed : test::Seeds(3000, 3299)) {
     literal::RandomGraphOptions o;
     o.vertices = static_cast<int>(seed % 13);
     o.edgePercent = 10 + static_cast<int>(seed % 6) * 14;
     o.directed = seed % 2 == 1;
     o.weighted = true;
     o.maxWeight = seed % 3 == 0 ? 1 : 20;
-    const TGraph g = literal::RandomGraph(seed, o);
-    SCOPED_TRACE("seed " + std::to_string(seed) + ": " + test::Describe(g));
+    const TGraph g = test::RandomGraph(seed, o);
+    SCOPED_TRACE(testing::Message() << seed << ": " << test::Describe(g));
     TArrG fast, slow;
     const int cycles = SearchFundCycles(g, fast);
     EXPECT_EQ(cycles, literal::SearchFundCycles(g, slow));
@@ -145,15 +144,15 @@ TEST(SearchFundCycles, RandomGraphsMatchStepByStepMethod) {
 
 // Deeper trees, where the tree paths of the chords are long and merge from both ends.
 TEST(SearchFundRazrez, RandomSparseGraphsOf40VerticesMatchStepByStepMethod) {
-  for (std::uint32_t seed = 4000; seed < 4016; ++seed) {
+  for (const test::Seed seed : test::Seeds(4000, 4015)) {
     literal::RandomGraphOptions o;
     o.vertices = 30 + static_cast<int>(seed % 11);
     o.edgePercent = 6 + static_cast<int>(seed % 3) * 2;
     o.directed = seed % 2 == 1;
     o.weighted = true;
     o.maxWeight = seed % 4 == 0 ? 1 : 50;
-    const TGraph g = literal::RandomGraph(seed, o);
-    SCOPED_TRACE("seed " + std::to_string(seed) + ": " + test::Describe(g));
+    const TGraph g = test::RandomGraph(seed, o);
+    SCOPED_TRACE(testing::Message() << seed << ": " << test::Describe(g));
     TArrG fast, slow;
     EXPECT_EQ(SearchFundCycles(g, fast), literal::SearchFundCycles(g, slow));
     EXPECT_EQ(NumbersOf(g, fast), NumbersOf(g, slow));
@@ -166,8 +165,8 @@ TEST(SearchFundRazrez, RandomSparseGraphsOf40VerticesMatchStepByStepMethod) {
 // Edges whose end is not a vertex of the graph (a foreign vertex, no vertex at all) belong
 // to no component, tree, block, cycle or cut, and crash nothing.
 TEST(ForeignEdgeEnds, TriangleWithForeignEdgesMatchesStepByStepMethods) {
-  TGraph g = MakeGraph(3, false, {{1, 2, 5}, {2, 3, 5}, {3, 1, 5}});
-  TGraph other = MakeGraph(1, false, {});
+  TGraph g = test::Graph(3, {{1, 2, 5}, {2, 3, 5}, {3, 1, 5}});
+  TGraph other = test::Graph(1);
   auto foreign = std::make_shared<TRC>();
   foreign->p1 = g.V[1];
   foreign->p2 = other.V[1];

@@ -8,6 +8,7 @@
 #include "core/ini_file.h"
 #include "core/input_file.h"
 #include "literal/graph_literal.h"
+#include "support/graph_builder.h"
 #include "temp_dir.h"
 
 namespace uz {
@@ -38,19 +39,17 @@ TEST_F(GraphFile, ExampleIsWrittenLineForLine) {
             "[E1]\nP1=2\nP2=1\nVes=7\nPotok=0\n");
 }
 
+// Vertices from the lower left to the upper right.
+std::array<int, 2> Falling(int i, int) {
+  return {30 * i, 360 - 17 * i};
+}
+
 TEST_F(GraphFile, RoundTripKeepsEverythingStored) {
   TGraph g;
-  g.Orgraph = true;
-  g.Web = true;
   g.comment = " e1 e3";
-  for (int i = 1; i <= 6; ++i) g.Create(30 * i, 360 - 17 * i);
-  const std::vector<std::pair<int, int>> edges{{6, 1}, {1, 6}, {2, 3}, {5, 4}, {3, 1}};
-  int w = -5;
-  for (auto [a, b] : edges) {
-    TR e = g.Create(g.V[a], g.V[b]);
-    e->ves = w * 1000;
-    e->potok = w++;
-  }
+  const test::Arcs edges{{6, 1, -5000}, {1, 6, -4000}, {2, 3, -3000}, {5, 4, -2000}, {3, 1, -1000}};
+  test::Fill(g, 6, edges, {.directed = true, .web = true, .layout = Falling});
+  for (int j = 1; j <= g.ECount(); ++j) g.E[j]->potok = j - 6;
   g.V[2]->color = 255;
   g.SaveTofile(path);
 
@@ -68,8 +67,8 @@ TEST_F(GraphFile, RoundTripKeepsEverythingStored) {
   }
   ASSERT_EQ(r.ECount(), 5);
   for (int j = 1; j <= 5; ++j) {
-    EXPECT_EQ(r.Num(r.E[j]->p1), edges[j - 1].first);
-    EXPECT_EQ(r.Num(r.E[j]->p2), edges[j - 1].second);
+    EXPECT_EQ(r.Num(r.E[j]->p1), edges[j - 1].tail);
+    EXPECT_EQ(r.Num(r.E[j]->p2), edges[j - 1].head);
     EXPECT_EQ(r.E[j]->ves, g.E[j]->ves);
     EXPECT_EQ(r.E[j]->potok, g.E[j]->potok);
   }
@@ -290,8 +289,8 @@ TEST_F(GraphFile, WriteFailureNamesTheFileAndKeepsTheOldOne) {
 // Files with loops, repeated and reversed edges and ends out of range: the reader's set of
 // joined pairs stops where the step-by-step Create(V[a], V[b]) refuses.
 TEST_F(GraphFile, RandomEdgeListsStopWhereCreateRefuses) {
-  for (unsigned seed = 1; seed <= 200; ++seed) {
-    SCOPED_TRACE(testing::Message() << "seed " << seed);
+  for (const test::Seed seed : test::Seeds(1, 200)) {
+    SCOPED_TRACE(seed);
     std::mt19937 rng(seed);
     const int n = std::uniform_int_distribution<int>(0, 6)(rng);
     const int m = std::uniform_int_distribution<int>(0, 12)(rng);

@@ -5,19 +5,10 @@
 #include <random>
 
 #include "literal/graph_literal.h"
+#include "support/graph_builder.h"
 
 namespace uz {
 namespace {
-
-// A graph of n vertices and the given edges (pairs of vertex numbers).
-struct Built {
-  TGraph g;
-  Built(int n, std::initializer_list<std::pair<int, int>> edges, bool directed = false) {
-    g.Orgraph = directed;
-    for (int i = 1; i <= n; ++i) g.Create(10 * i, 20 * i);
-    for (auto [a, b] : edges) g.Create(g.V[a], g.V[b]);
-  }
-};
 
 TEST(TGraphCreate, NewGraphHasScratchSlotsOnly) {
   TGraph g;
@@ -32,18 +23,18 @@ TEST(TGraphCreate, NewGraphHasScratchSlotsOnly) {
 }
 
 TEST(TGraphCreate, InPlaceKeepsFlagsAndCaption) {
-  Built b(3, {{1, 2}});
-  b.g.Orgraph = b.g.Vzves = b.g.Web = true;
-  b.g.comment = "x";
-  b.g.service = 7;
-  const TV old_scratch = b.g.V[0];
-  b.g.Create();
-  EXPECT_EQ(b.g.VCount(), 0);
-  EXPECT_EQ(b.g.ECount(), 0);
-  EXPECT_TRUE(b.g.Orgraph && b.g.Vzves && b.g.Web);
-  EXPECT_EQ(b.g.comment, "x");
-  EXPECT_EQ(b.g.service, 0);
-  EXPECT_NE(b.g.V[0], old_scratch);
+  TGraph b = test::Graph(3, {{1, 2}});
+  b.Orgraph = b.Vzves = b.Web = true;
+  b.comment = "x";
+  b.service = 7;
+  const TV old_scratch = b.V[0];
+  b.Create();
+  EXPECT_EQ(b.VCount(), 0);
+  EXPECT_EQ(b.ECount(), 0);
+  EXPECT_TRUE(b.Orgraph && b.Vzves && b.Web);
+  EXPECT_EQ(b.comment, "x");
+  EXPECT_EQ(b.service, 0);
+  EXPECT_NE(b.V[0], old_scratch);
 }
 
 TEST(TGraphCreate, VertexDefaultsComeFromSettings) {
@@ -77,11 +68,11 @@ class TGraphEdgeRefusal : public testing::TestWithParam<EdgeCase> {};
 
 TEST_P(TGraphEdgeRefusal, SecondEdgeMadeOnlyWhenAllowed) {
   const EdgeCase& c = GetParam();
-  Built b(3, {}, c.directed);
-  ASSERT_NE(b.g.Create(b.g.V[c.first.first], b.g.V[c.first.second]), nullptr);
-  const TR second = b.g.Create(b.g.V[c.second.first], b.g.V[c.second.second]);
+  TGraph b = test::Graph(3, {}, {.directed = c.directed});
+  ASSERT_NE(b.Create(b.V[c.first.first], b.V[c.first.second]), nullptr);
+  const TR second = b.Create(b.V[c.second.first], b.V[c.second.second]);
   EXPECT_EQ(second != nullptr, c.second_made);
-  EXPECT_EQ(b.g.ECount(), c.second_made ? 2 : 1);
+  EXPECT_EQ(b.ECount(), c.second_made ? 2 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TGraphEdgeRefusal,
@@ -94,77 +85,77 @@ INSTANTIATE_TEST_SUITE_P(Cases, TGraphEdgeRefusal,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TGraphCreate, LoopIsRefused) {
-  Built b(1, {});
-  EXPECT_EQ(b.g.Create(b.g.V[1], b.g.V[1]), nullptr);
-  EXPECT_EQ(b.g.ECount(), 0);
+  TGraph b = test::Graph(1);
+  EXPECT_EQ(b.Create(b.V[1], b.V[1]), nullptr);
+  EXPECT_EQ(b.ECount(), 0);
 }
 
 TEST(TGraphDelete, VertexTakesItsEdgesAndRenumbers) {
-  Built b(4, {{1, 2}, {2, 3}, {3, 4}, {4, 2}, {1, 3}});
-  const TV v2 = b.g.V[2];
-  const TV v3 = b.g.V[3];
-  const TR e13 = b.g.E[5];
-  const TR e12 = b.g.E[1];
-  ASSERT_TRUE(b.g.Delete(v2));
-  EXPECT_EQ(b.g.VCount(), 3);
-  EXPECT_EQ(b.g.Num(v3), 2);
-  ASSERT_EQ(b.g.ECount(), 2);
-  EXPECT_EQ(b.g.E[2], e13);
+  TGraph b = test::Graph(4, {{1, 2}, {2, 3}, {3, 4}, {4, 2}, {1, 3}});
+  const TV v2 = b.V[2];
+  const TV v3 = b.V[3];
+  const TR e13 = b.E[5];
+  const TR e12 = b.E[1];
+  ASSERT_TRUE(b.Delete(v2));
+  EXPECT_EQ(b.VCount(), 3);
+  EXPECT_EQ(b.Num(v3), 2);
+  ASSERT_EQ(b.ECount(), 2);
+  EXPECT_EQ(b.E[2], e13);
   // The objects live on for whoever still holds them.
   EXPECT_EQ(e12->p2, v2);
   EXPECT_EQ(v2->x, 20);
-  EXPECT_FALSE(b.g.Delete(v2));
+  EXPECT_FALSE(b.Delete(v2));
 }
 
 TEST(TGraphDelete, EdgeKeepsOrderAndAbsentIsRefused) {
-  Built b(3, {{1, 2}, {2, 3}, {1, 3}});
-  const TR e2 = b.g.E[2];
-  const TR e3 = b.g.E[3];
-  EXPECT_TRUE(b.g.Delete(e2));
-  EXPECT_EQ(b.g.Num(e3), 2);
-  EXPECT_FALSE(b.g.Delete(e2));
-  EXPECT_FALSE(b.g.Delete(TR{}));
+  TGraph b = test::Graph(3, {{1, 2}, {2, 3}, {1, 3}});
+  const TR e2 = b.E[2];
+  const TR e3 = b.E[3];
+  EXPECT_TRUE(b.Delete(e2));
+  EXPECT_EQ(b.Num(e3), 2);
+  EXPECT_FALSE(b.Delete(e2));
+  EXPECT_FALSE(b.Delete(TR{}));
 }
 
 TEST(TGraphQueries, ScratchAndForeignHandlesAreNotFound) {
-  Built a(2, {{1, 2}});
-  Built other(1, {});
-  EXPECT_EQ(a.g.Num(a.g.V[0]), 0);
-  EXPECT_EQ(a.g.Num(a.g.E[0]), 0);
-  EXPECT_FALSE(a.g.ExistV(a.g.V[0]));
-  EXPECT_FALSE(a.g.ExistV(other.g.V[1]));
-  EXPECT_FALSE(a.g.ExistE(a.g.E[0]));
+  TGraph a = test::Graph(2, {{1, 2}});
+  TGraph other = test::Graph(1);
+  EXPECT_EQ(a.Num(a.V[0]), 0);
+  EXPECT_EQ(a.Num(a.E[0]), 0);
+  EXPECT_FALSE(a.ExistV(a.V[0]));
+  EXPECT_FALSE(a.ExistV(other.V[1]));
+  EXPECT_FALSE(a.ExistE(a.E[0]));
 }
 
 TEST(TGraphQueries, DirectedPairDegreesAndNeighbours) {
-  Built b(2, {{1, 2}, {2, 1}}, true);
-  const TV a = b.g.V[1];
-  EXPECT_EQ(b.g.DegV(a, 1), 1);
-  EXPECT_EQ(b.g.DegV(a, -1), 1);
-  EXPECT_EQ(b.g.DegV(a, 0), 2);
-  const TArrV n = b.g.GetIncV2(a, 0);
+  TGraph b = test::Graph(2, {{1, 2}, {2, 1}}, {.directed = true});
+  const TV a = b.V[1];
+  EXPECT_EQ(b.DegV(a, 1), 1);
+  EXPECT_EQ(b.DegV(a, -1), 1);
+  EXPECT_EQ(b.DegV(a, 0), 2);
+  const TArrV n = b.GetIncV2(a, 0);
   ASSERT_EQ(n.size(), 3u);
   EXPECT_EQ(n[0], nullptr);
-  EXPECT_EQ(n[1], b.g.V[2]);
-  EXPECT_EQ(n[2], b.g.V[2]);
-  const TarrE e = b.g.GetIncE2(a, -1);
+  EXPECT_EQ(n[1], b.V[2]);
+  EXPECT_EQ(n[2], b.V[2]);
+  const TarrE e = b.GetIncE2(a, -1);
   ASSERT_EQ(e.size(), 2u);
-  EXPECT_EQ(e[1], b.g.E[2]);
-  EXPECT_EQ(b.g.GetIncV(a, -1), std::vector<TV>{b.g.V[2]});
-  EXPECT_EQ(b.g.GetE(b.g.V[2], a), b.g.E[2]);
+  EXPECT_EQ(e[1], b.E[2]);
+  EXPECT_EQ(b.GetIncV(a, -1), std::vector<TV>{b.V[2]});
+  EXPECT_EQ(b.GetE(b.V[2], a), b.E[2]);
 }
 
 TEST(TGraphQueries, GetEFindsReverseOnlyWhenUndirected) {
-  Built b(2, {{1, 2}});
-  EXPECT_EQ(b.g.GetE(b.g.V[2], b.g.V[1]), b.g.E[1]);
-  b.g.Orgraph = true;
-  EXPECT_EQ(b.g.GetE(b.g.V[2], b.g.V[1]), nullptr);
+  TGraph b = test::Graph(2, {{1, 2}});
+  EXPECT_EQ(b.GetE(b.V[2], b.V[1]), b.E[1]);
+  b.Orgraph = true;
+  EXPECT_EQ(b.GetE(b.V[2], b.V[1]), nullptr);
 }
 
 struct StructureCase {
   const char* name;
   int n;
-  std::vector<std::pair<int, int>> edges;
+  test::Arcs edges;
   bool directed;
   bool regular;
   bool complete;
@@ -174,10 +165,7 @@ class TGraphStructure : public testing::TestWithParam<StructureCase> {};
 
 TEST_P(TGraphStructure, RegularAndComplete) {
   const StructureCase& c = GetParam();
-  TGraph g;
-  g.Orgraph = c.directed;
-  for (int i = 1; i <= c.n; ++i) g.Create(i, i);
-  for (auto [a, b] : c.edges) ASSERT_NE(g.Create(g.V[a], g.V[b]), nullptr);
+  const TGraph g = test::Graph(c.n, c.edges, {.directed = c.directed});
   EXPECT_EQ(g.Odnorod(), c.regular);
   EXPECT_EQ(g.klika(), c.complete);
   EXPECT_TRUE(g.Svyaz());
@@ -199,87 +187,87 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TGraphCheckGraph, UndirectedKeepsFirstOfEachPair) {
-  Built b(3, {{1, 2}, {2, 3}, {2, 1}}, true);
-  const TR e1 = b.g.E[1];
-  const TR e2 = b.g.E[2];
-  b.g.CheckGraph();
-  EXPECT_EQ(b.g.ECount(), 3);  // directed: nothing happens
-  b.g.Orgraph = false;
-  b.g.CheckGraph();
-  ASSERT_EQ(b.g.ECount(), 2);
-  EXPECT_EQ(b.g.E[1], e1);
-  EXPECT_EQ(b.g.E[2], e2);
+  TGraph b = test::Graph(3, {{1, 2}, {2, 3}, {2, 1}}, {.directed = true});
+  const TR e1 = b.E[1];
+  const TR e2 = b.E[2];
+  b.CheckGraph();
+  EXPECT_EQ(b.ECount(), 3);  // directed: nothing happens
+  b.Orgraph = false;
+  b.CheckGraph();
+  ASSERT_EQ(b.ECount(), 2);
+  EXPECT_EQ(b.E[1], e1);
+  EXPECT_EQ(b.E[2], e2);
 }
 
 TEST(TGraphCheckGraph, DropsEdgesWithMissingEnd) {
-  Built b(2, {{1, 2}});
+  TGraph b = test::Graph(2, {{1, 2}});
   auto broken = std::make_shared<TRC>();
-  broken->p1 = b.g.V[1];
-  b.g.Add(broken);
-  b.g.CheckGraph();
-  EXPECT_EQ(b.g.ECount(), 1);
+  broken->p1 = b.V[1];
+  b.Add(broken);
+  b.CheckGraph();
+  EXPECT_EQ(b.ECount(), 1);
 }
 
 TEST(TGraphInvert, CompleteGivesNoEdgesAndEmptyGivesAllPairs) {
-  Built k4(4, {{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}});
+  TGraph k4 = test::Graph(4, {{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}});
   TGraph c;
-  c.Invert(k4.g);
+  c.Invert(k4);
   EXPECT_EQ(c.VCount(), 4);
   EXPECT_EQ(c.ECount(), 0);
 
-  Built empty(4, {});
-  empty.g.Vzves = true;
-  c.Invert(empty.g);
+  TGraph empty = test::Graph(4);
+  empty.Vzves = true;
+  c.Invert(empty);
   ASSERT_EQ(c.ECount(), 6);
   const std::vector<std::pair<int, int>> expected{{1, 2}, {1, 3}, {2, 3}, {1, 4}, {2, 4}, {3, 4}};
   for (int j = 1; j <= 6; ++j) {
-    EXPECT_EQ(c.E[j]->p1, empty.g.V[expected[j - 1].first]) << j;
-    EXPECT_EQ(c.E[j]->p2, empty.g.V[expected[j - 1].second]) << j;
+    EXPECT_EQ(c.E[j]->p1, empty.V[expected[j - 1].first]) << j;
+    EXPECT_EQ(c.E[j]->p2, empty.V[expected[j - 1].second]) << j;
     EXPECT_EQ(c.E[j]->ves, 0);
   }
-  EXPECT_EQ(c.V[1], empty.g.V[1]);
-  EXPECT_NE(c.V[0], empty.g.V[0]);
+  EXPECT_EQ(c.V[1], empty.V[1]);
+  EXPECT_NE(c.V[0], empty.V[0]);
   EXPECT_FALSE(c.Orgraph || c.Vzves || c.Web);
 }
 
 TEST(TGraphInvert, PathComplementSkipsJoinedPairsInEitherDirection) {
-  Built p(3, {{2, 1}, {3, 2}});
+  TGraph p = test::Graph(3, {{2, 1}, {3, 2}});
   TGraph c;
-  c.Invert(p.g);
+  c.Invert(p);
   ASSERT_EQ(c.ECount(), 1);
-  EXPECT_EQ(c.E[1]->p1, p.g.V[1]);
-  EXPECT_EQ(c.E[1]->p2, p.g.V[3]);
+  EXPECT_EQ(c.E[1]->p1, p.V[1]);
+  EXPECT_EQ(c.E[1]->p2, p.V[3]);
 }
 
 TEST(TGraphAssign, CopySharesHandlesButNotStructure) {
-  Built b(3, {{1, 2}, {2, 3}});
-  b.g.Web = true;
-  b.g.comment = "c";
-  b.g.service = 9;
-  b.g.minOstov = std::make_shared<TGraph>();
+  TGraph b = test::Graph(3, {{1, 2}, {2, 3}});
+  b.Web = true;
+  b.comment = "c";
+  b.service = 9;
+  b.minOstov = std::make_shared<TGraph>();
   TGraph copy;
-  copy.assign(b.g);
-  ASSERT_EQ(copy.V.size(), b.g.V.size());
-  for (std::size_t i = 0; i < copy.V.size(); ++i) EXPECT_EQ(copy.V[i], b.g.V[i]);
-  for (std::size_t j = 0; j < copy.E.size(); ++j) EXPECT_EQ(copy.E[j], b.g.E[j]);
+  copy.assign(b);
+  ASSERT_EQ(copy.V.size(), b.V.size());
+  for (std::size_t i = 0; i < copy.V.size(); ++i) EXPECT_EQ(copy.V[i], b.V[i]);
+  for (std::size_t j = 0; j < copy.E.size(); ++j) EXPECT_EQ(copy.E[j], b.E[j]);
   EXPECT_FALSE(copy.Web);
   EXPECT_EQ(copy.minOstov, nullptr);
   EXPECT_EQ(copy.comment, "c");
   EXPECT_EQ(copy.service, 9);
   copy.Delete(copy.V[2]);
-  EXPECT_EQ(b.g.VCount(), 3);
-  EXPECT_EQ(b.g.ECount(), 2);
-  b.g.V[1]->x = 99;
+  EXPECT_EQ(b.VCount(), 3);
+  EXPECT_EQ(b.ECount(), 2);
+  b.V[1]->x = 99;
   EXPECT_EQ(copy.V[1]->x, 99);
 }
 
 TEST(TGraphAdd, RefusesDuplicatesAndNull) {
-  Built b(2, {{1, 2}});
+  TGraph b = test::Graph(2, {{1, 2}});
   TGraph sub;
-  EXPECT_TRUE(sub.Add(b.g.V[1]));
-  EXPECT_FALSE(sub.Add(b.g.V[1]));
-  EXPECT_TRUE(sub.Add(b.g.E[1]));
-  EXPECT_FALSE(sub.Add(b.g.E[1]));
+  EXPECT_TRUE(sub.Add(b.V[1]));
+  EXPECT_FALSE(sub.Add(b.V[1]));
+  EXPECT_TRUE(sub.Add(b.E[1]));
+  EXPECT_FALSE(sub.Add(b.E[1]));
   EXPECT_FALSE(sub.Add(TR{}));
   EXPECT_EQ(sub.VCount(), 1);
   EXPECT_EQ(sub.ECount(), 1);
@@ -307,8 +295,8 @@ TGraph RandomMultigraph(std::mt19937& rng, bool directed) {
 }
 
 TEST(TGraphCheckGraph, RandomMultigraphsMatchTheLinearScan) {
-  for (unsigned seed = 1; seed <= 300; ++seed) {
-    SCOPED_TRACE(testing::Message() << "seed " << seed);
+  for (const test::Seed seed : test::Seeds(1, 300)) {
+    SCOPED_TRACE(seed);
     std::mt19937 rng(seed);
     TGraph fast = RandomMultigraph(rng, seed % 4 == 0);
     TGraph slow;
@@ -321,8 +309,8 @@ TEST(TGraphCheckGraph, RandomMultigraphsMatchTheLinearScan) {
 }
 
 TEST(TGraphInvert, RandomGraphsMatchTheLinearScan) {
-  for (unsigned seed = 1; seed <= 300; ++seed) {
-    SCOPED_TRACE(testing::Message() << "seed " << seed);
+  for (const test::Seed seed : test::Seeds(1, 300)) {
+    SCOPED_TRACE(seed);
     std::mt19937 rng(seed);
     TGraph g = RandomMultigraph(rng, seed % 2 == 0);
     if (!g.Orgraph) g.CheckGraph();
@@ -341,8 +329,8 @@ TEST(TGraphInvert, RandomGraphsMatchTheLinearScan) {
 
 TEST(TGraphStructure, RandomGraphsMatchTheDegreeScan) {
   int regular = 0;
-  for (unsigned seed = 1; seed <= 400; ++seed) {
-    SCOPED_TRACE(testing::Message() << "seed " << seed);
+  for (const test::Seed seed : test::Seeds(1, 400)) {
+    SCOPED_TRACE(seed);
     std::mt19937 rng(seed);
     TGraph g = RandomMultigraph(rng, seed % 2 == 0);
     if (!g.Orgraph) g.CheckGraph();

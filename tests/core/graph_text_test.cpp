@@ -5,6 +5,7 @@
 #include <random>
 
 #include "core/graph.h"
+#include "support/graph_builder.h"
 #include "temp_dir.h"
 
 namespace uz {
@@ -34,19 +35,19 @@ TGraph RandomGraph(std::mt19937& rng) {
 
 TEST(GraphFileText, RandomGraphsGiveTheFileBytesAndReadBackToThem) {
   TempDir dir;
-  for (unsigned seed = 1; seed <= 200; ++seed) {
+  for (const test::Seed seed : test::Seeds(1, 200)) {
     std::mt19937 rng(seed);
     const TGraph g = RandomGraph(rng);
     const std::string file = dir.File("g" + std::to_string(seed) + ".bin");
     g.SaveTofile(file);
     const std::string text = GraphFileText(g);
-    ASSERT_EQ(text, ReadFile(file)) << "seed " << seed;
+    ASSERT_EQ(text, ReadFile(file)) << seed;
     TGraph back;
     back.Create(3);  // replaced whole, flags and caption included
     back.Orgraph = !g.Orgraph;
     ReadGraphFileText(back, text);
-    ASSERT_EQ(GraphFileText(back), text) << "seed " << seed;
-    ASSERT_EQ(back.comment, g.comment) << "seed " << seed;
+    ASSERT_EQ(GraphFileText(back), text) << seed;
+    ASSERT_EQ(back.comment, g.comment) << seed;
   }
 }
 

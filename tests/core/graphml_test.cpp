@@ -12,6 +12,7 @@
 
 #include "core/edge_list.h"
 #include "literal/route_random.h"
+#include "support/graph_builder.h"
 #include "temp_dir.h"
 
 namespace uz {
@@ -47,7 +48,7 @@ std::string Networkx(const std::string& mode, const std::string& paths) {
              " " + paths);
 }
 
-TGraph Random(std::uint32_t seed) {
+TGraph Random(test::Seed seed) {
   literal::RandomGraphOptions o;
   o.vertices = static_cast<int>(seed % 9);
   o.edgePercent = 15 + static_cast<int>(seed * 17 % 70);
@@ -56,7 +57,7 @@ TGraph Random(std::uint32_t seed) {
   o.web = seed % 4 == 1;
   o.minWeight = -20;
   o.maxWeight = 90;
-  TGraph g = literal::RandomGraph(seed, o);
+  TGraph g = test::RandomGraph(seed, o);
   g.comment = seed % 2 ? "Граф <№" + std::to_string(seed) + "> & \"друзья\"" : "";
   for (int j = 1; j <= g.ECount(); ++j) g.E[j]->potok = static_cast<std::int32_t>(seed * j % 7);
   for (int i = 1; i <= g.VCount(); ++i) g.V[i]->x = static_cast<std::int32_t>(seed * 37 * i % 361);
@@ -64,16 +65,16 @@ TGraph Random(std::uint32_t seed) {
 }
 
 TEST(Graphml, RandomGraphsRoundTrip) {
-  for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+  for (const test::Seed seed : test::Seeds(1, 60)) {
     const TGraph g = Random(seed);
     TGraph back;
     back.Create(3);  // replaced whole, flags and caption included
     back.Vzves = !g.Vzves;
     back.comment = "old";
     ImportError error{ImportFault::kXml, 5, 5, {}};
-    ASSERT_TRUE(ReadGraphml(back, WriteGraphml(g), &error)) << "seed " << seed;
+    ASSERT_TRUE(ReadGraphml(back, WriteGraphml(g), &error)) << seed;
     EXPECT_EQ(error.fault, ImportFault::kNone);
-    EXPECT_EQ(Describe(back), Describe(g)) << "seed " << seed;
+    EXPECT_EQ(Describe(back), Describe(g)) << seed;
   }
 }
 
@@ -121,7 +122,7 @@ TEST(Graphml, WrittenFileReadByNetworkxGivesSameGraph) {
           if (line == reversed[j]) line = expected[j + 1 + static_cast<std::size_t>(g.VCount())];
     std::sort(expected.begin(), expected.end());
     std::sort(lines.begin(), lines.end());
-    EXPECT_EQ(lines, expected) << "seed " << seeds[k];
+    EXPECT_EQ(lines, expected) << test::Seed(seeds[k]);
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/draw.h"
 #include "core/graph.h"
+#include "support/graph_builder.h"
 
 namespace uz {
 namespace {
@@ -30,69 +31,52 @@ enum class Scene {
 };
 
 void Build(Scene scene, TGraph& g, Colorarray& col) {
-  auto edge = [&](int x1, int y1, int x2, int y2) {
-    const TV a = g.Create(x1, y1), b = g.Create(x2, y2);
-    return std::pair(a, b);
-  };
-  g.Orgraph = true;
   switch (scene) {
     case Scene::kEmpty:
+      test::Fill(g, 0, {}, {.directed = true});
       break;
     case Scene::kOneVertex:
-      g.Create(100, 100);
+      test::Fill(g, 1, {}, {.directed = true, .places = {{100, 100}}});
       break;
     case Scene::kOverlapping:
-      g.Create(100, 100);
-      g.Create(110, 100);
+      test::Fill(g, 2, {}, {.directed = true, .places = {{100, 100}, {110, 100}}});
+      break;
+    case Scene::kHorizontal:
+      test::Fill(g, 2, {{1, 2}}, {.directed = true, .places = {{100, 100}, {200, 100}}});
+      break;
+    case Scene::kHorizontalPair:
+      test::Fill(g, 2, {{1, 2}, {2, 1}}, {.directed = true, .places = {{100, 100}, {200, 100}}});
       break;
     case Scene::kHorizontalUndir:
-      g.Orgraph = false;
-      [[fallthrough]];
-    case Scene::kHorizontal:
-    case Scene::kHorizontalPair: {
-      auto [a, b] = edge(100, 100, 200, 100);
-      g.Create(a, b);
-      if (scene == Scene::kHorizontalPair) g.Create(b, a);
+      test::Fill(g, 2, {{1, 2}}, {.places = {{100, 100}, {200, 100}}});
       break;
-    }
-    case Scene::kSteep: {
-      auto [a, b] = edge(100, 100, 110, 200);
-      g.Create(a, b);
+    case Scene::kSteep:
+      test::Fill(g, 2, {{1, 2}}, {.directed = true, .places = {{100, 100}, {110, 200}}});
       break;
-    }
-    case Scene::kSlantedDeltaZero: {
+    case Scene::kSlantedDeltaZero:
       col.delta = 0;
-      auto [a, b] = edge(100, 100, 200, 150);
-      g.Create(a, b);
-      auto [c, d] = edge(100, 200, 200, 200);
-      g.Create(c, d);
+      test::Fill(g, 4, {{1, 2}, {3, 4}},
+                 {.directed = true, .places = {{100, 100}, {200, 150}, {100, 200}, {200, 200}}});
       break;
-    }
-    case Scene::kVerticalUndir:
-      g.Orgraph = false;
-      [[fallthrough]];
     case Scene::kVertical:
-    case Scene::kVerticalPair: {
-      auto [a, b] = edge(100, 100, 100, 200);
-      g.Create(a, b);
-      if (scene == Scene::kVerticalPair) g.Create(b, a);
+      test::Fill(g, 2, {{1, 2}}, {.directed = true, .places = {{100, 100}, {100, 200}}});
       break;
-    }
+    case Scene::kVerticalPair:
+      test::Fill(g, 2, {{1, 2}, {2, 1}}, {.directed = true, .places = {{100, 100}, {100, 200}}});
+      break;
+    case Scene::kVerticalUndir:
+      test::Fill(g, 2, {{1, 2}}, {.places = {{100, 100}, {100, 200}}});
+      break;
     case Scene::kCoincident:
-    case Scene::kCoincidentPair: {
-      auto [a, b] = edge(50, 50, 50, 50);
-      g.Create(a, b);
-      if (scene == Scene::kCoincidentPair) g.Create(b, a);
+      test::Fill(g, 2, {{1, 2}}, {.directed = true, .places = {{50, 50}, {50, 50}}});
       break;
-    }
-    case Scene::kCrossing: {
-      g.Orgraph = false;
-      auto [a, b] = edge(100, 100, 200, 200);
-      g.Create(a, b);
-      auto [c, d] = edge(100, 200, 200, 100);
-      g.Create(c, d);
+    case Scene::kCoincidentPair:
+      test::Fill(g, 2, {{1, 2}, {2, 1}}, {.directed = true, .places = {{50, 50}, {50, 50}}});
       break;
-    }
+    case Scene::kCrossing:
+      test::Fill(g, 4, {{1, 2}, {3, 4}},
+                 {.places = {{100, 100}, {200, 200}, {100, 200}, {200, 100}}});
+      break;
   }
 }
 
@@ -196,10 +180,7 @@ TEST_P(HitArcTest, PointsOnEachCurvePickItsArc) {
   const ArcPairCase& c = GetParam();
   Colorarray col;
   TGraph g(col);
-  g.Orgraph = true;
-  const TV a = g.Create(c.x1, c.y1), b = g.Create(c.x2, c.y2);
-  g.Create(a, b);
-  g.Create(b, a);
+  test::Fill(g, 2, {{1, 2}, {2, 1}}, {.directed = true, .places = {{c.x1, c.y1}, {c.x2, c.y2}}});
   for (int j = 1; j <= 2; ++j) {
     const TRC& e = *g.E[j];
     ASSERT_TRUE(DrawnAsArc(g, e));

@@ -1,17 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "core/graph.h"
+#include "support/graph_builder.h"
 
 namespace uz {
 namespace {
-
-TGraph Path(int n, bool directed) {
-  TGraph g;
-  g.Orgraph = directed;
-  for (int i = 1; i <= n; ++i) g.Create(i, i);
-  for (int i = 1; i < n; ++i) g.Create(g.V[i], g.V[i + 1]);
-  return g;
-}
 
 TEST(GetMatrixSm, EmptyAndEdgelessSizes) {
   TGraph g;
@@ -35,7 +28,7 @@ TEST(GetMatrixSm, EmptyAndEdgelessSizes) {
 }
 
 TEST(GetMatrixSm, DirectionMarksOneEntryOrBoth) {
-  TGraph d = Path(2, true);
+  TGraph d = test::Graph(2, test::PathArcs(2), {.directed = true});
   TMatrixC a = d.GetMatrixSm();
   EXPECT_EQ(a(1, 2), 1);
   EXPECT_EQ(a(2, 1), 0);
@@ -43,7 +36,7 @@ TEST(GetMatrixSm, DirectionMarksOneEntryOrBoth) {
   EXPECT_EQ(inc(1, 1), 1);
   EXPECT_EQ(inc(2, 1), -1);
 
-  TGraph u = Path(2, false);
+  TGraph u = test::Graph(2, test::PathArcs(2));
   a = u.GetMatrixSm();
   EXPECT_EQ(a(1, 2), 1);
   EXPECT_EQ(a(2, 1), 1);
@@ -74,7 +67,7 @@ TEST(GetMatrixInc, RowSumsAreDegreesInUndirectedGraph) {
 }
 
 TEST(SearchReachMatrix, DirectedPathReachesForwardOnly) {
-  TGraph g = Path(3, true);
+  TGraph g = test::Graph(3, test::PathArcs(3), {.directed = true});
   g.Create(10, 10);  // isolated vertex 4
   const TBoolMatrix r = g.SearchReachMatrix();
   for (int s = 1; s <= 4; ++s) EXPECT_TRUE(r[s][s]);
@@ -88,7 +81,7 @@ TEST(SearchReachMatrix, DirectedPathReachesForwardOnly) {
 }
 
 TEST(SearchReachMatrix, UndirectedIsSymmetricPerComponent) {
-  TGraph g = Path(3, false);
+  TGraph g = test::Graph(3, test::PathArcs(3));
   g.Create(10, 10);
   g.Create(11, 11);
   g.Create(g.V[5], g.V[4]);
@@ -101,8 +94,8 @@ TEST(SearchReachMatrix, UndirectedIsSymmetricPerComponent) {
 }
 
 TEST(IsPath, ForeignVertexIsFalse) {
-  TGraph g = Path(2, false);
-  TGraph other = Path(1, false);
+  TGraph g = test::Graph(2, test::PathArcs(2));
+  TGraph other = test::Graph(1);
   EXPECT_FALSE(g.IsPath(g.V[1], other.V[1]));
   EXPECT_FALSE(g.IsPath(other.V[1], g.V[1]));
 }

@@ -3,26 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "literal/max_flow_literal.h"
 #include "literal/route_random.h"
+#include "support/graph_builder.h"
 
 namespace uz {
 namespace {
 
-using Arcs = std::vector<std::tuple<int, int, std::int32_t>>;  // tail, head, capacity
+using test::Arcs;
 
-TGraph Network(int n, const Arcs& arcs, bool directed = true) {
-  TGraph g;
-  g.Orgraph = directed;
-  g.Vzves = true;
-  g.Web = true;
-  for (int i = 1; i <= n; ++i) g.Create(10 * i, 10 * i);
-  for (auto [a, b, c] : arcs) g.Create(g.V[a], g.V[b])->ves = c;
-  return g;
-}
+// A flow network: directed, weighted by the capacities.
+const test::Shape kNetwork{.directed = true, .weighted = true, .web = true};
 
 std::vector<int> EdgeNumbers(const TGraph& g, const TGraph& part) {
   std::vector<int> numbers;
@@ -51,7 +44,7 @@ class MaxStreamExamples : public testing::TestWithParam<FlowCase> {};
 
 TEST_P(MaxStreamExamples, FlowsValueAndCut) {
   const FlowCase& c = GetParam();
-  TGraph g = Network(c.n, c.arcs, c.directed);
+  TGraph g = test::Graph(c.n, c.arcs, {.directed = c.directed, .weighted = true, .web = true});
   for (int j = 1; j <= g.ECount(); ++j) g.E[j]->potok = 99;  // stored flows are not used
   PGraph cut;
   std::int64_t value = -1;
@@ -142,12 +135,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<FlowCase>& info) { return std::string(info.param.name); });
 
 TEST(SearchMaxStreamAndRazrez, NotNetworkOrUnreachableChangesNothing) {
-  TGraph g = Network(3, {{1, 2, 3}, {2, 3, 2}});
+  TGraph g = test::Graph(3, {{1, 2, 3}, {2, 3, 2}}, kNetwork);
   g.E[1]->potok = 7;
   PGraph cut;
   std::int64_t value = -1;
   EXPECT_EQ(SearchMaxStreamAndRazrez(g, g.V[3], g.V[1], cut, value), kStreamNoRoute);
-  const TGraph other = Network(1, {});
+  const TGraph other = test::Graph(1, {}, kNetwork);
   EXPECT_EQ(SearchMaxStreamAndRazrez(g, g.V[1], other.V[1], cut, value), kStreamNoRoute);
   g.Web = false;
   EXPECT_EQ(SearchMaxStreamAndRazrez(g, g.V[1], g.V[3], cut, value), kStreamNotWeb);
@@ -170,7 +163,7 @@ class WebClick : public testing::TestWithParam<WebCase> {};
 
 TEST_P(WebClick, LabelAndLine) {
   const WebCase& c = GetParam();
-  TGraph g = Network(3, {{1, 2, 3}, {2, 3, 2}});
+  TGraph g = test::Graph(3, {{1, 2, 3}, {2, 3, 2}}, kNetwork);
   g.Web = c.web;
   const WebClickResult r = BtnWebClick(g, c.s ? g.V[c.s] : nullptr, c.t ? g.V[c.t] : nullptr);
   EXPECT_EQ(r.run, c.run);
@@ -193,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<WebCase>& info) { return std::string(info.param.name); });
 
 // The random networks of the differential tests, with the pairs (s, t) to try.
-TGraph RandomNetwork(std::uint32_t seed, bool directed) {
+TGraph RandomNetwork(test::Seed seed, bool directed) {
   literal::RandomGraphOptions options;
   options.vertices = static_cast<int>(seed % 13);
   options.directed = directed;
@@ -201,20 +194,20 @@ TGraph RandomNetwork(std::uint32_t seed, bool directed) {
   options.edgePercent = 20 + static_cast<int>(seed % 5) * 12;
   options.minWeight = seed % 7 == 0 ? -2 : 0;
   options.maxWeight = seed % 3 == 0 ? 1000 : 9;
-  return literal::RandomGraph(seed, options);
+  return test::RandomGraph(seed, options);
 }
 
 // The fast search against the stated method, and the mended reading of steps 4 and 5 for
 // undirected networks: each edge's flow is F(p1, p2) − F(p2, p1), the value the net flow
 // into the sink. `literalWork` small forces the switch to shortest augmenting paths: then
 // the value and the cut still agree and the flows are a valid flow.
-void ExpectAgreesWithLiteral(std::uint32_t seed, bool directed, std::int64_t literalWork) {
+void ExpectAgreesWithLiteral(test::Seed seed, bool directed, std::int64_t literalWork) {
   TGraph g = RandomNetwork(seed, directed);
   const int n = g.VCount();
   for (int s = 1; s <= n; ++s)
     for (int t = 1; t <= n; ++t) {
       if (s == t) continue;
-      SCOPED_TRACE("seed " + std::to_string(seed) + " v" + std::to_string(s) + " → v" +
+      SCOPED_TRACE(testing::PrintToString(seed) + " v" + std::to_string(s) + " → v" +
                    std::to_string(t) + " work " + std::to_string(literalWork));
       PGraph slowCut, fastCut;
       std::int64_t slowValue = 0, fastValue = 0;
@@ -266,17 +259,17 @@ void ExpectAgreesWithLiteral(std::uint32_t seed, bool directed, std::int64_t lit
 }
 
 TEST(SearchMaxStreamAndRazrez, RandomDirectedNetworksMatchLiteralMethod) {
-  for (std::uint32_t seed = 1; seed <= 200; ++seed)
+  for (const test::Seed seed : test::Seeds(1, 200))
     ExpectAgreesWithLiteral(seed, true, kStreamLiteralWork);
 }
 
 TEST(SearchMaxStreamAndRazrez, RandomUndirectedNetworksMatchMendedLiteralMethod) {
-  for (std::uint32_t seed = 1; seed <= 200; ++seed)
+  for (const test::Seed seed : test::Seeds(1, 200))
     ExpectAgreesWithLiteral(seed, false, kStreamLiteralWork);
 }
 
 TEST(SearchMaxStreamAndRazrez, RandomNetworksWithBoundedWorkKeepValueAndCut) {
-  for (std::uint32_t seed = 1; seed <= 120; ++seed)
+  for (const test::Seed seed : test::Seeds(1, 120))
     for (std::int64_t work : {0, 3, 40}) ExpectAgreesWithLiteral(seed, seed % 2 == 0, work);
 }
 
@@ -284,14 +277,14 @@ TEST(SearchMaxStreamAndRazrez, RandomNetworksWithBoundedWorkKeepValueAndCut) {
 // shortest augmenting paths after the same work: the same flow of every edge, directed and
 // undirected, also with capacities that make the labelling method take long.
 TEST(SearchMaxStreamAndRazrez, RandomNetworksMatchStepFunctionsAfterTheSwitch) {
-  for (std::uint32_t seed = 1; seed <= 80; ++seed)
+  for (const test::Seed seed : test::Seeds(1, 80))
     for (std::int64_t work : {std::int64_t{0}, std::int64_t{25}, kStreamLiteralWork}) {
       TGraph g = RandomNetwork(seed, seed % 2 == 0);
       const int n = g.VCount();
       for (int s = 1; s <= n; ++s)
         for (int t = 1; t <= n; ++t) {
           if (s == t || !g.IsPath(g.V[s], g.V[t])) continue;
-          SCOPED_TRACE("seed " + std::to_string(seed) + " v" + std::to_string(s) + " → v" +
+          SCOPED_TRACE(testing::PrintToString(seed) + " v" + std::to_string(s) + " → v" +
                        std::to_string(t) + " work " + std::to_string(work));
           TStreamNetwork net(g);
           while (MarkStream(net, s, t)) {
@@ -321,7 +314,7 @@ TEST(SearchMaxStreamAndRazrez, RandomNetworksMatchStepFunctionsAfterTheSwitch) {
 TEST(SearchMaxStreamAndRazrez, HugeCapacitiesEndWithValidFlow) {
   // Capacities near the 32-bit limit on dense networks: many augmentations for the stated
   // method; the value must not overflow and the bounded search must end.
-  for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+  for (const test::Seed seed : test::Seeds(1, 20)) {
     literal::RandomGraphOptions options;
     options.vertices = 12;
     options.directed = seed % 2 == 1;
@@ -329,8 +322,8 @@ TEST(SearchMaxStreamAndRazrez, HugeCapacitiesEndWithValidFlow) {
     options.edgePercent = 70;
     options.minWeight = kMax - 1000;
     options.maxWeight = kMax;
-    TGraph g = literal::RandomGraph(seed, options);
-    SCOPED_TRACE("seed " + std::to_string(seed));
+    TGraph g = test::RandomGraph(seed, options);
+    SCOPED_TRACE(seed);
     PGraph cut;
     std::int64_t value = 0;
     ASSERT_EQ(SearchMaxStreamAndRazrez(g, g.V[1], g.V[12], cut, value), kStreamDone);
@@ -355,7 +348,7 @@ TEST(SearchMaxStreamAndRazrez, HugeCapacitiesEndWithValidFlow) {
 const Arcs kDetour = {{1, 2, 1}, {2, 3, 1}, {3, 6, 1}, {1, 4, 1}, {4, 3, 1}, {2, 5, 1}, {5, 6, 1}};
 
 TEST(MarkStream, DetourLabelsBackwardAndAddStreamTakesFlowBack) {
-  const TGraph g = Network(6, kDetour);
+  const TGraph g = test::Graph(6, kDetour, kNetwork);
   TStreamNetwork net(g);
   ASSERT_TRUE(MarkStream(net, 1, 6));
   EXPECT_EQ(net.labels[3].ist, 2);
@@ -375,7 +368,7 @@ TEST(MarkStream, DetourLabelsBackwardAndAddStreamTakesFlowBack) {
 }
 
 TEST(SearchMaxStreamAndRazrez, DetourFlowsAndCut) {
-  TGraph g = Network(6, kDetour);
+  TGraph g = test::Graph(6, kDetour, kNetwork);
   PGraph cut;
   std::int64_t value = 0;
   ASSERT_EQ(SearchMaxStreamAndRazrez(g, g.V[1], g.V[6], cut, value), kStreamDone);

@@ -4,25 +4,19 @@
 
 #include <limits>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "literal/min_path_literal.h"
 #include "literal/route_random.h"
+#include "support/graph_builder.h"
 
 namespace uz {
 namespace {
 
-using Arcs = std::vector<std::tuple<int, int, std::int32_t>>;  // tail, head, weight
+using test::Arcs;
 
-TGraph Network(int n, const Arcs& arcs, bool directed = true, bool weighted = true) {
-  TGraph g;
-  g.Orgraph = directed;
-  g.Vzves = weighted;
-  for (int i = 1; i <= n; ++i) g.Create(10 * i, 10 * i);
-  for (auto [a, b, w] : arcs) g.Create(g.V[a], g.V[b])->ves = w;
-  return g;
-}
+// A directed graph weighted by the edges' `ves`.
+const test::Shape kNetwork{.directed = true, .weighted = true};
 
 // A found path: from F back to S over edges of the graph that run from V[k + 1] to V[k],
 // sharing the graph's handles, with the reported weight.
@@ -61,7 +55,7 @@ class MinPathExamples : public testing::TestWithParam<PathCase> {};
 
 TEST_P(MinPathExamples, FindsPathAndLength) {
   const PathCase& c = GetParam();
-  const TGraph g = Network(c.n, c.arcs);
+  const TGraph g = test::Graph(c.n, c.arcs, kNetwork);
   PGraph path;
   std::int64_t length = -7;
   ASSERT_EQ(SearchMinPath(g, g.V[c.s], g.V[c.f], path, length), c.code);
@@ -221,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SearchMinPath, UnsuitableGraphIsWrongWhateverTheVertices) {
   for (auto [directed, weighted] : {std::pair{false, true}, {true, false}, {false, false}}) {
-    const TGraph g = Network(2, {{1, 2, 1}}, directed, weighted);
+    const TGraph g = test::Graph(2, {{1, 2, 1}}, {.directed = directed, .weighted = weighted});
     PGraph path;
     std::int64_t length = 0;
     EXPECT_EQ(SearchMinPath(g, g.V[1], g.V[2], path, length), kMinPathWrongGraph);
@@ -230,8 +224,8 @@ TEST(SearchMinPath, UnsuitableGraphIsWrongWhateverTheVertices) {
 }
 
 TEST(SearchMinPath, VertexOfAnotherGraphIsUnreachable) {
-  const TGraph g = Network(2, {{1, 2, 1}});
-  const TGraph other = Network(1, {});
+  const TGraph g = test::Graph(2, {{1, 2, 1}}, kNetwork);
+  const TGraph other = test::Graph(1, {}, kNetwork);
   PGraph path;
   std::int64_t length = 0;
   EXPECT_EQ(SearchMinPath(g, g.V[1], other.V[1], path, length), kMinPathNoPath);
@@ -250,7 +244,8 @@ class MinPathLines : public testing::TestWithParam<LineCase> {};
 
 TEST_P(MinPathLines, ShowsOutcome) {
   const LineCase& c = GetParam();
-  const TGraph g = Network(3, {{1, 2, 5}, {1, 3, 2}, {3, 2, 1}}, c.directed, c.weighted);
+  const TGraph g = test::Graph(3, {{1, 2, 5}, {1, 3, 2}, {3, 2, 1}},
+                               {.directed = c.directed, .weighted = c.weighted});
   const auto lines = BtnMinPathClick(g, c.s ? g.V[c.s] : nullptr, c.f ? g.V[c.f] : nullptr);
   std::vector<std::string> texts;
   for (const auto& line : lines) texts.push_back(line.text);
@@ -324,7 +319,7 @@ AllPairs Walks(const TGraph& g) {
 // weight, or a negative cycle exactly when one lies on a way from the start to the end.
 TEST(SearchMinPath, RandomGraphsMatchLiteralMethodOrEndSoundly) {
   int literalEnded = 0, literalRunsOn = 0, negativeFound = 0, negativeCycles = 0;
-  for (std::uint32_t seed = 1; seed <= 300; ++seed) {
+  for (const test::Seed seed : test::Seeds(1, 300)) {
     literal::RandomGraphOptions options;
     options.vertices = 1 + static_cast<int>(seed % 12);
     options.directed = true;
@@ -333,12 +328,12 @@ TEST(SearchMinPath, RandomGraphsMatchLiteralMethodOrEndSoundly) {
     const bool negative = seed % 5 == 0;
     options.minWeight = negative ? -4 : 0;
     options.maxWeight = seed % 3 == 0 ? 70000 : 6;
-    const TGraph g = literal::RandomGraph(seed, options);
+    const TGraph g = test::RandomGraph(seed, options);
     const AllPairs all = Walks(g);
     for (int s = 1; s <= g.VCount(); ++s) {
       const auto distance = Distances(g, s);
       for (int f = 1; f <= g.VCount(); ++f) {
-        SCOPED_TRACE("seed " + std::to_string(seed) + " v" + std::to_string(s) + " → v" +
+        SCOPED_TRACE(testing::PrintToString(seed) + " v" + std::to_string(s) + " → v" +
                      std::to_string(f));
         PGraph fast, slow;
         std::int64_t fastLength = 0, slowLength = 0;
@@ -402,14 +397,14 @@ TEST(SearchMinPath, RandomGraphsMatchLiteralMethodOrEndSoundly) {
 // An undirected edge of negative weight would be a negative cycle by itself (there and back),
 // and undirected graphs are not searched at all: they stay "Не подходящий граф".
 TEST(BtnMinPathClick, UndirectedNegativeWeightIsStillUnsuitable) {
-  const TGraph g = Network(3, {{1, 2, -4}, {2, 3, 1}}, false, true);
+  const TGraph g = test::Graph(3, {{1, 2, -4}, {2, 3, 1}}, {.weighted = true});
   const auto lines = BtnMinPathClick(g, g.V[1], g.V[3]);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].text, "Не подходящий граф");
 }
 
 TEST(BtnMinPathClick, NegativeCycleLineCarriesTheCycle) {
-  const TGraph g = Network(3, {{1, 2, 1}, {2, 3, 2}, {3, 2, -5}});
+  const TGraph g = test::Graph(3, {{1, 2, 1}, {2, 3, 2}, {3, 2, -5}}, kNetwork);
   const auto lines = BtnMinPathClick(g, g.V[1], g.V[3]);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].text, "Мин пути нет: цикл отрицательного веса -3");

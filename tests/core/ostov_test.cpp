@@ -11,12 +11,11 @@
 #include "core/connectivity.h"
 #include "literal/ostov_literal.h"
 #include "literal/route_random.h"
+#include "support/graph_builder.h"
 
 namespace uz {
 namespace {
 
-using test::EdgeSpec;
-using test::MakeGraph;
 using test::Numbers;
 
 // Every listed tree: all vertices in order, n − 1 increasing edges without a cycle, the
@@ -79,7 +78,7 @@ struct OstovCase {
   const char* name;
   int n;
   bool directed;
-  std::vector<EdgeSpec> edges;
+  test::Arcs edges;
   std::vector<std::string> trees;
 };
 
@@ -91,7 +90,7 @@ class SearchOstovsCases : public testing::TestWithParam<OstovCase> {};
 
 TEST_P(SearchOstovsCases, GraphListsTreesInLexicographicOrder) {
   const OstovCase& c = GetParam();
-  const TGraph g = MakeGraph(c.n, c.directed, c.edges);
+  const TGraph g = test::Graph(c.n, c.edges, {.directed = c.directed});
   TResultStore list;
   list.Add(std::vector<std::int32_t>{1}, {});  // stale content is dropped
   EXPECT_EQ(SearchOstovs(g, SearchControl{}, list), SearchEnd::kComplete);
@@ -123,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SearchOstovs, SquareWithDiagonalSkipsTheTwoTriangles) {
   // The literal order of the eight trees of the square with diagonal.
-  const TGraph g = MakeGraph(4, false, {{1, 2}, {2, 3}, {3, 4}, {4, 1}, {1, 3}});
+  const TGraph g = test::Graph(4, {{1, 2}, {2, 3}, {3, 4}, {4, 1}, {1, 3}});
   TArrG oracle;
   literal::SearchOstovs(g, oracle);
   TResultStore list;
@@ -173,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
         CountCase{"K33", [] { return MoveOut(CreateKlika33(StandardColors(), false, false)); }, 81},
         CountCase{"Petersen", [] { return MoveOut(CreatePetersen(StandardColors(), true, false)); },
                   2000},
-        CountCase{"Grid3x3", [] { return literal::GridGraph(3, 3); }, 192}),
+        CountCase{"Grid3x3", [] { return test::Graph(3 * 3, test::GridArcs(3, 3)); }, 192}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SearchOstovs, K6ListEqualsAllEdgeSetsTested) {
@@ -187,21 +186,21 @@ TEST(SearchOstovs, K6ListEqualsAllEdgeSetsTested) {
 
 TEST(SearchOstovs, RandomGraphsMatchAllEdgeSetsTested) {
   int compared = 0;
-  for (std::uint32_t seed = 7000; seed < 7400; ++seed) {
+  for (const test::Seed seed : test::Seeds(7000, 7399)) {
     literal::RandomGraphOptions o;
     o.vertices = static_cast<int>(seed % 13);
     o.edgePercent = 25 + static_cast<int>(seed % 4) * 15;
     o.directed = seed % 3 == 0;
     o.weighted = true;
     o.minWeight = -5;
-    const TGraph g = literal::RandomGraph(seed, o);
+    const TGraph g = test::RandomGraph(seed, o);
     // The step-by-step method tests C(m, n − 1) sets; keep it to a few thousand.
     double sets = 1;
     const int n = g.VCount(), m = g.ECount();
     for (int k = 1; k <= n - 1 && k <= m; ++k) sets = sets * (m - k + 1) / k;
     if (sets > 5000) continue;
     ++compared;
-    SCOPED_TRACE("seed " + std::to_string(seed) + ": " + test::Describe(g));
+    SCOPED_TRACE(testing::Message() << seed << ": " << test::Describe(g));
     TArrG oracle;
     literal::SearchOstovs(g, oracle);
     TResultStore list;
@@ -269,7 +268,7 @@ struct MinCase {
   const char* name;
   int n;
   bool directed;
-  std::vector<EdgeSpec> edges;
+  test::Arcs edges;
   std::string caption;
   Numbers numbers;
   std::int32_t service;
@@ -284,7 +283,7 @@ class SearchMinOstovCases : public testing::TestWithParam<MinCase> {};
 
 TEST_P(SearchMinOstovCases, GraphGrowsTreeFromVertex1) {
   const MinCase& c = GetParam();
-  TGraph g = MakeGraph(c.n, c.directed, c.edges);
+  TGraph g = test::Graph(c.n, c.edges, {.directed = c.directed});
   g.minOstov = std::make_shared<TGraph>();  // an earlier tree is released in any case
   const PGraph t = SearchMinOstov(g);
   EXPECT_EQ(t->comment, c.caption);
@@ -339,14 +338,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 // An unweighted graph whose edges still carry weights gets a minimal tree.
 TEST(SearchMinOstov, UnweightedGraphStillComparesWeights) {
-  TGraph g = MakeGraph(3, false, {{1, 2, 9}, {2, 3, 1}, {1, 3, 2}});
+  TGraph g = test::Graph(3, {{1, 2, 9}, {2, 3, 1}, {1, 3, 2}});
   ASSERT_FALSE(g.Vzves);
   EXPECT_EQ(SearchMinOstov(g)->comment, " e3 e2");
 }
 
 // The tree of a component names its edges as the working graph numbers them.
 TEST(SearchMinOstov, ComponentTreeNumbersEdgesAsTheWorkingGraph) {
-  const TGraph g = MakeGraph(5, false, {{1, 2}, {3, 4}, {4, 5}, {5, 3}});
+  const TGraph g = test::Graph(5, {{1, 2}, {3, 4}, {4, 5}, {5, 3}});
   TArrG comps;
   SearchComponents(g, comps);
   ASSERT_EQ(comps.size(), 3u);
@@ -360,15 +359,15 @@ TEST(SearchMinOstov, ComponentTreeNumbersEdgesAsTheWorkingGraph) {
 }
 
 TEST(SearchMinOstov, RandomGraphsMatchFrontierListMethod) {
-  for (std::uint32_t seed = 9000; seed < 9300; ++seed) {
+  for (const test::Seed seed : test::Seeds(9000, 9299)) {
     literal::RandomGraphOptions o;
     o.vertices = static_cast<int>(seed % 13);
     o.edgePercent = 15 + static_cast<int>(seed % 5) * 15;
     o.directed = seed % 2 == 0;
     o.weighted = seed % 3 != 0;
     o.maxWeight = seed % 4 == 0 ? 1 : 9;  // many ties
-    TGraph g = literal::RandomGraph(seed, o);
-    SCOPED_TRACE("seed " + std::to_string(seed) + ": " + test::Describe(g));
+    TGraph g = test::RandomGraph(seed, o);
+    SCOPED_TRACE(testing::Message() << seed << ": " << test::Describe(g));
     const PGraph fast = SearchMinOstov(g);
     const bool fastSpanning = g.minOstov != nullptr;
     const PGraph slow = literal::SearchMinOstov(g);

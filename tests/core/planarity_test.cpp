@@ -16,12 +16,13 @@
 
 #include "core/graph.h"
 #include "literal/route_random.h"
-#include "small_graphs.h"
+#include "support/graph_builder.h"
 
 namespace uz {
 namespace {
 
-using namespace testing_graphs;
+using test::Arcs;
+using test::CompleteArcs;
 using Kind = KuratowskiSubgraph::Kind;
 
 // Checks on its own that `k` names a subdivision of K5 or K3,3 contained in g: its edges are
@@ -99,7 +100,7 @@ void ExpectKuratowski(const TGraph& g, const KuratowskiSubgraph& k, const std::s
 struct PlanarCase {
   const char* name;
   int n;
-  Pairs edges;
+  Arcs edges;
   bool directed;
   bool planar;
   Kind kind;  // when not planar
@@ -113,7 +114,7 @@ class ExactPlanarity : public testing::TestWithParam<PlanarCase> {};
 
 TEST_P(ExactPlanarity, VerdictAndCertificate) {
   const PlanarCase& c = GetParam();
-  const TGraph g = Make(c.n, c.edges, c.directed);
+  const TGraph g = test::Graph(c.n, c.edges, {.directed = c.directed});
   const PlanarityResult r = TestPlanarity(g);
   EXPECT_EQ(r.planar, c.planar);
   ASSERT_EQ(r.kuratowski.has_value(), !c.planar);
@@ -122,38 +123,33 @@ TEST_P(ExactPlanarity, VerdictAndCertificate) {
   ExpectKuratowski(g, *r.kuratowski, c.name);
 }
 
-Pairs K33() {
-  Pairs e;
+Arcs K33() {
+  Arcs e;
   for (int a = 1; a <= 3; ++a)
-    for (int b = 4; b <= 6; ++b) e.emplace_back(a, b);
-  return e;
-}
-
-Pairs Petersen() {
-  Pairs e;
-  for (int k = 1; k <= 5; ++k) e.emplace_back(k, k % 5 + 1);
-  for (int k = 1; k <= 5; ++k) e.emplace_back(k, k + 5);
-  for (int k = 1; k <= 5; ++k) e.emplace_back(k + 5, (k + 1) % 5 + 6);
+    for (int b = 4; b <= 6; ++b) e.push_back({a, b});
   return e;
 }
 
 // K5 with the edge v1–v2 replaced by the path v1–v6–v7–v2, and both directions of every arc.
-Pairs SubdividedK5() {
-  Pairs e;
-  for (auto [a, b] : Complete(5))
-    if (!(a == 1 && b == 2)) e.emplace_back(a, b);
+Arcs SubdividedK5() {
+  Arcs e;
+  for (const test::Arc& a : CompleteArcs(5))
+    if (!(a.tail == 1 && a.head == 2)) e.push_back(a);
   e.insert(e.end(), {{1, 6}, {6, 7}, {7, 2}});
   return e;
 }
 
-Pairs WithoutFirst(Pairs edges) {
+Arcs WithoutFirst(Arcs edges) {
   edges.erase(edges.begin());
   return edges;
 }
 
-Pairs BothWays(const Pairs& edges) {
-  Pairs e;
-  for (auto [a, b] : edges) e.insert(e.end(), {{a, b}, {b, a}});
+Arcs BothWays(const Arcs& edges) {
+  Arcs e;
+  for (const test::Arc& a : edges) {
+    e.push_back(a);
+    e.push_back({a.head, a.tail});
+  }
   return e;
 }
 
@@ -161,24 +157,27 @@ INSTANTIATE_TEST_SUITE_P(
     TestPlanarity, ExactPlanarity,
     testing::Values(
         PlanarCase{"Empty", 0, {}, false, true, Kind::kK5},
-        PlanarCase{"K4", 4, Complete(4), false, true, Kind::kK5},
-        PlanarCase{"K5", 5, Complete(5), false, false, Kind::kK5},
-        PlanarCase{"K5MinusEdge", 5, WithoutFirst(Complete(5)), false, true, Kind::kK5},
+        PlanarCase{"K4", 4, CompleteArcs(4), false, true, Kind::kK5},
+        PlanarCase{"K5", 5, CompleteArcs(5), false, false, Kind::kK5},
+        PlanarCase{"K5MinusEdge", 5, WithoutFirst(CompleteArcs(5)), false, true, Kind::kK5},
         PlanarCase{"K33", 6, K33(), false, false, Kind::kK33},
-        PlanarCase{"Petersen", 10, Petersen(), false, false, Kind::kK33},
-        PlanarCase{"K6", 6, Complete(6), false, false, Kind::kK5},
+        PlanarCase{"Petersen", 10, test::PetersenArcs(), false, false, Kind::kK33},
+        PlanarCase{"K6", 6, CompleteArcs(6), false, false, Kind::kK5},
         PlanarCase{"SubdividedK5", 7, SubdividedK5(), false, false, Kind::kK5},
         // Opposite arcs are one edge: K5 both ways is K5.
-        PlanarCase{"DirectedK5BothWays", 5, BothWays(Complete(5)), true, false, Kind::kK5},
-        PlanarCase{"DirectedK4BothWays", 4, BothWays(Complete(4)), true, true, Kind::kK5}),
+        PlanarCase{"DirectedK5BothWays", 5, BothWays(CompleteArcs(5)), true, false, Kind::kK5},
+        PlanarCase{"DirectedK4BothWays", 4, BothWays(CompleteArcs(4)), true, true, Kind::kK5}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TestPlanarity, DirectedOppositeArcsNamedByFirstEdge) {
   // K3,3 drawn with every arc both ways, the reverse arc first: the certificate names the
   // first edge of each pair.
-  Pairs reversedFirst;
-  for (auto [a, b] : K33()) reversedFirst.insert(reversedFirst.end(), {{b, a}, {a, b}});
-  const TGraph g = Make(6, reversedFirst, true);
+  Arcs reversedFirst;
+  for (const test::Arc& a : K33()) {
+    reversedFirst.push_back({a.head, a.tail});
+    reversedFirst.push_back(a);
+  }
+  const TGraph g = test::Graph(6, reversedFirst, {.directed = true});
   const PlanarityResult r = TestPlanarity(g);
   ASSERT_TRUE(r.kuratowski);
   EXPECT_EQ(r.kuratowski->kind, Kind::kK33);
@@ -189,17 +188,17 @@ TEST(TestPlanarity, DirectedOppositeArcsNamedByFirstEdge) {
 
 TEST(TestPlanarity, RandomNonPlanarGraphsCertificateIsSubdivision) {
   int nonPlanar = 0;
-  for (std::uint32_t seed = 1; seed <= 400; ++seed) {
+  for (const test::Seed seed : test::Seeds(1, 400)) {
     literal::RandomGraphOptions o;
     o.vertices = 6 + static_cast<int>(seed % 10);
     o.edgePercent = 20 + static_cast<int>(seed % 50);
     o.directed = seed % 3 == 0;
-    const TGraph g = literal::RandomGraph(seed, o);
+    const TGraph g = test::RandomGraph(seed, o);
     const PlanarityResult r = TestPlanarity(g);
-    ASSERT_EQ(r.planar, !r.kuratowski.has_value()) << "seed " << seed;
+    ASSERT_EQ(r.planar, !r.kuratowski.has_value()) << seed;
     if (r.planar) continue;
     ++nonPlanar;
-    ExpectKuratowski(g, *r.kuratowski, "seed " + std::to_string(seed));
+    ExpectKuratowski(g, *r.kuratowski, testing::PrintToString(seed));
   }
   EXPECT_GT(nonPlanar, 150);
 }
@@ -207,22 +206,22 @@ TEST(TestPlanarity, RandomNonPlanarGraphsCertificateIsSubdivision) {
 // Large sparse graphs (a random tree and a fifth as many chords again), where the isolated
 // subgraph runs through thousands of edges and is thinned down to a subdivision.
 TEST(TestPlanarity, LargeSparseGraphsCertificateIsSubdivision) {
-  for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+  for (const test::Seed seed : test::Seeds(1, 6)) {
     std::mt19937 random(seed);
     const int n = 500 * static_cast<int>(seed);
-    Pairs edges;
+    Arcs edges;
     std::set<std::pair<int, int>> joined;
     const auto join = [&](int a, int b) {
-      if (a != b && joined.insert(std::minmax(a, b)).second) edges.emplace_back(a, b);
+      if (a != b && joined.insert(std::minmax(a, b)).second) edges.push_back({a, b});
     };
     for (int v = 2; v <= n; ++v) join(v, 1 + static_cast<int>(random() % (v - 1)));
     while (static_cast<int>(edges.size()) < n + n / 5)
       join(1 + static_cast<int>(random() % n), 1 + static_cast<int>(random() % n));
-    const TGraph g = Make(n, edges);
+    const TGraph g = test::Graph(n, edges);
     const PlanarityResult r = TestPlanarity(g);
-    ASSERT_FALSE(r.planar) << "seed " << seed;
-    ASSERT_TRUE(r.kuratowski.has_value()) << "seed " << seed;
-    ExpectKuratowski(g, *r.kuratowski, "seed " + std::to_string(seed));
+    ASSERT_FALSE(r.planar) << seed;
+    ASSERT_TRUE(r.kuratowski.has_value()) << seed;
+    ExpectKuratowski(g, *r.kuratowski, testing::PrintToString(seed));
   }
 }
 
@@ -244,9 +243,9 @@ TEST(TestPlanarity, AtlasUpToSevenVerticesAgreesWithNetworkx) {
     int n = 0, planar = 0, m = 0;
     ASSERT_TRUE(fields >> n >> planar >> m)
         << "python3-networkx is needed (scripts/setup-deps installs it): " << line;
-    Pairs edges(static_cast<std::size_t>(m));
-    for (auto& [a, b] : edges) fields >> a >> b;
-    const TGraph g = Make(n, edges);
+    Arcs edges(static_cast<std::size_t>(m));
+    for (test::Arc& e : edges) fields >> e.tail >> e.head;
+    const TGraph g = test::Graph(n, edges);
     const PlanarityResult r = TestPlanarity(g);
     ASSERT_EQ(r.planar, planar == 1) << "atlas graph " << graphs << ": " << line;
     if (!r.planar) {
@@ -306,7 +305,7 @@ void ExpectCleanDrawing(const TGraph& g, const std::vector<TPoint>& at, const Co
 }
 
 // A random planar graph: random edges added while the graph stays planar.
-TGraph RandomPlanar(std::uint32_t seed, int n, int tries, bool directed) {
+TGraph RandomPlanar(test::Seed seed, int n, int tries, bool directed) {
   std::mt19937 random(seed);
   TGraph g;
   g.Orgraph = directed;
@@ -321,12 +320,12 @@ TGraph RandomPlanar(std::uint32_t seed, int n, int tries, bool directed) {
 
 TEST(PlanarEmbeddingPositions, RandomPlanarGraphsDrawWithoutCrossings) {
   const Colorarray& col = StandardColors();
-  for (std::uint32_t seed = 1; seed <= 120; ++seed) {
+  for (const test::Seed seed : test::Seeds(1, 120)) {
     const int n = 1 + static_cast<int>(seed % 30);
     const TGraph g = RandomPlanar(seed, n, static_cast<int>(seed % 4) * n + 3, seed % 5 == 0);
     const auto at = PlanarEmbeddingPositions(g, col);
-    ASSERT_TRUE(at) << "seed " << seed;
-    ExpectCleanDrawing(g, *at, col, "seed " + std::to_string(seed));
+    ASSERT_TRUE(at) << seed;
+    ExpectCleanDrawing(g, *at, col, testing::PrintToString(seed));
   }
 }
 
@@ -342,17 +341,17 @@ TEST(PlanarEmbeddingPositions, LargeGraphsAndSmallSettingsStayClean) {
 }
 
 TEST(PlanarEmbeddingPositions, NonPlanarGraphHasNone) {
-  EXPECT_FALSE(PlanarEmbeddingPositions(Make(6, K33()), StandardColors()));
-  EXPECT_FALSE(PlanarEmbeddingPositions(Make(10, Petersen()), StandardColors()));
+  EXPECT_FALSE(PlanarEmbeddingPositions(test::Graph(6, K33()), StandardColors()));
+  EXPECT_FALSE(PlanarEmbeddingPositions(test::Graph(10, test::PetersenArcs()), StandardColors()));
 }
 
 TEST(PlanarEmbeddingPositions, TinyGraphsSitInsideMargins) {
   const Colorarray& col = StandardColors();
-  EXPECT_EQ(PlanarEmbeddingPositions(Make(0, {}), col)->size(), 1u);
-  const auto one = *PlanarEmbeddingPositions(Make(1, {}), col);
+  EXPECT_EQ(PlanarEmbeddingPositions(test::Graph(0, {}), col)->size(), 1u);
+  const auto one = *PlanarEmbeddingPositions(test::Graph(1, {}), col);
   EXPECT_EQ(one[1].x, 180);
   EXPECT_EQ(one[1].y, 180);
-  const auto two = *PlanarEmbeddingPositions(Make(2, {{1, 2}}), col);
+  const auto two = *PlanarEmbeddingPositions(test::Graph(2, {{1, 2}}), col);
   EXPECT_EQ(two[1].x, col.rad + 10);
   EXPECT_EQ(two[2].x, col.wi - col.rad - 10);
 }

@@ -7,16 +7,10 @@
 
 #include "core/captions.h"
 #include "literal/route_random.h"
+#include "support/graph_builder.h"
 
 namespace uz {
 namespace {
-
-TGraph Cycle(int n) {
-  TGraph g;
-  for (int i = 1; i <= n; ++i) g.Create(10 * i, 10 * i);
-  for (int i = 1; i <= n; ++i) g.Create(g.V[i], g.V[i % n + 1]);
-  return g;
-}
 
 std::vector<std::string> Texts(const TEntryList& list) {
   std::vector<std::string> t;
@@ -60,7 +54,7 @@ TEST(ComputeAction, SingleVertex) {
 }
 
 TEST(ComputeAction, Cycle4ThenSplitByDeletingEdges) {
-  TGraph g = Cycle(4);
+  TGraph g = test::Graph(4, test::CycleArcs(4));
   TActionReport r = ComputeAction(Analyse(g), kNoControl);
   EXPECT_EQ(r.completeCaption, "Не Клика");
   EXPECT_EQ(r.regularCaption, "2 однородный");
@@ -81,12 +75,7 @@ TEST(ComputeAction, Cycle4ThenSplitByDeletingEdges) {
 }
 
 TEST(ComputeAction, DirectedListsComponentsThenStrongOnes) {
-  TGraph g;
-  g.Orgraph = true;
-  for (int i = 1; i <= 3; ++i) g.Create(i, i);
-  g.Create(g.V[1], g.V[2]);
-  g.Create(g.V[2], g.V[1]);
-  g.Create(g.V[2], g.V[3]);
+  const TGraph g = test::Graph(3, {{1, 2}, {2, 1}, {2, 3}}, {.directed = true});
   const TActionReport r = ComputeAction(Analyse(g), kNoControl);
   EXPECT_EQ(Texts(r.components),
             (std::vector<std::string>{"Компонента связности 1", "Сильно связная компонента 1",
@@ -102,7 +91,7 @@ TEST(ComputeAction, DirectedListsComponentsThenStrongOnes) {
 }
 
 TEST(ComputeAction, WeightedAndNetworkSwitchTheShortestPathControls) {
-  TGraph g = Cycle(3);
+  TGraph g = test::Graph(3, test::CycleArcs(3));
   g.Vzves = true;
   EXPECT_TRUE(ComputeAction(Analyse(g), kNoControl).enabled.minPath);
   EXPECT_EQ(ComputeAction(Analyse(g), kNoControl).minTreesCaption, "Минимальный Остов");
@@ -156,13 +145,13 @@ Cells DenseIncidence(const TGraph& g) {
 class MatrixTab : public ::testing::TestWithParam<bool> {};
 
 TEST_P(MatrixTab, RandomGraphsGridsEqualTheDenseMatrices) {
-  for (std::uint32_t seed = 1; seed <= 40; ++seed) {
-    SCOPED_TRACE("seed " + std::to_string(seed));
+  for (const test::Seed seed : test::Seeds(1, 40)) {
+    SCOPED_TRACE(seed);
     literal::RandomGraphOptions options;
     options.vertices = 1 + static_cast<int>(seed % 9);
     options.edgePercent = static_cast<int>(10 + seed * 7 % 60);
     options.directed = GetParam();
-    TGraph g = literal::RandomGraph(seed, options);
+    TGraph g = test::RandomGraph(seed, options);
     std::mt19937 random(seed);
     const int n = g.VCount();
     // Edges no editor makes, which the matrices still read: loops, parallel edges and an
@@ -239,15 +228,6 @@ TEST(ComputeSetsTab, DominatingListIsSortedAndSmallestKeepDiscoveryOrder) {
   EXPECT_EQ(Texts(sets.smallestDominatingSets), (std::vector<std::string>{" v3", " v2", " v1"}));
 }
 
-// A graph of n vertices with the listed edges (vertex numbers from 1), in this order.
-TGraph Graph(int n, std::vector<std::pair<int, int>> edges, bool directed = false) {
-  TGraph g;
-  g.Orgraph = directed;
-  for (int i = 1; i <= n; ++i) g.Create(10 * i, 10 * i);
-  for (auto [a, b] : edges) g.Create(g.V[a], g.V[b]);
-  return g;
-}
-
 struct SetsTabCase {
   const char* name;
   TGraph (*graph)();
@@ -264,7 +244,7 @@ const SetsTabCase kSetsTabs[] = {
     // smallest is {2} alone
     {"Path3",
      [] {
-       return Graph(3, {{1, 2}, {2, 3}});
+       return test::Graph(3, {{1, 2}, {2, 3}});
      },
      {"v1 v3", "v2"},
      {"v1 v3"},
@@ -273,7 +253,7 @@ const SetsTabCase kSetsTabs[] = {
     // the largest independent set comes second and replaces the first
     {"StarAtV1",
      [] {
-       return Graph(5, {{1, 2}, {1, 3}, {1, 4}, {1, 5}});
+       return test::Graph(5, {{1, 2}, {1, 3}, {1, 4}, {1, 5}});
      },
      {"v1", "v2 v3 v4 v5"},
      {"v2 v3 v4 v5"},
@@ -284,13 +264,13 @@ const SetsTabCase kSetsTabs[] = {
     // directed: no independent sets; both dominating sets are smallest, in discovery order
     {"DirectedPath3",
      [] {
-       return Graph(3, {{1, 2}, {2, 3}}, true);
+       return test::Graph(3, {{1, 2}, {2, 3}}, {.directed = true});
      },
      {},
      {},
      {" v1 v2", " v1 v3"},
      {" v1 v3", " v1 v2"}},
-    {"TwoIsolated", [] { return Graph(2, {}); }, {"v1 v2"}, {"v1 v2"}, {}, {}},
+    {"TwoIsolated", [] { return test::Graph(2); }, {"v1 v2"}, {"v1 v2"}, {}, {}},
 };
 
 class SetsTab : public testing::TestWithParam<SetsTabCase> {};
@@ -328,16 +308,18 @@ void PrintTo(const PlanarTabCase& c, std::ostream* os) {
 }
 
 const PlanarTabCase kPlanarTabs[] = {
-    {"Empty", [] { return Graph(0, {}); }, {}, "Граф может быть планарен"},
+    {"Empty", [] { return test::Graph(0); }, {}, "Граф может быть планарен"},
     {"K4ThenSmallerTriangle",
      [] {
-       return Graph(6, {{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}, {4, 5}, {4, 6}, {5, 6}});
+       return test::Graph(6,
+                          {{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}, {4, 5}, {4, 6}, {5, 6}});
      },
      {"Клика 4"},
      "Граф может быть планарен"},
     {"TriangleThenK4",
      [] {
-       return Graph(6, {{1, 5}, {1, 6}, {5, 6}, {2, 3}, {2, 4}, {2, 5}, {3, 4}, {3, 5}, {4, 5}});
+       return test::Graph(6,
+                          {{1, 5}, {1, 6}, {5, 6}, {2, 3}, {2, 4}, {2, 5}, {3, 4}, {3, 5}, {4, 5}});
      },
      {"Клика 3", "Клика 4"},
      "Граф может быть планарен"},
@@ -376,11 +358,8 @@ INSTANTIATE_TEST_SUITE_P(Graphs, PlanarTab, testing::ValuesIn(kPlanarTabs),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ComputeMinOstovTab, WeightedTextsCarryTheWeightAndWorkingGraphNumbers) {
-  TGraph g;
-  g.Vzves = true;
-  for (int i = 1; i <= 4; ++i) g.Create(i, i);
-  g.Create(g.V[3], g.V[4])->ves = 5;  // e1: the second component
-  g.Create(g.V[1], g.V[2])->ves = 2;  // e2
+  // e1 (weight 5) in the second component, e2 (weight 2) in the first.
+  const TGraph g = test::Graph(4, {{3, 4, 5}, {1, 2, 2}}, {.weighted = true});
   TActionReport action = ComputeAction(Analyse(g), kNoControl);
   const TEntryList trees = ComputeMinTrees(action);
   EXPECT_EQ(Texts(trees), (std::vector<std::string>{" e2 Вес 2", " e1 Вес 5"}));
@@ -403,7 +382,7 @@ TEST(TEntryList, StaleEntriesKeepTheirHandlesAlive) {
 }
 
 TEST(RunRouteSearch, LabelsAndRouteGraphs) {
-  TGraph g = Cycle(3);
+  TGraph g = test::Graph(3, test::CycleArcs(3));
   const TRouteSearchReport r = RunRouteSearch(g, 3, kNoControl);
   EXPECT_EQ(r.foundCaption, "Найдено 6 маршрутов");
   EXPECT_EQ(r.listedCaption, "Выведено 6");
@@ -484,7 +463,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RunMaxFlow, SourceOutsideTheGraphChangesNothing) {
-  TGraph g = Cycle(3);
+  TGraph g = test::Graph(3, test::CycleArcs(3));
   g.Web = true;
   const TMaxFlowReport r = RunMaxFlow(g, 0, 2);
   EXPECT_FALSE(r.flowCaption.has_value());
@@ -492,7 +471,7 @@ TEST(RunMaxFlow, SourceOutsideTheGraphChangesNothing) {
 }
 
 TEST(ComputeMinTrees, ComponentsKeepNoTreeSoTheActionStaysAsFound) {
-  TGraph g = Cycle(4);
+  TGraph g = test::Graph(4, test::CycleArcs(4));
   const TActionReport action = ComputeAction(Analyse(g), kNoControl);
   const TEntryList trees = ComputeMinTrees(action);
   ASSERT_EQ(trees.size(), 1u);
@@ -516,7 +495,7 @@ TEST(Tabs, TableIsInTheWindowsOrderWithTheWindowsCaptions) {
 // Every tab's part comes from the one snapshot of the report, so all lists number the same
 // vertices and edges.
 TEST(BuildReport, EveryTabFilledFromOneSnapshot) {
-  TGraph g = Cycle(5);
+  TGraph g = test::Graph(5, test::CycleArcs(5));
   const TFullReport r = BuildReport(g, TRequests{});
   ASSERT_TRUE(r.action && r.matrices && r.planar && r.minTrees && r.fund && r.sets);
   EXPECT_EQ(r.action->analysed, r.analysed);
@@ -545,7 +524,7 @@ struct ExactPlanarCase {
 const ExactPlanarCase kExactPlanarCases[] = {
     {"K4",
      [] {
-       return Graph(4, {{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}});
+       return test::Graph(4, {{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}});
      },
      "Граф планарен",
      {}},
@@ -569,10 +548,10 @@ const ExactPlanarCase kExactPlanarCases[] = {
     // Directions are ignored: K5 made of arcs, one pair of them opposite.
     {"DirectedK5WithOppositeArcs",
      [] {
-       return Graph(
+       return test::Graph(
            5,
            {{1, 2}, {2, 1}, {1, 3}, {1, 4}, {1, 5}, {2, 3}, {2, 4}, {2, 5}, {3, 4}, {3, 5}, {5, 4}},
-           true);
+           {.directed = true});
      },
      "Граф не планарен",
      {"Подграф Куратовского (K5)"}},
@@ -602,7 +581,7 @@ INSTANTIATE_TEST_SUITE_P(Graphs, ExactPlanarTab, testing::ValuesIn(kExactPlanarC
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EntryTextWithEdges, FundamentalLinesGetTheirEdgesOthersABlankFirstMessagesNothing) {
-  const TGraph g = Graph(4, {{1, 2}, {2, 3}, {1, 3}, {3, 4}});
+  const TGraph g = test::Graph(4, {{1, 2}, {2, 3}, {1, 3}, {3, 4}});
   const PAnalysed analysed = Analyse(g);
   const TFundTab fund = ComputeFundTab(analysed, kNoControl);
   ASSERT_EQ(fund.cycles.size(), 1u);
@@ -619,20 +598,8 @@ TEST(EntryTextWithEdges, FundamentalLinesGetTheirEdgesOthersABlankFirstMessagesN
   EXPECT_EQ(EntryTextWithEdges(message, 0), "Нет пути");
 }
 
-// The grid graph of r × c vertices, numbered row by row.
-TGraph GridGraph(int r, int c) {
-  std::vector<std::pair<int, int>> edges;
-  for (int i = 0; i < r; ++i)
-    for (int j = 0; j < c; ++j) {
-      const int v = i * c + j + 1;
-      if (j + 1 < c) edges.emplace_back(v, v + 1);
-      if (i + 1 < r) edges.emplace_back(v, v + c);
-    }
-  return Graph(r * c, edges);
-}
-
 TEST(ComputeTab, GridGivesKirchhoffsCountAndMatricesOfItsLists) {
-  const TGraph g = GridGraph(5, 5);
+  const TGraph g = test::Graph(5 * 5, test::GridArcs(5, 5));
   TFullReport r = StartReport(g, kNoControl);
   ComputeTab(TTabId::kSpanningTrees, r, kNoControl);
   ComputeTab(TTabId::kFundamental, r, kNoControl);
@@ -659,7 +626,7 @@ TEST(ComputeTab, GridGivesKirchhoffsCountAndMatricesOfItsLists) {
 }
 
 TEST(ComputeTab, SpanningTreesPumpMessagesWhileCountingAndStopOnRequest) {
-  TGraph g = GridGraph(8, 8);
+  TGraph g = test::Graph(8 * 8, test::GridArcs(8, 8));
   int pumps = 0;
   SearchControl control;
   control.pump = [&pumps] { ++pumps; };
@@ -677,7 +644,7 @@ TEST(ComputeTab, SpanningTreesPumpMessagesWhileCountingAndStopOnRequest) {
 
 // Only the asked tabs run, and within the sets tab only the asked search; the action always.
 TEST(BuildReport, RequestedTabsAndSearchesOnly) {
-  TGraph g = Cycle(5);
+  TGraph g = test::Graph(5, test::CycleArcs(5));
   TRequests requests;
   requests.tabs = {TTabId::kSets, TTabId::kMatrices};
   requests.sets.independent = false;

@@ -12,19 +12,12 @@
 
 #include "literal/route_literal.h"
 #include "literal/route_random.h"
+#include "support/graph_builder.h"
 
 namespace uz {
 namespace {
 
-using Edges = std::vector<std::pair<int, int>>;
-
-TGraph Build(int n, const Edges& edges, bool directed) {
-  TGraph g;
-  g.Orgraph = directed;
-  for (int i = 1; i <= n; ++i) g.Create(10 * i, 10 * i);
-  for (auto [a, b] : edges) g.Create(g.V[a], g.V[b]);
-  return g;
-}
+using Edges = test::Arcs;
 
 std::vector<std::string> Texts(const TResultStore& routes) {
   std::vector<std::string> texts;
@@ -46,7 +39,7 @@ class RouteExamples : public testing::TestWithParam<RouteCase> {};
 
 TEST_P(RouteExamples, ListsRoutesInOrderWithClass) {
   const RouteCase& c = GetParam();
-  const TGraph g = Build(c.n, c.edges, c.directed);
+  const TGraph g = test::Graph(c.n, c.edges, {.directed = c.directed});
   TResultStore routes;
   EXPECT_EQ(SearchRoutes(g, c.L, {}, routes), SearchEnd::kComplete);
   const auto texts = Texts(routes);
@@ -172,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<RouteCase>& info) { return std::string(info.param.name); });
 
 TEST(SearchRoutes, SquareWithDiagonalRepeatFlagAndClosingEdge) {
-  const TGraph g = Build(4, kSquareDiagonal, false);
+  const TGraph g = test::Graph(4, kSquareDiagonal);
   TResultStore routes;
   SearchRoutes(g, 4, {}, routes);
   ASSERT_GE(routes.size(), 3u);
@@ -211,7 +204,7 @@ void ExpectSameRoutes(const TGraph& g, const TResultStore& fast, const TArrG& li
 }
 
 TEST(SearchRoutes, RandomGraphsMatchLiteralMethod) {
-  for (std::uint32_t seed = 1; seed <= 320; ++seed) {
+  for (const test::Seed seed : test::Seeds(1, 320)) {
     literal::RandomGraphOptions options;
     options.vertices = static_cast<int>(seed % 13);
     options.directed = seed % 2 == 0;
@@ -219,8 +212,8 @@ TEST(SearchRoutes, RandomGraphsMatchLiteralMethod) {
     options.minWeight = -5;
     options.edgePercent = options.vertices > 8 ? 22 : 45;
     const int L = 1 + static_cast<int>(seed / 2 % 5);
-    const TGraph g = literal::RandomGraph(seed, options);
-    SCOPED_TRACE("seed " + std::to_string(seed) + ", L " + std::to_string(L));
+    const TGraph g = test::RandomGraph(seed, options);
+    SCOPED_TRACE(testing::PrintToString(seed) + ", L " + std::to_string(L));
     TResultStore fast;
     ASSERT_EQ(SearchRoutes(g, L, {}, fast), SearchEnd::kComplete);
     TArrG slow;
@@ -231,14 +224,14 @@ TEST(SearchRoutes, RandomGraphsMatchLiteralMethod) {
 
 // More than 64 edges: the continuations come from the incidence lists instead of masks.
 TEST(SearchRoutes, RandomGraphsOverSixtyFourEdgesMatchLiteralMethod) {
-  for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+  for (const test::Seed seed : test::Seeds(1, 12)) {
     literal::RandomGraphOptions options;
     options.vertices = 12;
     options.directed = seed % 2 == 0;
     options.edgePercent = options.directed ? 65 : 100;
-    const TGraph g = literal::RandomGraph(seed, options);
+    const TGraph g = test::RandomGraph(seed, options);
     ASSERT_GT(g.ECount(), 64);
-    SCOPED_TRACE("seed " + std::to_string(seed));
+    SCOPED_TRACE(seed);
     TResultStore fast;
     SearchRoutes(g, 3, {}, fast);
     TArrG slow;
@@ -250,12 +243,12 @@ TEST(SearchRoutes, RandomGraphsOverSixtyFourEdgesMatchLiteralMethod) {
 // Long routes on small graphs: the routes finished one edge before the last level, the
 // closing-edge exception and routes that use every edge.
 TEST(SearchRoutes, RandomGraphsLongRoutesMatchLiteralMethod) {
-  for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+  for (const test::Seed seed : test::Seeds(1, 60)) {
     literal::RandomGraphOptions options;
     options.vertices = 3 + static_cast<int>(seed % 4);
     options.directed = seed % 2 == 0;
     options.edgePercent = 55;
-    const TGraph g = literal::RandomGraph(1000 + seed, options);
+    const TGraph g = test::RandomGraph(1000 + seed, options);
     const int L = 6 + static_cast<int>(seed / 2 % 5);
     SCOPED_TRACE("seed " + std::to_string(1000 + seed) + ", L " + std::to_string(L));
     TResultStore fast;
@@ -271,14 +264,11 @@ TEST(SearchRoutes, RandomGraphsLongRoutesMatchLiteralMethod) {
 // continuations).
 TEST(SearchRoutes, RandomGraphsRoutesOverSixteenEdgesMatchLiteralMethod) {
   std::size_t total = 0;
-  for (std::uint32_t seed = 1; seed <= 16; ++seed) {
+  for (const test::Seed seed : test::Seeds(1, 16)) {
     const bool many = seed % 4 == 0;
-    TGraph g;
-    g.Orgraph = seed % 2 == 0;
     const int n = many ? 66 : 15 + static_cast<int>(seed % 4);
-    for (int i = 1; i <= n; ++i) g.Create(i, i);
     // A cycle through every vertex and a few chords from a fixed seed.
-    for (int i = 1; i <= n; ++i) g.Create(g.V[i], g.V[i % n + 1]);
+    TGraph g = test::Graph(n, test::CycleArcs(n), {.directed = seed % 2 == 0});
     std::mt19937 rng(2000 + seed);
     for (int k = 0; k < 4; ++k)
       g.Create(g.V[1 + static_cast<int>(rng() % static_cast<unsigned>(n))],
@@ -297,7 +287,7 @@ TEST(SearchRoutes, RandomGraphsRoutesOverSixteenEdgesMatchLiteralMethod) {
 }
 
 TEST(SearchRoutes, CompleteGraphK5L8MatchesLiteralMethod) {
-  const TGraph g = literal::CompleteGraph(5);
+  const TGraph g = test::Graph(5, test::CompleteArcs(5));
   TResultStore fast;
   SearchRoutes(g, 8, {}, fast);
   TArrG slow;
@@ -317,7 +307,7 @@ TEST(SearchRoutes, PetersenL5CountsTwelveSimpleCyclesTenTimes) {
 }
 
 TEST(SearchRoutes, CompleteGraphK5ResultLimitKeepsFirstRoutes) {
-  const TGraph g = literal::CompleteGraph(5);
+  const TGraph g = test::Graph(5, test::CompleteArcs(5));
   TArrG slow;
   literal::SearchRoutes(g, 4, slow);
   const std::size_t all = slow.size() - 1;
@@ -335,7 +325,7 @@ TEST(SearchRoutes, CompleteGraphK5ResultLimitKeepsFirstRoutes) {
 }
 
 TEST(SearchRoutes, CompleteGraphK6StopRequestEndsSearchEarly) {
-  const TGraph g = literal::CompleteGraph(6);
+  const TGraph g = test::Graph(6, test::CompleteArcs(6));
   int asked = 0;
   SearchControl control;
   control.stopRequested = [&] { return ++asked >= 3; };
@@ -354,7 +344,7 @@ TEST(SearchRoutes, CompleteGraphK6StopRequestEndsSearchEarly) {
 // While the window pumps its messages it may show the list: the store then holds exactly the
 // routes reported as found.
 TEST(SearchRoutes, CompleteGraphK6ProgressSeesEveryRouteFound) {
-  const TGraph g = literal::CompleteGraph(6);
+  const TGraph g = test::Graph(6, test::CompleteArcs(6));
   TResultStore routes;
   std::vector<std::pair<std::size_t, std::size_t>> reports;  // found, held in the store
   int asked = 0;
@@ -418,10 +408,8 @@ void OnSmallStack(std::size_t bytes, void (*body)(void*), void* arg) {
 TEST(SearchRoutes, LongPathFindsItsTwoRoutesOnASmallStack) {
   for (const bool large : {false, true}) {  // over and under 64 edges: both frontiers
     SCOPED_TRACE(large ? "4999 edges" : "40 edges");
-    TGraph g;
     const int n = large ? 5000 : 41;
-    for (int i = 1; i <= n; ++i) g.Create(i, i);
-    for (int i = 1; i < n; ++i) g.Create(g.V[i], g.V[i + 1]);
+    TGraph g = test::Graph(n, test::PathArcs(n));
     struct Job {
       TGraph* g;
       int L;

@@ -12,21 +12,13 @@
 #include "core/captions.h"
 #include "literal/route_random.h"
 #include "literal/sets_literal.h"
+#include "support/graph_builder.h"
 
 namespace uz {
 namespace {
 
 using Search = void (*)(const TGraph&, TResultStore&);
 using LiteralSearch = void (*)(const TGraph&, TArrG&);
-
-// A graph of n vertices with the listed edges (vertex numbers from 1), in this order.
-TGraph MakeGraph(int n, std::vector<std::pair<int, int>> edges, bool directed = false) {
-  TGraph g;
-  g.Orgraph = directed;
-  for (int i = 1; i <= n; ++i) g.Create(10 * i, 10 * (i % 5));
-  for (auto [a, b] : edges) g.Create(g.V[a], g.V[b]);
-  return g;
-}
 
 std::vector<std::string> Texts(const TResultStore& list) {
   std::vector<std::string> texts;
@@ -76,54 +68,54 @@ void PrintTo(const ExampleCase& c, std::ostream* os) {
 
 TGraph K4AndTriangle() {
   // K4 on 1..4, then the triangle 4, 5, 6
-  return MakeGraph(6, {{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}, {4, 5}, {4, 6}, {5, 6}});
+  return test::Graph(6, {{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}, {4, 5}, {4, 6}, {5, 6}});
 }
 
 TGraph TriangleAndK4() {
   // the triangle 1, 5, 6, then K4 on 2..5
-  return MakeGraph(6, {{1, 5}, {1, 6}, {5, 6}, {2, 3}, {2, 4}, {2, 5}, {3, 4}, {3, 5}, {4, 5}});
+  return test::Graph(6, {{1, 5}, {1, 6}, {5, 6}, {2, 3}, {2, 4}, {2, 5}, {3, 4}, {3, 5}, {4, 5}});
 }
 
 const ExampleCase kExamples[] = {
-    {"NezavEmpty", [] { return MakeGraph(0, {}); }, SearchNezav, {}},
-    {"NezavOneVertex", [] { return MakeGraph(1, {}); }, SearchNezav, {"v1"}},
+    {"NezavEmpty", [] { return test::Graph(0); }, SearchNezav, {}},
+    {"NezavOneVertex", [] { return test::Graph(1); }, SearchNezav, {"v1"}},
     {"NezavPath",
      [] {
-       return MakeGraph(3, {{1, 2}, {2, 3}});
+       return test::Graph(3, {{1, 2}, {2, 3}});
      },
      SearchNezav,
      {"v1 v3", "v2"}},
     {"NezavCycle4",
      [] {
-       return MakeGraph(4, {{1, 2}, {2, 3}, {3, 4}, {4, 1}});
+       return test::Graph(4, {{1, 2}, {2, 3}, {3, 4}, {4, 1}});
      },
      SearchNezav,
      {"v1 v3", "v2 v4"}},
-    {"NezavTwoIsolated", [] { return MakeGraph(2, {}); }, SearchNezav, {"v1 v2"}},
-    {"DominEmpty", [] { return MakeGraph(0, {}); }, SearchDomin, {}},
-    {"DominOneVertex", [] { return MakeGraph(1, {}); }, SearchDomin, {}},
-    {"DominNoEdges", [] { return MakeGraph(4, {}); }, SearchDomin, {}},
+    {"NezavTwoIsolated", [] { return test::Graph(2); }, SearchNezav, {"v1 v2"}},
+    {"DominEmpty", [] { return test::Graph(0); }, SearchDomin, {}},
+    {"DominOneVertex", [] { return test::Graph(1); }, SearchDomin, {}},
+    {"DominNoEdges", [] { return test::Graph(4); }, SearchDomin, {}},
     {"DominPath",
      [] {
-       return MakeGraph(3, {{1, 2}, {2, 3}});
+       return test::Graph(3, {{1, 2}, {2, 3}});
      },
      SearchDomin,
      {" v2 v3", " v2", " v1 v3", " v1 v2"}},
     {"DominDirectedPath",
      [] {
-       return MakeGraph(3, {{1, 2}, {2, 3}}, true);
+       return test::Graph(3, {{1, 2}, {2, 3}}, {.directed = true});
      },
      SearchDomin,
      {" v1 v3", " v1 v2"}},
-    {"KlikiEmpty", [] { return MakeGraph(0, {}); }, SearchKliki, {}},
-    {"KlikiOneVertex", [] { return MakeGraph(1, {}); }, SearchKliki, {}},
+    {"KlikiEmpty", [] { return test::Graph(0); }, SearchKliki, {}},
+    {"KlikiOneVertex", [] { return test::Graph(1); }, SearchKliki, {}},
     {"KlikiK4ThenSmallerTriangle", K4AndTriangle, SearchKliki, {"Клика 4"}},
     {"KlikiTriangleThenK4", TriangleAndK4, SearchKliki, {"Клика 3", "Клика 4"}},
     {"KlikiK33NoTriangle",
      [] { return std::move(*CreateKlika33(StandardColors(), false, false)); },
      SearchKliki,
      {}},
-    {"KlikiK5", [] { return literal::CompleteGraph(5); }, SearchKliki, {"Клика 5"}},
+    {"KlikiK5", [] { return test::Graph(5, test::CompleteArcs(5)); }, SearchKliki, {"Клика 5"}},
 };
 
 class SetsExample : public testing::TestWithParam<ExampleCase> {};
@@ -140,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, SetsExample, testing::ValuesIn(kExamples),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SearchNezav, PathSetsShareHandlesAndCarryTheCode) {
-  const TGraph g = MakeGraph(3, {{1, 2}, {2, 3}});
+  const TGraph g = test::Graph(3, {{1, 2}, {2, 3}});
   TResultStore list;
   SearchNezav(g, list);
   const TArrG shown = SetsToArrG(g, list);
@@ -155,7 +147,7 @@ TEST(SearchNezav, PathSetsShareHandlesAndCarryTheCode) {
 }
 
 TEST(SearchKliki, K5CliqueHoldsAllTenEdgesInPairOrder) {
-  const TGraph g = literal::CompleteGraph(5);
+  const TGraph g = test::Graph(5, test::CompleteArcs(5));
   TResultStore list;
   SearchKliki(g, list);
   ASSERT_EQ(list.size(), 1u);
@@ -179,28 +171,28 @@ void PrintTo(const VerdictCase& c, std::ostream* os) {
 }
 
 const VerdictCase kVerdicts[] = {
-    {"Empty", [] { return MakeGraph(0, {}); }, false},
-    {"K4", [] { return literal::CompleteGraph(4); }, false},
-    {"K5", [] { return literal::CompleteGraph(5); }, true},
-    {"K6", [] { return literal::CompleteGraph(6); }, true},
+    {"Empty", [] { return test::Graph(0); }, false},
+    {"K4", [] { return test::Graph(4, test::CompleteArcs(4)); }, false},
+    {"K5", [] { return test::Graph(5, test::CompleteArcs(5)); }, true},
+    {"K6", [] { return test::Graph(6, test::CompleteArcs(6)); }, true},
     {"K33", [] { return std::move(*CreateKlika33(StandardColors(), false, false)); }, false},
     {"Petersen", [] { return std::move(*CreatePetersen(StandardColors(), false, false)); }, false},
     // a triangle listed first, the five-clique later: the filter keeps both
     {"TriangleThenK5",
      [] {
-       return MakeGraph(8, {{1, 7},
-                            {1, 8},
-                            {7, 8},
-                            {2, 3},
-                            {2, 4},
-                            {2, 5},
-                            {2, 6},
-                            {3, 4},
-                            {3, 5},
-                            {3, 6},
-                            {4, 5},
-                            {4, 6},
-                            {5, 6}});
+       return test::Graph(8, {{1, 7},
+                              {1, 8},
+                              {7, 8},
+                              {2, 3},
+                              {2, 4},
+                              {2, 5},
+                              {2, 6},
+                              {3, 4},
+                              {3, 5},
+                              {3, 6},
+                              {4, 5},
+                              {4, 6},
+                              {5, 6}});
      },
      true},
 };
@@ -237,14 +229,14 @@ class SetsDifferential : public testing::TestWithParam<Differential> {};
 TEST_P(SetsDifferential, RandomGraphsMatchTheLiteralMethod) {
   const Differential& c = GetParam();
   constexpr int kPercents[] = {0, 15, 35, 60, 85, 100};
-  for (std::uint32_t seed = 1; seed <= 240; ++seed) {
+  for (const test::Seed seed : test::Seeds(1, 240)) {
     literal::RandomGraphOptions options;
     options.vertices = static_cast<int>(seed % 13);  // 0 to 12 vertices
     options.edgePercent = kPercents[seed % 6];
     options.directed = c.directed;
     options.weighted = seed % 2 == 0;
-    const TGraph g = literal::RandomGraph(seed, options);
-    SCOPED_TRACE("seed " + std::to_string(seed) + ", " + std::to_string(options.vertices) +
+    const TGraph g = test::RandomGraph(seed, options);
+    SCOPED_TRACE(testing::PrintToString(seed) + ", " + std::to_string(options.vertices) +
                  " vertices, " + std::to_string(options.edgePercent) + " %");
     TResultStore fast;
     c.fast(g, fast);
@@ -270,25 +262,25 @@ INSTANTIATE_TEST_SUITE_P(Searches, SetsDifferential, testing::ValuesIn(kDifferen
 TEST(SearchNezav, RandomGraphsWithPendantsMatchTheLiteralMethod) {
   // a random core with leaves hung on some core vertices: many forced vertices, long
   // chains of single choices and dead branches
-  for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+  for (const test::Seed seed : test::Seeds(1, 40)) {
     std::mt19937 random(seed);
     const int core = 4 + static_cast<int>(random() % 9);
     const int leaves = static_cast<int>(random() % 9);
-    std::vector<std::pair<int, int>> edges;
+    test::Arcs edges;
     for (int a = 1; a <= core; ++a)
       for (int b = a + 1; b <= core; ++b)
-        if (random() % 100 < 35) edges.emplace_back(a, b);
+        if (random() % 100 < 35) edges.push_back({a, b});
     // leaves get the numbers after the core or, for odd seeds, are mixed in before it
     const int n = core + leaves;
     for (int k = 1; k <= leaves; ++k)
-      edges.emplace_back(1 + static_cast<int>(random() % core), core + k);
+      edges.push_back({1 + static_cast<int>(random() % core), core + k});
     if (seed % 2 == 1)
-      for (auto& [a, b] : edges) {
-        a = n + 1 - a;
-        b = n + 1 - b;
+      for (test::Arc& e : edges) {
+        e.tail = n + 1 - e.tail;
+        e.head = n + 1 - e.head;
       }
-    const TGraph g = MakeGraph(n, edges);
-    SCOPED_TRACE("seed " + std::to_string(seed));
+    const TGraph g = test::Graph(n, edges);
+    SCOPED_TRACE(seed);
     TResultStore fast;
     SearchNezav(g, fast);
     TArrG slow;
@@ -341,9 +333,9 @@ bool Dominates(const TGraph& g, std::span<const std::int32_t> set) {
 
 TEST(SearchNezav, Path34GivesEveryMaximalSetInOrder) {
   constexpr int n = 34;
-  std::vector<std::pair<int, int>> edges;
-  for (int i = 1; i < n; ++i) edges.emplace_back(i, i + 1);
-  const TGraph g = MakeGraph(n, edges);
+  test::Arcs edges;
+  for (int i = 1; i < n; ++i) edges.push_back({i, i + 1});
+  const TGraph g = test::Graph(n, edges);
   TResultStore list;
   SearchNezav(g, list);
   // maximal independent sets of a path: p(k) = p(k − 2) + p(k − 3), p(1..3) = 1, 2, 2
@@ -370,10 +362,10 @@ TEST(SearchNezav, Path34GivesEveryMaximalSetInOrder) {
 
 TEST(SearchKliki, FiveCliqueAboveVertex30IsFound) {
   // vertices 1..30 isolated, K5 on 31..35
-  std::vector<std::pair<int, int>> edges;
+  test::Arcs edges;
   for (int a = 31; a <= 35; ++a)
-    for (int b = a + 1; b <= 35; ++b) edges.emplace_back(a, b);
-  const TGraph g = MakeGraph(35, edges);
+    for (int b = a + 1; b <= 35; ++b) edges.push_back({a, b});
+  const TGraph g = test::Graph(35, edges);
   TResultStore list;
   SearchKliki(g, list);
   ASSERT_EQ(Texts(list), std::vector<std::string>{"Клика 5"});
@@ -388,9 +380,9 @@ TEST(SearchKliki, FiveCliqueAboveVertex30IsFound) {
 TEST(SearchDomin, Star33GivesCentreWithLeafSubsetsAndTheLeaves) {
   // centre 33 joined to 1..32: the dominating sets are the leaves alone and the centre with
   // any leaves; with a small limit, the first ones are checked
-  std::vector<std::pair<int, int>> edges;
-  for (int i = 1; i <= 32; ++i) edges.emplace_back(i, 33);
-  const TGraph g = MakeGraph(33, edges);
+  test::Arcs edges;
+  for (int i = 1; i <= 32; ++i) edges.push_back({i, 33});
+  const TGraph g = test::Graph(33, edges);
   SearchControl control;
   control.resultLimit = 5000;
   TResultStore list;
@@ -434,7 +426,7 @@ std::vector<std::vector<std::int32_t>> DominatingSetsBySeenTable(const TGraph& g
 // Wide graphs (one word of 64 vertices and more): a random core of a few vertices around the
 // word boundaries, the other vertices isolated (in every set), directed and undirected.
 TEST(SearchDomin, WideGraphsMatchTheSearchWithATableOfSeenSets) {
-  for (std::uint32_t seed = 1; seed <= 24; ++seed) {
+  for (const test::Seed seed : test::Seeds(1, 24)) {
     std::mt19937 random(seed);
     constexpr int kSizes[] = {63, 64, 65, 70, 128, 131};
     const int n = kSizes[seed % 6];
@@ -444,12 +436,13 @@ TEST(SearchDomin, WideGraphsMatchTheSearchWithATableOfSeenSets) {
       const int v = random() % 2 ? near : 1 + static_cast<int>(random() % n);
       if (std::find(core.begin(), core.end(), v) == core.end()) core.push_back(v);
     }
-    std::vector<std::pair<int, int>> edges;
+    test::Arcs edges;
     for (int a : core)
       for (int b : core)
-        if (a != b && random() % 100 < 30) edges.emplace_back(a, b);
-    const TGraph g = MakeGraph(n, edges, seed % 2 == 0);
-    SCOPED_TRACE("seed " + std::to_string(seed) + ", " + std::to_string(n) + " vertices");
+        if (a != b && random() % 100 < 30) edges.push_back({a, b});
+    // Undirected, the later of a → b and b → a is refused: the pair is one edge.
+    const TGraph g = test::Graph(n, edges, {.directed = seed % 2 == 0, .skipRefused = true});
+    SCOPED_TRACE(testing::PrintToString(seed) + ", " + std::to_string(n) + " vertices");
     TResultStore list;
     SearchDomin(g, list);
     const auto expected = DominatingSetsBySeenTable(g);
@@ -464,7 +457,7 @@ TEST(SearchDomin, WideGraphsMatchTheSearchWithATableOfSeenSets) {
 // --- Limits and stop requests ---
 
 TEST(SearchDomin, ResultLimitKeepsTheFirstResultsInOrder) {
-  const TGraph g = literal::CompleteGraph(10);
+  const TGraph g = test::Graph(10, test::CompleteArcs(10));
   TResultStore all;
   SearchDomin(g, all);
   ASSERT_EQ(all.size(), 1022u);
@@ -483,9 +476,9 @@ TEST(SearchDomin, ResultLimitKeepsTheFirstResultsInOrder) {
 
 TEST(SearchNezav, ResultLimitEndsWithLimit) {
   // 12 disjoint edges: 4096 maximal independent sets
-  std::vector<std::pair<int, int>> edges;
-  for (int i = 1; i <= 24; i += 2) edges.emplace_back(i, i + 1);
-  const TGraph g = MakeGraph(24, edges);
+  test::Arcs edges;
+  for (int i = 1; i <= 24; i += 2) edges.push_back({i, i + 1});
+  const TGraph g = test::Graph(24, edges);
   SearchControl control;
   control.resultLimit = 10;
   TResultStore list;
@@ -498,7 +491,7 @@ TEST(SearchNezav, ResultLimitEndsWithLimit) {
 }
 
 TEST(SearchDomin, StopRequestEndsTheSearch) {
-  const TGraph g = literal::CompleteGraph(18);
+  const TGraph g = test::Graph(18, test::CompleteArcs(18));
   int asked = 0;
   std::size_t reported = 0;
   SearchControl control;
@@ -514,11 +507,11 @@ TEST(SearchDomin, StopRequestEndsTheSearch) {
 
 TEST(SearchKliki, StopRequestEndsTheSearch) {
   // 40 vertices joined except within the pairs (1, 2), (3, 4), …: 2^20 cliques of 20
-  std::vector<std::pair<int, int>> edges;
+  test::Arcs edges;
   for (int a = 1; a <= 40; ++a)
     for (int b = a + 1; b <= 40; ++b)
-      if (!(a % 2 == 1 && b == a + 1)) edges.emplace_back(a, b);
-  const TGraph g = MakeGraph(40, edges);
+      if (!(a % 2 == 1 && b == a + 1)) edges.push_back({a, b});
+  const TGraph g = test::Graph(40, edges);
   SearchControl control;
   control.stopRequested = [] { return true; };
   TResultStore list;
@@ -528,8 +521,8 @@ TEST(SearchKliki, StopRequestEndsTheSearch) {
 
 TEST(SearchDomin, ListIsFilledAnewEachCall) {
   TResultStore list;
-  SearchDomin(MakeGraph(3, {{1, 2}, {2, 3}}), list);
-  SearchDomin(MakeGraph(2, {{1, 2}}), list);
+  SearchDomin(test::Graph(3, {{1, 2}, {2, 3}}), list);
+  SearchDomin(test::Graph(2, {{1, 2}}), list);
   EXPECT_EQ(Texts(list), (std::vector<std::string>{" v2", " v1"}));
 }
 
@@ -543,13 +536,13 @@ std::string SpacedCaption(const TResultStore& s, std::size_t i) {
 }
 
 TEST(SortedByText, RandomDominatingSetsSortAsTheirCaptions) {
-  for (std::uint32_t seed = 1; seed <= 30; ++seed) {
+  for (const test::Seed seed : test::Seeds(1, 30)) {
     literal::RandomGraphOptions options;
     options.vertices = 9 + static_cast<int>(seed % 6);  // two-digit numbers from 10 on
     options.edgePercent = 30 + static_cast<int>(seed % 4) * 15;
     options.directed = seed % 3 == 0;
-    const TGraph g = literal::RandomGraph(seed, options);
-    SCOPED_TRACE("seed " + std::to_string(seed));
+    const TGraph g = test::RandomGraph(seed, options);
+    SCOPED_TRACE(seed);
     const Search searches[] = {SearchDomin, SearchNezav};
     for (Search search : searches) {
       TResultStore list;
@@ -566,7 +559,7 @@ TEST(SortedByText, RandomDominatingSetsSortAsTheirCaptions) {
 // Lists sorted in blocks of one to a few sets and merged, or in one block, sort alike: wide
 // sets around word boundaries and two-digit numbers, equal sets in list order.
 TEST(SortedByText, BlocksMergeAsOneSort) {
-  for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+  for (const test::Seed seed : test::Seeds(1, 12)) {
     std::mt19937 random(seed);
     const int n = 60 + static_cast<int>(random() % 80);
     TResultStore list;
@@ -587,7 +580,7 @@ TEST(SortedByText, BlocksMergeAsOneSort) {
                      [&](std::size_t a, std::size_t b) { return list.Text(a) < list.Text(b); });
     const std::size_t row = (static_cast<std::size_t>(n) + 63) / 64 * 8;
     for (const std::size_t blockBytes : {row, 3 * row, 64 * row, kSortBlockBytes}) {
-      SCOPED_TRACE("seed " + std::to_string(seed) + ", blocks of " +
+      SCOPED_TRACE(testing::PrintToString(seed) + ", blocks of " +
                    std::to_string(blockBytes / row) + " sets");
       EXPECT_EQ(SortedByText(list, blockBytes), expected);
     }
@@ -622,7 +615,7 @@ TEST(SortedByText, FamiliesOfEveryWidthSortAsTheirCaptions) {
 
 TEST(SortedByText, NumbersSortAsTexts) {
   // " v1 v10" < " v1 v2" < " v10" < " v2"
-  const TGraph g = MakeGraph(12, {});
+  const TGraph g = test::Graph(12);
   TResultStore list;
   list.formatter = SpacedCaption;
   const std::vector<std::vector<std::int32_t>> sets = {{2}, {10}, {1, 2}, {1, 10}, {1}};
@@ -659,12 +652,12 @@ TEST(SortedByText, DenseAndSparseFamiliesSortAsTheirCaptions) {
 
 TEST(LargestSets, StarAndCycle4PickTheExtremeSizesInListOrder) {
   TResultStore independent;
-  SearchNezav(MakeGraph(5, {{1, 2}, {1, 3}, {1, 4}, {1, 5}}), independent);  // star at v1
+  SearchNezav(test::Graph(5, {{1, 2}, {1, 3}, {1, 4}, {1, 5}}), independent);  // star at v1
   ASSERT_EQ(Texts(independent), (std::vector<std::string>{"v1", "v2 v3 v4 v5"}));
   EXPECT_EQ(LargestSets(independent), std::vector<std::size_t>{1});
 
   TResultStore dominating;
-  SearchDomin(MakeGraph(4, {{1, 2}, {2, 3}, {3, 4}, {4, 1}}), dominating);
+  SearchDomin(test::Graph(4, {{1, 2}, {2, 3}, {3, 4}, {4, 1}}), dominating);
   const auto smallest = SmallestSets(dominating);
   std::vector<std::string> texts;
   for (std::size_t i : smallest) texts.push_back(dominating.Text(i));

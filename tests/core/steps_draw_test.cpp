@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "core/steps.h"
+#include "support/graph_builder.h"
 
 namespace uz {
 namespace {
@@ -58,17 +58,9 @@ class RecordingCanvas : public TCanvas {
   }
 };
 
-using Arcs = std::vector<std::tuple<int, int, std::int32_t>>;  // tail, head, weight
-
 // Vertices on a row 60 pixels apart, clear of each other's labels.
-TGraph Graph(const Colorarray& col, int n, const Arcs& arcs, bool directed, bool web) {
-  TGraph g(col);
-  g.Orgraph = directed;
-  g.Vzves = true;
-  g.Web = web;
-  for (int i = 1; i <= n; ++i) g.Create(40 + 60 * (i - 1), 100 + 40 * (i % 2));
-  for (auto [a, b, w] : arcs) g.Create(g.V[a], g.V[b])->ves = w;
-  return g;
+std::array<int, 2> Row(int i, int) {
+  return {40 + 60 * (i - 1), 100 + 40 * (i % 2)};
 }
 
 class DrawStepStateTest : public ::testing::Test {
@@ -92,7 +84,8 @@ class DrawStepStateTest : public ::testing::Test {
 };
 
 TEST_F(DrawStepStateTest, PathAtTheStartShowsInfinityBesideEveryVertex) {
-  const TGraph g = Graph(col, 3, {{1, 2, 4}, {2, 3, 1}, {1, 3, 7}}, true, false);
+  const TGraph g = test::Graph(3, {{1, 2, 4}, {2, 3, 1}, {1, 3, 7}},
+                               {.directed = true, .weighted = true, .layout = Row}, col);
   const StepRecord record = RecordMinPath(g, 1, 3);
   const RecordingCanvas canvas = Overlay(g, record, 0);
   int infinities = 0;
@@ -102,7 +95,8 @@ TEST_F(DrawStepStateTest, PathAtTheStartShowsInfinityBesideEveryVertex) {
 }
 
 TEST_F(DrawStepStateTest, PathAtTheEndFramesPermanentLabelsAndMarksThePath) {
-  const TGraph g = Graph(col, 3, {{1, 2, 4}, {2, 3, 1}, {1, 3, 7}}, true, false);
+  const TGraph g = test::Graph(3, {{1, 2, 4}, {2, 3, 1}, {1, 3, 7}},
+                               {.directed = true, .weighted = true, .layout = Row}, col);
   const StepRecord record = RecordMinPath(g, 1, 3);
   const RecordingCanvas canvas = Overlay(g, record, record.steps.size());
   // Labels 0, 4 and 5, all permanent: framed and written in the highlight colour, each on a
@@ -128,7 +122,9 @@ TEST_F(DrawStepStateTest, PathAtTheEndFramesPermanentLabelsAndMarksThePath) {
 }
 
 TEST_F(DrawStepStateTest, FlowShowsEachEdgesFlowOverItsCapacityOverThePicturesLabel) {
-  const TGraph g = Graph(col, 4, {{1, 2, 3}, {1, 3, 2}, {2, 4, 2}, {3, 4, 3}}, true, true);
+  const TGraph g =
+      test::Graph(4, {{1, 2, 3}, {1, 3, 2}, {2, 4, 2}, {3, 4, 3}},
+                  {.directed = true, .weighted = true, .web = true, .layout = Row}, col);
   const StepRecord record = RecordMaxFlow(g, 1, 4);
   ASSERT_FALSE(record.steps.empty());
   RecordingCanvas measure;
@@ -159,7 +155,8 @@ TEST_F(DrawStepStateTest, FlowShowsEachEdgesFlowOverItsCapacityOverThePicturesLa
 }
 
 TEST_F(DrawStepStateTest, TreeHighlightsTheEdgesJoinedSoFar) {
-  const TGraph g = Graph(col, 3, {{1, 2, 5}, {2, 3, 1}, {1, 3, 2}}, false, false);
+  const TGraph g =
+      test::Graph(3, {{1, 2, 5}, {2, 3, 1}, {1, 3, 2}}, {.weighted = true, .layout = Row}, col);
   const StepRecord record = RecordMinOstov(g);
   StepPlayer player(record);
   int lastEdges = 0;

@@ -4,7 +4,6 @@
 
 #include <limits>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "core/max_flow.h"
@@ -12,21 +11,12 @@
 #include "core/report.h"
 #include "literal/max_flow_literal.h"
 #include "literal/route_random.h"
+#include "support/graph_builder.h"
 
 namespace uz {
 namespace {
 
-using Arcs = std::vector<std::tuple<int, int, std::int32_t>>;  // tail, head, weight
-
-TGraph Graph(int n, const Arcs& arcs, bool directed, bool weighted, bool web = false) {
-  TGraph g;
-  g.Orgraph = directed;
-  g.Vzves = weighted;
-  g.Web = web;
-  for (int i = 1; i <= n; ++i) g.Create(10 * i, 10 * i);
-  for (auto [a, b, w] : arcs) g.Create(g.V[a], g.V[b])->ves = w;
-  return g;
-}
+using test::Arcs;
 
 std::int64_t& At(StepState& s, const StepChange& c) {
   switch (c.field) {
@@ -113,8 +103,8 @@ std::vector<int> Sorted(std::vector<int> v) {
 // length, and permanent labels that are least weights; the start has every label "∞".
 TEST(RecordMinPath, RandomGraphsReplayToTheSearchResult) {
   int found = 0, negative = 0, cycles = 0;
-  for (std::uint32_t seed = 1; seed <= 300; ++seed) {
-    SCOPED_TRACE("seed " + std::to_string(seed));
+  for (const test::Seed seed : test::Seeds(1, 300)) {
+    SCOPED_TRACE(seed);
     literal::RandomGraphOptions options;
     options.vertices = 1 + static_cast<int>(seed % 11);
     options.directed = true;
@@ -122,7 +112,7 @@ TEST(RecordMinPath, RandomGraphsReplayToTheSearchResult) {
     options.edgePercent = 20 + static_cast<int>(seed % 4) * 15;
     options.minWeight = seed % 4 == 0 ? -3 : 0;
     options.maxWeight = seed % 7 == 0 ? 60000 : 8;
-    const TGraph g = literal::RandomGraph(seed, options);
+    const TGraph g = test::RandomGraph(seed, options);
     const int n = g.VCount();
     bool anyNegative = false;
     for (int j = 1; j <= g.ECount(); ++j) anyNegative = anyNegative || g.E[j]->ves < 0;
@@ -189,8 +179,8 @@ TEST(RecordMinPath, RandomGraphsReplayToTheSearchResult) {
 // (directed) the vertices the literal method's last labelling marks. The graph is unchanged.
 TEST(RecordMaxFlow, RandomNetworksReplayToTheSearchResult) {
   int done = 0, limited = 0;
-  for (std::uint32_t seed = 1; seed <= 300; ++seed) {
-    SCOPED_TRACE("seed " + std::to_string(seed));
+  for (const test::Seed seed : test::Seeds(1, 300)) {
+    SCOPED_TRACE(seed);
     literal::RandomGraphOptions options;
     options.vertices = 2 + static_cast<int>(seed % 10);
     options.directed = seed % 3 != 0;
@@ -199,7 +189,7 @@ TEST(RecordMaxFlow, RandomNetworksReplayToTheSearchResult) {
     options.edgePercent = 25 + static_cast<int>(seed % 3) * 20;
     options.minWeight = seed % 5 == 0 ? -2 : 0;
     options.maxWeight = seed % 11 == 0 ? 400 : 9;
-    TGraph g = literal::RandomGraph(seed, options);
+    TGraph g = test::RandomGraph(seed, options);
     // Stale flows: the search writes first edges only, and sums every edge into the sink.
     for (int j = 1; j <= g.ECount(); ++j) g.E[j]->potok = static_cast<std::int32_t>(j % 4);
     if (seed % 6 == 0 && g.ECount() > 0) {
@@ -252,15 +242,15 @@ TEST(RecordMaxFlow, RandomNetworksReplayToTheSearchResult) {
 
 // Each tree the "Остовы" tab lists, grown edge by edge in its order, with the tab's caption.
 TEST(RecordMinOstov, RandomGraphsReplayToTheTabsTrees) {
-  for (std::uint32_t seed = 1; seed <= 300; ++seed) {
-    SCOPED_TRACE("seed " + std::to_string(seed));
+  for (const test::Seed seed : test::Seeds(1, 300)) {
+    SCOPED_TRACE(seed);
     literal::RandomGraphOptions options;
     options.vertices = static_cast<int>(seed % 13);
     options.weighted = seed % 4 != 0;
     options.edgePercent = 10 + static_cast<int>(seed % 5) * 15;
     options.minWeight = -3;
     options.maxWeight = seed % 2 ? 3 : 40;
-    const TGraph g = literal::RandomGraph(seed, options);
+    const TGraph g = test::RandomGraph(seed, options);
     const StepRecord record = RecordMinOstov(g);
     const StepState end = Replay(record);
     TFullReport report = StartReport(g, SearchControl{});
@@ -288,7 +278,7 @@ TEST(RecordMinOstov, RandomGraphsReplayToTheTabsTrees) {
 // step still ends in the method's result.
 TEST(RecordMaxFlow, ManyParallelRoutesStopAtTheBoundWithTheResult) {
   const int middle = 300;
-  TGraph g = Graph(middle + 2, {}, true, true, true);
+  TGraph g = test::Graph(middle + 2, {}, {.directed = true, .weighted = true, .web = true});
   const int t = middle + 2;
   for (int k = 2; k <= middle + 1; ++k) {
     g.Create(g.V[1], g.V[k])->ves = 1;
@@ -312,7 +302,7 @@ TEST(RecordMaxFlow, ManyParallelRoutesStopAtTheBoundWithTheResult) {
 
 TEST(RecordMinPath, LongChainStopsAtTheBoundWithThePath) {
   const int n = 8000;
-  TGraph g = Graph(n, {}, true, true);
+  TGraph g = test::Graph(n, {}, {.directed = true, .weighted = true});
   for (int k = 1; k < n; ++k) g.Create(g.V[k], g.V[k + 1])->ves = 2;
   const StepRecord record = RecordMinPath(g, 1, n);
   EXPECT_TRUE(record.limited);
@@ -341,7 +331,9 @@ class StepSentences : public testing::TestWithParam<SentenceCase> {};
 
 TEST_P(StepSentences, SayWhatEachStepDoes) {
   const SentenceCase& c = GetParam();
-  const TGraph g = Graph(c.n, c.arcs, c.directed, c.weighted, c.method == StepMethod::kMaxFlow);
+  const TGraph g = test::Graph(
+      c.n, c.arcs,
+      {.directed = c.directed, .weighted = c.weighted, .web = c.method == StepMethod::kMaxFlow});
   const StepRecord record = RecordSteps(g, c.method, c.s, c.t);
   EXPECT_EQ(Sentences(record), c.sentences);
   Replay(record);
@@ -579,7 +571,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The labels as the drawing shows them.
 TEST(StepLabelText, LabelsShowInfinityAndFlowLabels) {
-  const TGraph path = Graph(3, {{1, 2, 5}, {1, 3, 2}, {3, 2, 1}}, true, true);
+  const TGraph path =
+      test::Graph(3, {{1, 2, 5}, {1, 3, 2}, {3, 2, 1}}, {.directed = true, .weighted = true});
   const StepRecord minPath = RecordMinPath(path, 1, 2);
   StepPlayer player(minPath);
   EXPECT_EQ(StepLabelText(minPath, player.State(), 1), "∞");
@@ -590,8 +583,8 @@ TEST(StepLabelText, LabelsShowInfinityAndFlowLabels) {
   EXPECT_EQ(StepLabelText(minPath, player.State(), 4), "");
 
   const TGraph net =
-      Graph(6, {{1, 2, 1}, {2, 3, 1}, {3, 5, 1}, {1, 4, 1}, {4, 3, 1}, {2, 6, 1}, {6, 5, 1}}, true,
-            true, true);
+      test::Graph(6, {{1, 2, 1}, {2, 3, 1}, {3, 5, 1}, {1, 4, 1}, {4, 3, 1}, {2, 6, 1}, {6, 5, 1}},
+                  {.directed = true, .weighted = true, .web = true});
   const StepRecord flow = RecordMaxFlow(net, 1, 5);
   StepPlayer step(flow);
   step.Seek(11);  // v2 labelled backward from v3
@@ -617,7 +610,7 @@ TEST(StepMethodFromName, CommandLineNamesRoundTrip) {
 }
 
 TEST(RecordMaxFlow, RefusedSearchHasNoStepsAndSaysWhy) {
-  TGraph g = Graph(3, {{1, 2, 3}}, true, true, true);
+  TGraph g = test::Graph(3, {{1, 2, 3}}, {.directed = true, .weighted = true, .web = true});
   EXPECT_EQ(RecordMaxFlow(g, 1, 3).outcome,
             std::vector<std::string>{"Отсутствует маршрут из источника в сток"});
   EXPECT_TRUE(RecordMaxFlow(g, 1, 3).steps.empty());

@@ -16,6 +16,7 @@
 #include "render/gui_app.h"
 #include "render/qt_canvas.h"
 #include "render/save_image.h"
+#include "support/graph_builder.h"
 
 namespace uz {
 namespace {
@@ -79,13 +80,12 @@ PGraph BuildScene(Scene scene, const Colorarray& col) {
   if (scene == Scene::kK33) return CreateKlika33(col, false, false);
   auto g = std::make_shared<TGraph>(col);
   if (scene == Scene::kOppositeArcs) {
-    g->Orgraph = true;
-    g->Vzves = true;
-    const TV a = g->Create(60, 60), b = g->Create(250, 70), c = g->Create(200, 250),
-             d = g->Create(60, 250);
-    int w = 1;
-    for (auto [p, q] : {std::pair{a, b}, {b, a}, {b, c}, {c, b}, {a, c}, {c, d}, {d, a}, {a, d}})
-      g->Create(p, q)->ves = w++;
+    test::Fill(
+        *g, 4,
+        {{1, 2, 1}, {2, 1, 2}, {2, 3, 3}, {3, 2, 4}, {1, 3, 5}, {3, 4, 6}, {4, 1, 7}, {1, 4, 8}},
+        {.directed = true,
+         .weighted = true,
+         .places = {{60, 60}, {250, 70}, {200, 250}, {60, 250}}});
     return g;
   }
   g->Create(4);
@@ -139,12 +139,11 @@ INSTANTIATE_TEST_SUITE_P(Scenes, DrawPixelsSceneTest,
 TEST_F(DrawPixelsTest, HoveredCutLeavesNetworkLabelsIntact) {
   Colorarray col;
   TGraph g(col);
-  g.Web = true;
-  g.Orgraph = true;
-  const TV s = g.Create(40, 180), a = g.Create(150, 80), b = g.Create(150, 280),
-           t = g.Create(300, 180);
-  for (auto [p, q, capacity] : {std::tuple{s, a, 5}, {s, b, 3}, {a, b, 2}, {a, t, 4}, {b, t, 5}})
-    g.Create(p, q)->ves = capacity;
+  // s, a, b, t with the capacities of the arcs.
+  test::Fill(
+      g, 4, {{1, 2, 5}, {1, 3, 3}, {2, 3, 2}, {2, 4, 4}, {3, 4, 5}},
+      {.directed = true, .web = true, .places = {{40, 180}, {150, 80}, {150, 280}, {300, 180}}});
+  const TV s = g.V[1], a = g.V[2], b = g.V[3], t = g.V[4];
   const WebClickResult flow = BtnWebClick(g, s, t);
   ASSERT_TRUE(flow.cut);
   ASSERT_GT(flow.cut->ECount(), 0);
@@ -189,10 +188,7 @@ TEST_F(DrawPixelsTest, OppositeArcsOnEitherSide) {
   col.ShowNameV = false;
   col.ShownameE = false;
   TGraph g(col);
-  g.Orgraph = true;
-  const TV a = g.Create(100, 100), b = g.Create(200, 100);
-  g.Create(a, b);
-  g.Create(b, a);
+  test::Fill(g, 2, {{1, 2}, {2, 1}}, {.directed = true, .places = {{100, 100}, {200, 100}}});
   const QImage picture = RenderImage(g);
   auto darkest = [&](int x, int y0, int y1) {
     int best = 255;
