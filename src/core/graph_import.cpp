@@ -37,6 +37,12 @@ std::string ImportErrorText(const ImportError& error) {
     case ImportFault::kUnknownNode:
       text = captions::kImportUnknownNode;
       break;
+    case ImportFault::kNoGraph:
+      text = captions::kImportNoGraph;
+      break;
+    case ImportFault::kMatrix:
+      text = captions::kImportMatrix;
+      break;
   }
   std::string out = text;
   if (error.line > 0) out += captions::kImportLine + std::to_string(error.line);

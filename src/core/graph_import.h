@@ -1,5 +1,6 @@
 #pragma once
-// What the text and GraphML readers share: why a reading failed, and the whole file as text.
+// What the readers of every graph format share: why a reading failed (the one failure type of
+// graph_format.h), and the whole file as text.
 
 #include <cstddef>
 #include <cstdint>
@@ -21,6 +22,8 @@ enum class ImportFault {
   kXml,             ///< not well-formed XML
   kNotGraphml,      ///< no <graphml> element with a <graph> in it
   kUnknownNode,     ///< an edge names a node that is not declared
+  kNoGraph,         ///< a graph file without its "graph" section
+  kMatrix,          ///< a matrix that cannot be read (the matrix readers give no reason)
 };
 
 /// The fault and where it is: the line (from 1) of a text format, the byte offset of the

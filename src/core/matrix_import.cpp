@@ -1,11 +1,11 @@
 // Graphs from adjacency-matrix and incidence-matrix text files.
 #include <algorithm>
-#include <limits>
 #include <optional>
 #include <utility>
 
 #include "core/graph.h"
 #include "core/input_file.h"
+#include "core/integer_text.h"
 #include "core/pair_set.h"
 
 namespace uz {
@@ -30,22 +30,9 @@ class IntegerStream {
     if (AtEnd()) return true;
     const std::size_t start = pos_;
     while (pos_ < text_.size() && static_cast<unsigned char>(text_[pos_]) > 32) ++pos_;
-    std::string_view token(text_.data() + start, pos_ - start);
-    bool negative = false;
-    if (token.front() == '-' || token.front() == '+') {
-      negative = token.front() == '-';
-      token.remove_prefix(1);
-    }
-    if (token.empty()) return false;
-    std::int64_t v = 0;
-    for (char c : token) {
-      if (c < '0' || c > '9') return false;
-      v = v * 10 + (c - '0');
-      if (v > std::int64_t{1} << 31) return false;
-    }
-    v = negative ? -v : v;
-    if (v > std::numeric_limits<std::int32_t>::max()) return false;
-    value = static_cast<std::int32_t>(v);
+    const auto parsed = ParseDecimalInt32(text_.substr(start, pos_ - start));
+    if (!parsed) return false;
+    value = *parsed;
     return true;
   }
 
