@@ -1,14 +1,11 @@
 #pragma once
 // What the graph targets share: two graphs agree in everything a graph file keeps; the
-// checks of the matrix imports and of the text formats read back.
+// checks of the matrix imports; the graph a text import starts from.
 
-#include <optional>
 #include <set>
-#include <string>
 #include <string_view>
 #include <utility>
 
-#include "core/edge_list.h"
 #include "core/graph.h"
 #include "fuzz_check.h"
 
@@ -68,26 +65,6 @@ inline void CheckMatrixImport(std::string_view bytes, bool directed,
   }
   FUZZ_CHECK(g.VCount() <= kMaxVertices && g.ECount() <= kMaxEdges);
   SimpleEdgeSet(g);
-}
-
-// A text format read into a triangle: a refused text leaves it untouched and says why; a
-// read graph is within the limits and its written text reads again. Gives the graph read
-// and the one read back, or nothing for a refused text.
-inline std::optional<std::pair<TGraph, TGraph>> ReadAndReadBack(
-    std::string_view text, bool directed, bool (*read)(TGraph&, std::string_view, ImportError*),
-    std::string (*write)(const TGraph&)) {
-  TGraph g = Triangle(directed);
-  ImportError error;
-  if (!read(g, text, &error)) {
-    FUZZ_CHECK(error.fault != ImportFault::kNone);
-    FUZZ_CHECK(!ImportErrorText(error).empty());
-    CheckUntouchedTriangle(g);
-    return std::nullopt;
-  }
-  FUZZ_CHECK(g.VCount() <= kMaxVertices && g.ECount() <= kMaxEdges);
-  TGraph again = Triangle(directed);
-  FUZZ_CHECK(read(again, write(g), &error));
-  return std::make_pair(std::move(g), std::move(again));
 }
 
 }  // namespace uz::fuzz

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "app/form_internal.h"
+#include "app/format_menus.h"
 #include "app/graph_view.h"
 #include "app/page_control.h"
 #include "app/pages/connectivity_page.h"
@@ -126,9 +127,7 @@ void TForm1::BuildMenus() {
   MnuCreateV->setShortcut(QKeySequence(Qt::Key_F2));
   MnuCreateV->setShortcutContext(Qt::WindowShortcut);
   addAction(MnuCreateV);
-  mnuSaveGraph = entry(mnuRec, "mnuSaveGraph", "Сохранить граф", &TForm1::btnSaveGraphClick);
-  mnuSaveGraphml = MenuEntry(mnuRec, "mnuSaveGraphml", QStringLiteral("Сохранить как GraphML"),
-                             [this] { mnuSaveGraphmlClick(); });
+  AddSaveEntries(mnuRec, [this](const GraphFormat& format) { SaveFormat(format); });
   N2 = entry(mnuRec, "N2", "Сохранить изображение", &TForm1::N2Click);
 }
 

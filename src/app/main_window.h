@@ -27,6 +27,10 @@ class QMenu;
 class QPushButton;
 class QUndoStack;
 
+namespace uz {
+struct GraphFormat;
+}
+
 namespace uz::app {
 
 class GraphView;
@@ -192,7 +196,9 @@ class TForm1 : public QWidget {
   QAction* MenuEntry(QMenu* menu, const char* name, const QString& text,
                      std::function<void()> handler);
   void btnSaveGraphClick();
-  void mnuSaveGraphmlClick();
+  /// Saves the working graph in `format`: the graph file as `btnSaveGraphClick`, any other
+  /// into the file the user picks, an error message when it cannot be written.
+  void SaveFormat(const GraphFormat& format);
   void N2Click();
 
   // --- Help, dialogs ---
@@ -222,8 +228,6 @@ class TForm1 : public QWidget {
   QMenu* mnuRec;
   QAction* MnuClear;
   QAction* MnuCreateV;
-  QAction* mnuSaveGraph;
-  QAction* mnuSaveGraphml;
   QAction* N2;
   QAction* mnuUndo;
   QAction* mnuRedo;

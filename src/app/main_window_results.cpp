@@ -13,7 +13,7 @@
 #include "app/widgets.h"
 #include "core/captions.h"
 #include "core/edge_list.h"
-#include "core/graphml.h"
+#include "core/graph_format.h"
 #include "render/save_image.h"
 
 namespace uz::app {
@@ -28,7 +28,6 @@ constexpr std::size_t kListStepMax = std::size_t{1} << 16;
 constexpr int kLayoutBatch = 1 << 15;
 
 const QString kSaveTitle = QStringLiteral("Save file");
-const QString kGraphFilter = QStringLiteral("Graph File (*.bin)");
 const QString kJpegFilter = QStringLiteral("JPEG (*.jpg)");
 const QString kTextFilter = QStringLiteral("Text (*.txt)");
 
@@ -186,7 +185,8 @@ void TForm1::SaveResultList(ResultList* list) {
 }
 
 bool TForm1::SaveGraphFile(const TGraph& g) {
-  const QString name = host_.SaveFileName(this, kSaveTitle, kGraphFilter, QStringLiteral("bin"));
+  const QString name = host_.SaveFileName(this, kSaveTitle, Q(GraphFileFormat().filter),
+                                          Q(GraphFileFormat().extension));
   if (name.isEmpty()) return false;
   try {
     g.SaveTofile(name.toStdString());
@@ -203,12 +203,12 @@ void TForm1::btnSaveGraphClick() {
   if (SaveGraphFile(*MainGraph)) MarkSaved();
 }
 
-void TForm1::mnuSaveGraphmlClick() {
-  const QString name = host_.SaveFileName(this, kSaveTitle, QStringLiteral("GraphML (*.graphml)"),
-                                          QStringLiteral("graphml"));
+void TForm1::SaveFormat(const GraphFormat& format) {
+  if (format.kind == GraphFormatKind::kGraphFile) return btnSaveGraphClick();
+  const QString name = host_.SaveFileName(this, kSaveTitle, Q(format.filter), Q(format.extension));
   if (name.isEmpty()) return;
   try {
-    SaveTextFile(name.toStdString(), WriteGraphml(*MainGraph));
+    SaveGraphFormat(format, *MainGraph, name.toStdString());
   } catch (const std::exception& e) {
     ShowError(QString::fromUtf8(e.what()));
   }

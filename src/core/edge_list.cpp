@@ -143,18 +143,6 @@ bool ReadAdjacencyList(TGraph& g, std::string_view text, ImportError* error) {
   return true;
 }
 
-bool ReadEdgeListFile(TGraph& g, const std::string& filename, ImportError* error) {
-  std::string text;
-  if (!ReadImportInput(filename, text, error)) return false;
-  return ReadEdgeList(g, text, error);
-}
-
-bool ReadAdjacencyListFile(TGraph& g, const std::string& filename, ImportError* error) {
-  std::string text;
-  if (!ReadImportInput(filename, text, error)) return false;
-  return ReadAdjacencyList(g, text, error);
-}
-
 namespace {
 
 // Vertex numbers of every edge's tail (or head): the first slot holding a handle gives its

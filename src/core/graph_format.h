@@ -33,30 +33,40 @@ using GraphWriter = std::string (*)(const TGraph& g);
 using GraphSaver = void (*)(const TGraph& g, const std::string& filename);
 
 /// One format.
+/// A row names only what its format has: every field left out is nullptr, false or 0.
 struct GraphFormat {
-  const char* name;  ///< what the user calls it; the text of its entry in the open menu
-  GraphFormatKind kind;
+  /// What the user calls it; the text of its entry in the open menu.
+  const char* name = nullptr;
+  GraphFormatKind kind = GraphFormatKind::kImport;
   /// The command-line option naming a file in it ("--edge-list"); nullptr for the graph
   /// file, which the commands take as their FILE argument.
-  const char* option;
-  const char* optionHelp;   ///< the option's line in `--help`
-  const char* convertName;  ///< its name after `convert --to`; nullptr when it is only read
-  const char* filter;       ///< the file dialogs' filter
-  const char* extension;    ///< the extension a saved file gets, without its dot
-  /// The name of its entry in the window's open menu and its place there (from 0).
-  const char* openEntry;
-  int openPosition;
+  const char* option = nullptr;
+  /// The option's line in `--help`.
+  const char* optionHelp = nullptr;
+  /// Its name after `convert --to`; nullptr when it is only read.
+  const char* convertName = nullptr;
+  /// The file dialogs' filter, and the extension a saved file gets (without its dot).
+  const char* filter = nullptr;
+  const char* extension = nullptr;
+  /// The name of its entry in the window's open menu, and its place in the window's menus
+  /// (from 0; the open and the save menu show their entries in this order).
+  const char* openEntry = nullptr;
+  int menuPosition = 0;
   /// The name and text of its entry in the window's save menu; nullptr when not offered.
-  const char* saveEntry;
-  const char* saveText;
+  const char* saveEntry = nullptr;
+  const char* saveText = nullptr;
   /// True when the flags (directed, weighted, network) come from the file, so that the
   /// command line refuses its switches with it; `flagsSource` names the file in that message.
-  bool flagsFromFile;
-  const char* flagsSource;
-  GraphReader read;
-  GraphWriter write;  ///< nullptr when the format is only read
+  bool flagsFromFile = false;
+  const char* flagsSource = nullptr;
+  /// True when reading the written text gives the edges in their order; false when they come
+  /// numbered in another order (the adjacency structure lists them by vertex).
+  bool keepsEdgeOrder = false;
+  GraphReader read = nullptr;
+  /// nullptr when the format is only read.
+  GraphWriter write = nullptr;
   /// Writes a file; nullptr: `write`'s text replaces the file whole (`SaveTextFile`).
-  GraphSaver save;
+  GraphSaver save = nullptr;
 };
 
 /// Every format, in the order of the command line's `--help` and `convert --to`: the
