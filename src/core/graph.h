@@ -232,23 +232,9 @@ class TGraph {
 
 // --- Graph file (sections "graph", "V1"…, "E1"…) ---
 
-/// What reading a graph file found.
-enum class GraphFileStatus {
-  kRead,        ///< a graph was read (whole, or up to a faulty entry)
-  kUnreadable,  ///< the file is missing, is a folder or cannot be read
-  kTooLarge,    ///< the file holds more than kMaxGraphInputBytes
-  kNoGraph,     ///< the file has no "graph" section: it holds no graph (random bytes, an
-                ///< empty file, another kind of INI file)
-};
-
-/// Reads the graph file `filename` into g, the file read once (a pipe or a device as well
-/// as a file) and at most kMaxGraphInputBytes of it. On kRead g is rebuilt in place (the base
-/// constructor first; flags and caption from the file or their defaults); on any other
-/// status g is left as it was. O(file size).
-GraphFileStatus ReadGraphFile(const std::string& filename, TGraph& g);
-
-/// The same for the bytes of a graph file already read (see ReadInput); false, g unchanged,
-/// when they hold no "graph" section. O(size).
+/// Reads the bytes of a graph file already read (see ReadInput; `ReadGraphFile` in
+/// graph_file_open.h reads the file); false, g unchanged, when they hold no "graph" section.
+/// O(size).
 bool ReadGraphBytes(std::string_view bytes, TGraph& g);
 
 /// Builds g from a graph file held in memory; false, g unchanged, without a "graph" section.

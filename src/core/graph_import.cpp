@@ -51,10 +51,14 @@ std::string ImportErrorText(const ImportError& error) {
   return out;
 }
 
+ImportError UnreadableInput(const Input& in) {
+  return {ImportFault::kUnreadable, 0, 0, in.Reason(), in.error};
+}
+
 bool ReadImportInput(const std::string& filename, std::string& text, ImportError* error) {
   Input in = ReadInput(filename, kMaxGraphInputBytes);
   if (!in.ok()) {
-    if (error) *error = {ImportFault::kUnreadable, 0, 0, in.Reason()};
+    if (error) *error = UnreadableInput(in);
     return false;
   }
   text = std::move(in.bytes);

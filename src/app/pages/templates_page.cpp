@@ -206,13 +206,13 @@ bool TemplatesPage::OpenGraphFile(const QString& name) {
   try {
     open = uz::OpenGraphFile(name.toStdString(), *form_.MainGraph);
   } catch (const std::exception&) {
-    open.status = GraphFileStatus::kUnreadable;
+    open.error = {.fault = ImportFault::kUnreadable};
   }
-  if (open.status != GraphFileStatus::kRead) {
+  if (open.error.fault != ImportFault::kNone) {
     QString text;
-    if (open.status == GraphFileStatus::kNoGraph)
+    if (open.error.fault == ImportFault::kNoGraph)
       text = QStringLiteral("Ошибка: файл «%1» не является файлом графа.").arg(name);
-    else if (open.status == GraphFileStatus::kTooLarge)
+    else if (open.error.input == InputError::kTooLarge)
       text = QStringLiteral("Ошибка: файл «%1» больше %2 МБ.")
                  .arg(name)
                  .arg(kMaxGraphInputBytes >> 20);
