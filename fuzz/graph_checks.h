@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/graph.h"
+#include "core/graph_import.h"
 #include "fuzz_check.h"
 
 namespace uz::fuzz {
@@ -53,13 +54,15 @@ inline std::set<std::pair<int, int>> SimpleEdgeSet(const TGraph& g) {
 }
 
 // A matrix import of any bytes gives a graph within the limits without loops or repeated
-// edges, or leaves the graph exactly as it was.
+// edges, or says why and leaves the graph exactly as it was.
 inline void CheckMatrixImport(std::string_view bytes, bool directed,
-                              bool (*read)(std::string_view, TGraph&)) {
+                              bool (*read)(std::string_view, TGraph&, ImportError*)) {
   TGraph g;
   g.Orgraph = directed;
   const TV before = g.Create(7, 7);
-  if (!read(bytes, g)) {
+  ImportError error;
+  if (!read(bytes, g, &error)) {
+    FUZZ_CHECK(error.fault != ImportFault::kNone && !ImportErrorText(error).empty());
     FUZZ_CHECK(g.VCount() == 1 && g.V[1] == before && g.ECount() == 0);
     return;
   }

@@ -189,7 +189,7 @@ bool TForm1::SaveGraphFile(const TGraph& g) {
                                           Q(GraphFileFormat().extension));
   if (name.isEmpty()) return false;
   try {
-    g.SaveTofile(name.toStdString());
+    SaveGraphFormat(GraphFileFormat(), g, name.toStdString());
   } catch (const std::exception& e) {
     // A file that was not written is said so, and does not join the recent graphs.
     ShowError(QString::fromUtf8(e.what()));

@@ -165,7 +165,6 @@ inline constexpr const char* kImportXml = "Файл не является док
 inline constexpr const char* kImportNotGraphml = "В файле нет графа GraphML";
 inline constexpr const char* kImportUnknownNode = "Ребро ссылается на неизвестную вершину";
 inline constexpr const char* kImportNoGraph = "В файле нет графа";
-inline constexpr const char* kImportMatrix = "Неверная матрица";
 inline constexpr const char* kImportLine = ", строка ";
 inline constexpr const char* kImportOffset = ", позиция ";
 // The names, help lines and menu entries of the graph formats are their rows in

@@ -27,6 +27,7 @@ struct TVC;
 struct TRC;
 class TGraph;
 class TIniFile;
+struct ImportError;
 
 using TV = std::shared_ptr<TVC>;
 using TR = std::shared_ptr<TRC>;
@@ -223,8 +224,8 @@ class TGraph {
  private:
   // The readers make edges they have checked themselves through AppendEdge.
   friend bool ReadGraph(const TIniFile& ini, TGraph& g);
-  friend bool ReadAdjacencyMatrix(std::string_view bytes, TGraph& g);
-  friend bool ReadIncidenceMatrix(std::string_view bytes, TGraph& g);
+  friend bool ReadAdjacencyMatrix(std::string_view bytes, TGraph& g, ImportError* error);
+  friend bool ReadIncidenceMatrix(std::string_view bytes, TGraph& g, ImportError* error);
   void ResetScratch();
   // Appends an edge without the refusal tests of Create(p1, p2); callers have made them.
   TR AppendEdge(const TV& p1, const TV& p2);
@@ -257,10 +258,13 @@ void StoreGraph(const TGraph& g, TIniFile& ini);
 // --- Matrix text import ---
 
 /// The adjacency-matrix import (`TGraph::CreatewithSm`) from the bytes of a file already read
-/// (see ReadInput): same rules and result, g unchanged on false. O(n² + size).
-bool ReadAdjacencyMatrix(std::string_view bytes, TGraph& g);
-/// The incidence-matrix import (`TGraph::CreatewithInc`) from bytes already read. O(n·m + size).
-bool ReadIncidenceMatrix(std::string_view bytes, TGraph& g);
+/// (see ReadInput): same rules and result, g unchanged on false. `error` (graph_import.h),
+/// when given, says why: kSyntax and the line for a token that is not an integer or a count
+/// below −1, kTooLarge for a count above kMaxVertices or too many marks. O(n² + size).
+bool ReadAdjacencyMatrix(std::string_view bytes, TGraph& g, ImportError* error = nullptr);
+/// The incidence-matrix import (`TGraph::CreatewithInc`) from bytes already read; its faults
+/// as `ReadAdjacencyMatrix`'s, kTooLarge also for m > kMaxEdges. O(n·m + size).
+bool ReadIncidenceMatrix(std::string_view bytes, TGraph& g, ImportError* error = nullptr);
 
 /// K3,3 for a drawing area of `settings.he` pixels: vertices 1..3 left, 4..6 right, edges
 /// from left to right in the order (1→4), (1→5), (1→6), (2→4)…; caption "Клика 3,3".

@@ -21,11 +21,10 @@ bool ReadGraphFileBytes(TGraph& g, std::string_view text, ImportError* error) {
   return true;
 }
 
-template <bool (*read)(std::string_view, TGraph&)>
+// The matrix readers take the text first.
+template <bool (*read)(std::string_view, TGraph&, ImportError*)>
 bool ReadMatrix(TGraph& g, std::string_view text, ImportError* error) {
-  if (!read(text, g)) return Refuse(error, ImportFault::kMatrix);
-  if (error) *error = {};
-  return true;
+  return read(text, g, error);
 }
 
 void SaveGraphFile(const TGraph& g, const std::string& filename) {

@@ -20,7 +20,8 @@ namespace uz {
 enum class GraphFormatKind {
   kGraphFile,  ///< the program's own graph file: its flags come from the file; a file
                ///< without a graph is refused (kNoGraph); a faulty entry ends the reading
-  kMatrix,     ///< a matrix: the switches give the flags; refused without a reason (kMatrix)
+  kMatrix,     ///< a matrix: the switches give the flags; the window and the command line
+               ///< tell a refusal without its fault
   kImport,     ///< a text import: refused with the fault and its line or offset
 };
 

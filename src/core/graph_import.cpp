@@ -40,9 +40,6 @@ std::string ImportErrorText(const ImportError& error) {
     case ImportFault::kNoGraph:
       text = captions::kImportNoGraph;
       break;
-    case ImportFault::kMatrix:
-      text = captions::kImportMatrix;
-      break;
   }
   std::string out = text;
   if (error.line > 0) out += captions::kImportLine + std::to_string(error.line);

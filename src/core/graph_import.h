@@ -24,7 +24,6 @@ enum class ImportFault {
   kNotGraphml,      ///< no <graphml> element with a <graph> in it
   kUnknownNode,     ///< an edge names a node that is not declared
   kNoGraph,         ///< a graph file without its "graph" section
-  kMatrix,          ///< a matrix that cannot be read (the matrix readers give no reason)
 };
 
 /// The fault and where it is: the line (from 1) of a text format, the byte offset of the

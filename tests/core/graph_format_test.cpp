@@ -186,6 +186,44 @@ TEST(GraphFormats, UnwritableTargetThrowsTheWriteError) {
   }
 }
 
+struct MatrixFaultCase {
+  const char* name;
+  bool incidence;
+  const char* text;
+  ImportFault fault;
+  std::size_t line;
+};
+
+class MatrixFault : public ::testing::TestWithParam<MatrixFaultCase> {};
+
+TEST_P(MatrixFault, RefusedMatrixSaysWhyAndWhereAndKeepsTheGraph) {
+  const MatrixFaultCase& c = GetParam();
+  TGraph g;
+  g.Create(3);
+  ImportError error;
+  const bool read =
+      c.incidence ? ReadIncidenceMatrix(c.text, g, &error) : ReadAdjacencyMatrix(c.text, g, &error);
+  EXPECT_FALSE(read);
+  EXPECT_EQ(error.fault, c.fault);
+  EXPECT_EQ(error.line, c.line);
+  EXPECT_EQ(g.VCount(), 3);
+  EXPECT_EQ(g.ECount(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MatrixFault,
+    ::testing::Values(
+        MatrixFaultCase{"AdjacencyLetter", false, "2\n0 1\n1 x\n", ImportFault::kSyntax, 3},
+        MatrixFaultCase{"AdjacencyCountBelowMinusOne", false, "-2\n", ImportFault::kSyntax, 1},
+        MatrixFaultCase{"AdjacencyCountTooLarge", false, "\n10001\n", ImportFault::kTooLarge, 2},
+        MatrixFaultCase{"AdjacencyCrlfLines", false, "2\r\n0 1\r\n1 0.5\r\n", ImportFault::kSyntax,
+                        3},
+        MatrixFaultCase{"IncidenceLetterInCounts", true, "1 q\n", ImportFault::kSyntax, 1},
+        MatrixFaultCase{"IncidenceNegativeCount", true, "3\n\n-5 2", ImportFault::kSyntax, 3},
+        MatrixFaultCase{"IncidenceTooManyEdges", true, "100001 2\n", ImportFault::kTooLarge, 1},
+        MatrixFaultCase{"IncidenceLetterInEntry", true, "1 2\n1\nq\n", ImportFault::kSyntax, 3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct IntegerCase {
   const char* token;
   std::optional<std::int32_t> value;
