@@ -5,7 +5,9 @@
 // its reader and writer, and its section in docs/formats.md.
 //
 // Every reader takes the whole text and fails with one type, `ImportError` (graph_import.h):
-// a refused text leaves the graph exactly as it was.
+// the fault, its line where there is one, and for a file that cannot be read the reason. A
+// refused text leaves the graph exactly as it was. A writer's file that cannot be written
+// throws IniWriteError, as every file the program writes does.
 
 #include <span>
 #include <string>
@@ -33,8 +35,8 @@ using GraphWriter = std::string (*)(const TGraph& g);
 /// Writes g into `filename`; throws IniWriteError when it cannot be written.
 using GraphSaver = void (*)(const TGraph& g, const std::string& filename);
 
-/// One format.
-/// A row names only what its format has: every field left out is nullptr, false or 0.
+/// One format. A row names only what its format has: every field left out is nullptr, false
+/// or 0.
 struct GraphFormat {
   /// What the user calls it; the text of its entry in the open menu.
   const char* name = nullptr;
