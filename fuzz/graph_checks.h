@@ -1,15 +1,13 @@
 #pragma once
 // What the graph targets share: two graphs agree in everything a graph file keeps; the
-// checks of the matrix imports and of the text formats read back.
+// checks of the matrix imports; the graph a text import starts from.
 
-#include <optional>
 #include <set>
-#include <string>
 #include <string_view>
 #include <utility>
 
-#include "core/edge_list.h"
 #include "core/graph.h"
+#include "core/graph_import.h"
 #include "fuzz_check.h"
 
 namespace uz::fuzz {
@@ -56,38 +54,20 @@ inline std::set<std::pair<int, int>> SimpleEdgeSet(const TGraph& g) {
 }
 
 // A matrix import of any bytes gives a graph within the limits without loops or repeated
-// edges, or leaves the graph exactly as it was.
+// edges, or says why and leaves the graph exactly as it was.
 inline void CheckMatrixImport(std::string_view bytes, bool directed,
-                              bool (*read)(std::string_view, TGraph&)) {
+                              bool (*read)(std::string_view, TGraph&, ImportError*)) {
   TGraph g;
   g.Orgraph = directed;
   const TV before = g.Create(7, 7);
-  if (!read(bytes, g)) {
+  ImportError error;
+  if (!read(bytes, g, &error)) {
+    FUZZ_CHECK(error.fault != ImportFault::kNone && !ImportErrorText(error).empty());
     FUZZ_CHECK(g.VCount() == 1 && g.V[1] == before && g.ECount() == 0);
     return;
   }
   FUZZ_CHECK(g.VCount() <= kMaxVertices && g.ECount() <= kMaxEdges);
   SimpleEdgeSet(g);
-}
-
-// A text format read into a triangle: a refused text leaves it untouched and says why; a
-// read graph is within the limits and its written text reads again. Gives the graph read
-// and the one read back, or nothing for a refused text.
-inline std::optional<std::pair<TGraph, TGraph>> ReadAndReadBack(
-    std::string_view text, bool directed, bool (*read)(TGraph&, std::string_view, ImportError*),
-    std::string (*write)(const TGraph&)) {
-  TGraph g = Triangle(directed);
-  ImportError error;
-  if (!read(g, text, &error)) {
-    FUZZ_CHECK(error.fault != ImportFault::kNone);
-    FUZZ_CHECK(!ImportErrorText(error).empty());
-    CheckUntouchedTriangle(g);
-    return std::nullopt;
-  }
-  FUZZ_CHECK(g.VCount() <= kMaxVertices && g.ECount() <= kMaxEdges);
-  TGraph again = Triangle(directed);
-  FUZZ_CHECK(read(again, write(g), &error));
-  return std::make_pair(std::move(g), std::move(again));
 }
 
 }  // namespace uz::fuzz

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "app/format_menus.h"
 #include "app/graph_editor.h"
 #include "app/graph_view.h"
 #include "app/page_control.h"
@@ -38,8 +39,7 @@
 #include "app/work_guards.h"
 #include "core/default_ini.h"
 #include "core/draw.h"
-#include "core/edge_list.h"
-#include "core/graphml.h"
+#include "core/graph_format.h"
 #include "render/qt_canvas.h"
 
 namespace uz::app {
@@ -47,7 +47,6 @@ namespace uz::app {
 namespace {
 
 const QString kSaveTitle = QStringLiteral("Save file");
-const QString kGraphFilter = QStringLiteral("Graph File (*.bin)");
 
 }  // namespace
 
@@ -106,10 +105,7 @@ void TForm1::BuildFrame() {
 
 void TForm1::BuildSaveMenu() {
   QMenu* menu = editor_->mnuRec;
-  mnuSaveGraph = MenuEntry(menu, "mnuSaveGraph", QStringLiteral("Сохранить граф"),
-                           [this] { btnSaveGraphClick(); });
-  mnuSaveGraphml = MenuEntry(menu, "mnuSaveGraphml", QStringLiteral("Сохранить как GraphML"),
-                             [this] { mnuSaveGraphmlClick(); });
+  AddSaveEntries(menu, [this](const GraphFormat& format) { SaveFormat(format); });
   N2 = MenuEntry(menu, "N2", QStringLiteral("Сохранить изображение"), [this] { N2Click(); });
 }
 
@@ -334,10 +330,11 @@ bool TForm1::ConfirmDiscard() {
 // --- Saving ---
 
 bool TForm1::SaveGraphFile(const TGraph& g) {
-  const QString name = host_.SaveFileName(this, kSaveTitle, kGraphFilter, QStringLiteral("bin"));
+  const QString name = host_.SaveFileName(this, kSaveTitle, Q(GraphFileFormat().filter),
+                                          Q(GraphFileFormat().extension));
   if (name.isEmpty()) return false;
   try {
-    g.SaveTofile(name.toStdString());
+    SaveGraphFormat(GraphFileFormat(), g, name.toStdString());
   } catch (const std::exception& e) {
     // A file that was not written is said so, and does not join the recent graphs.
     ShowError(QString::fromUtf8(e.what()));
@@ -351,12 +348,12 @@ void TForm1::btnSaveGraphClick() {
   if (SaveGraphFile(*graph_)) MarkSaved();
 }
 
-void TForm1::mnuSaveGraphmlClick() {
-  const QString name = host_.SaveFileName(this, kSaveTitle, QStringLiteral("GraphML (*.graphml)"),
-                                          QStringLiteral("graphml"));
+void TForm1::SaveFormat(const GraphFormat& format) {
+  if (format.kind == GraphFormatKind::kGraphFile) return btnSaveGraphClick();
+  const QString name = host_.SaveFileName(this, kSaveTitle, Q(format.filter), Q(format.extension));
   if (name.isEmpty()) return;
   try {
-    SaveTextFile(name.toStdString(), WriteGraphml(*graph_));
+    SaveGraphFormat(format, *graph_, name.toStdString());
   } catch (const std::exception& e) {
     ShowError(QString::fromUtf8(e.what()));
   }

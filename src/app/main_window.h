@@ -27,6 +27,10 @@
 class QAction;
 class QPushButton;
 
+namespace uz {
+struct GraphFormat;
+}
+
 namespace uz::app {
 
 class GraphEditor;
@@ -118,7 +122,9 @@ class TForm1 : public QWidget, public PageHost {
 
   // --- Saving from the empty-area menu, help ---
   void btnSaveGraphClick();
-  void mnuSaveGraphmlClick();
+  /// Saves the working graph in `format`: the graph file as `btnSaveGraphClick`, any other
+  /// into the file the user picks, an error message when it cannot be written.
+  void SaveFormat(const GraphFormat& format);
   void N2Click();
   void spSkinButton1Click();
 
@@ -156,8 +162,6 @@ class TForm1 : public QWidget, public PageHost {
   StatusPanel* spSkinPanel1;
   QPushButton* spSkinButton1;
   PageControl* spSkinPageControl1;
-  QAction* mnuSaveGraph;
-  QAction* mnuSaveGraphml;
   QAction* N2;
 
   std::vector<TabPage*> pages_;

@@ -12,9 +12,9 @@
 
 #include "cli/bash_completion.h"
 #include "cli/report_output.h"
+#include "core/captions.h"
 #include "core/coloring.h"
-#include "core/edge_list.h"
-#include "core/graphml.h"
+#include "core/graph_format.h"
 #include "core/ini_file.h"
 #include "core/input_file.h"
 #include "core/options_file.h"
@@ -64,12 +64,6 @@ class Inputs {
   bool stdinUsed_ = false;
 };
 
-// A graph file's bytes as a graph; a file without a graph says so.
-void ReadGraphInput(Inputs& inputs, const std::string& path, TGraph& g) {
-  if (!ReadGraphBytes(inputs.Read(path, "файл графа", kMaxGraphInputBytes), g))
-    throw BadInput("в файле нет графа (нет раздела [graph]): " + path);
-}
-
 // "--seed" as an unsigned 64-bit number, said so when it is anything else ("-1" included,
 // which an unsigned conversion would take as 2^64 − 1).
 std::uint64_t ParseSeed(const std::string& text) {
@@ -84,83 +78,93 @@ std::uint64_t ParseSeed(const std::string& text) {
   return value;
 }
 
+// The index of a format's row in the registry.
+std::size_t RowOf(const GraphFormat& format) {
+  return static_cast<std::size_t>(&format - GraphFormats().data());
+}
+
+// "a, b, c" with " или " before the last.
+std::string OrList(const std::vector<std::string>& items) {
+  std::string out;
+  for (std::size_t k = 0; k < items.size(); ++k)
+    out += (k == 0 ? "" : k + 1 == items.size() ? captions::kCliOr : ", ") + items[k];
+  return out;
+}
+
+// A file in `format` as a graph; a refusal says why in the words of the format's kind.
+void ReadGraphInput(Inputs& inputs, const GraphFormat& format, const std::string& path, TGraph& g) {
+  const bool matrix = format.kind == GraphFormatKind::kMatrix;
+  const std::string text = inputs.Read(
+      path, matrix ? captions::kCliMatrixInput : captions::kCliGraphInput, kMaxGraphInputBytes);
+  ImportError error;
+  if (format.read(g, text, &error)) return;
+  switch (format.kind) {
+    case GraphFormatKind::kGraphFile:
+      throw BadInput(captions::kCliNoGraph + path);
+    case GraphFormatKind::kMatrix:
+      throw BadInput(captions::kCliBadMatrix + path);
+    case GraphFormatKind::kImport:
+      break;
+  }
+  throw BadInput(captions::kCliBadGraph + path + ": " + ImportErrorText(error));
+}
+
+// The graph's source: a file for a row of the registry (the graph file is the FILE
+// argument), or a template.
 struct GraphSource {
-  std::string file;
-  std::string adjacency;
-  std::string incidence;
-  std::string edgeList;
-  std::string adjacencyList;
-  std::string graphml;
+  std::vector<std::string> paths = std::vector<std::string>(GraphFormats().size());
   std::string templ;
   bool directed = false;
   bool weighted = false;
   bool network = false;
+  std::string& file() { return paths[RowOf(GraphFileFormat())]; }
 };
 
+// The option of every format but the graph file. The matrices exclude one another and the
+// template.
 void AddSourceOptions(CLI::App& cmd, GraphSource& src, bool withTemplate) {
-  auto* adj = cmd.add_option("--adjacency", src.adjacency, "файл матрицы смежности (.txt)");
-  auto* inc = cmd.add_option("--incidence", src.incidence, "файл матрицы инциденции (.txt)");
-  adj->excludes(inc);
-  cmd.add_option("--edge-list", src.edgeList, "файл списка рёбер (.txt)");
-  cmd.add_option("--adjacency-list", src.adjacencyList, "файл структуры смежности (.txt)");
-  cmd.add_option("--graphml", src.graphml, "файл GraphML (.graphml)");
+  std::vector<CLI::Option*> matrices;
+  for (const GraphFormat& format : GraphFormats()) {
+    if (!format.option) continue;
+    CLI::Option* option =
+        cmd.add_option(format.option, src.paths[RowOf(format)], format.optionHelp);
+    if (format.kind != GraphFormatKind::kMatrix) continue;
+    for (CLI::Option* other : matrices) other->excludes(option);
+    matrices.push_back(option);
+  }
   if (withTemplate) {
     auto* t = cmd.add_option("--template", src.templ, "шаблон: K3, K4, K5, K6, K33, petersen")
                   ->check(CLI::IsMember({"K3", "K4", "K5", "K6", "K33", "petersen"}));
-    t->excludes(adj);
-    t->excludes(inc);
+    for (CLI::Option* matrix : matrices) t->excludes(matrix);
   }
   cmd.add_flag("--directed", src.directed, "ориентированный граф");
   cmd.add_flag("--weighted", src.weighted, "взвешенный граф");
   cmd.add_flag("--network", src.network, "сеть");
 }
 
-// The text and GraphML imports: false when the input is none of them. The text formats
-// take the switches as the matrices do; GraphML carries its own.
-bool LoadTextGraph(const GraphSource& src, bool flags, Inputs& inputs, TGraph& g) {
-  const bool graphml = !src.graphml.empty();
-  const std::string& path = graphml                 ? src.graphml
-                            : !src.edgeList.empty() ? src.edgeList
-                                                    : src.adjacencyList;
-  if (path.empty()) return false;
-  if (graphml && flags)
-    throw BadInput(
-        "--directed, --weighted и --network не сочетаются с --graphml: его признаки "
-        "берутся из файла");
-  const std::string text = inputs.Read(path, "файл графа", kMaxGraphInputBytes);
-  g.Orgraph = src.directed;
-  g.Vzves = src.weighted;
-  g.Web = src.network;
-  ImportError error;
-  const bool ok = graphml                 ? ReadGraphml(g, text, &error)
-                  : !src.edgeList.empty() ? ReadEdgeList(g, text, &error)
-                                          : ReadAdjacencyList(g, text, &error);
-  if (!ok) throw BadInput("не удалось прочитать граф: " + path + ": " + ImportErrorText(error));
-  return true;
+// "укажите ровно один источник графа: FILE.bin, --adjacency, … или --template".
+std::string OneSourceText() {
+  std::vector<std::string> names = {std::string("FILE.") + GraphFileFormat().extension};
+  for (const GraphFormat& format : GraphFormats())
+    if (format.option) names.emplace_back(format.option);
+  names.emplace_back("--template");
+  return captions::kCliOneSource + OrList(names);
 }
 
 // The working graph the input names, built as the window would build it.
 void LoadGraph(const GraphSource& src, const Colorarray& settings, Inputs& inputs, TGraph& g) {
-  const int sources = !src.file.empty() + !src.adjacency.empty() + !src.incidence.empty() +
-                      !src.edgeList.empty() + !src.adjacencyList.empty() + !src.graphml.empty() +
-                      !src.templ.empty();
-  if (sources != 1)
-    throw BadInput(
-        "укажите ровно один источник графа: FILE.bin, --adjacency, --incidence, --edge-list, "
-        "--adjacency-list, --graphml или --template");
+  const GraphFormat* format = nullptr;
+  int sources = !src.templ.empty();
+  for (const GraphFormat& row : GraphFormats())
+    if (!src.paths[RowOf(row)].empty()) {
+      format = &row;
+      ++sources;
+    }
+  if (sources != 1) throw BadInput(OneSourceText());
   const bool flags = src.directed || src.weighted || src.network;
-  if (LoadTextGraph(src, flags, inputs, g)) return;
-  if (!src.file.empty()) {
-    if (flags)
-      throw BadInput(
-          "--directed, --weighted и --network не сочетаются с файлом графа: его признаки берутся "
-          "из файла");
-    ReadGraphInput(inputs, src.file, g);
-    return;
-  }
   g.Orgraph = src.directed;
   g.Vzves = src.weighted;
-  if (!src.templ.empty()) {
+  if (!format) {
     if (src.network) throw BadInput("--network не сочетается с --template");
     if (src.templ == "K33" || src.templ == "petersen") {
       const PGraph t = src.templ == "K33" ? CreateKlika33(settings, src.directed, src.weighted)
@@ -171,12 +175,12 @@ void LoadGraph(const GraphSource& src, const Colorarray& settings, Inputs& input
     }
     return;
   }
+  if (format->flagsFromFile && flags)
+    throw BadInput(captions::kCliFlagsFromFile + std::string(format->flagsSource) +
+                   captions::kCliFlagsFromFileEnd);
+  // The text formats take the switches as the matrices do; the others carry their own.
   g.Web = src.network;
-  const std::string& path = src.adjacency.empty() ? src.incidence : src.adjacency;
-  const std::string bytes = inputs.Read(path, "файл матрицы", kMaxGraphInputBytes);
-  const bool ok =
-      src.adjacency.empty() ? ReadIncidenceMatrix(bytes, g) : ReadAdjacencyMatrix(bytes, g);
-  if (!ok) throw BadInput("не удалось прочитать матрицу: " + path);
+  ReadGraphInput(inputs, *format, src.paths[RowOf(*format)], g);
 }
 
 void CheckVertex(int v, const TGraph& g, const char* option) {
@@ -241,7 +245,7 @@ int Render(const std::string& file, const std::string& jpeg, const std::string& 
   if (!options.empty())
     ReadOptionsBytes(inputs.Read(options, "файл настроек", kMaxSettingsInputBytes), settings);
   TGraph g(settings);
-  ReadGraphInput(inputs, file, g);
+  ReadGraphInput(inputs, GraphFileFormat(), file, g);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   // Qt's own notes about the environment (a missing runtime folder…) are not errors of the
   // run; the tool's stderr carries only its one-line messages.
@@ -269,14 +273,7 @@ int Convert(const GraphSource& src, const std::string& output, const std::string
   Inputs inputs;
   LoadGraph(src, settings, inputs, g);
   try {
-    if (to == "edge-list")
-      SaveTextFile(output, WriteEdgeList(g));
-    else if (to == "adjacency-list")
-      SaveTextFile(output, WriteAdjacencyList(g));
-    else if (to == "graphml")
-      SaveTextFile(output, WriteGraphml(g));
-    else
-      g.SaveTofile(output);
+    SaveGraphFormat(*FormatByConvertName(to), g, output);
   } catch (const IniWriteError& e) {
     throw BadInput(e.WithReason());
   }
@@ -310,7 +307,7 @@ int Run(int argc, char** argv, std::ostream& out, std::ostream& err) {
   std::vector<int> minpath, maxflow;
   int routes = 0;
   auto* report = app.add_subcommand("report", "все результаты вкладок для графа");
-  report->add_option("FILE", src.file, "файл графа (.bin)");
+  report->add_option("FILE", src.file(), GraphFileFormat().optionHelp);
   AddSourceOptions(*report, src, true);
   report->add_flag("--coloring", requests.coloring, "раскрасить граф");
   report->add_flag("--ostovs", requests.ostovs, "найти все остовы");
@@ -336,17 +333,20 @@ int Run(int argc, char** argv, std::ostream& out, std::ostream& err) {
 
   std::string renderFile, renderJpeg, renderOptions;
   auto* render = app.add_subcommand("render", "сохранить рисунок графа в JPEG");
-  render->add_option("FILE", renderFile, "файл графа (.bin)")->required();
+  render->add_option("FILE", renderFile, GraphFileFormat().optionHelp)->required();
   render->add_option("OUT", renderJpeg, "файл рисунка (.jpg)")->required();
   render->add_option("--options", renderOptions, "файл настроек (.ini)");
 
   GraphSource convSrc;
-  std::string convOut, convTo = "bin";
+  std::string convOut, convTo = GraphFileFormat().convertName;
   auto* convert = app.add_subcommand("convert", "сохранить граф в другом формате");
   AddSourceOptions(*convert, convSrc, false);
   convert->add_option("-o,--output", convOut, "выходной файл")->required();
-  convert->add_option("--to", convTo, "формат: edge-list, adjacency-list, graphml или bin")
-      ->check(CLI::IsMember({"edge-list", "adjacency-list", "graphml", "bin"}));
+  std::vector<std::string> written;
+  for (const GraphFormat& format : GraphFormats())
+    if (format.convertName) written.emplace_back(format.convertName);
+  convert->add_option("--to", convTo, captions::kCliToHelp + OrList(written))
+      ->check(CLI::IsMember(written));
 
   // Left out of the help: the build writes the installed completion with it.
   if (argc == 2 && std::string_view(argv[1]) == "--bash-completion") {

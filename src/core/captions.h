@@ -164,8 +164,29 @@ inline constexpr const char* kImportRepeatedVertex = "Вершина задан�
 inline constexpr const char* kImportXml = "Файл не является документом XML";
 inline constexpr const char* kImportNotGraphml = "В файле нет графа GraphML";
 inline constexpr const char* kImportUnknownNode = "Ребро ссылается на неизвестную вершину";
+inline constexpr const char* kImportNoGraph = "В файле нет графа";
 inline constexpr const char* kImportLine = ", строка ";
 inline constexpr const char* kImportOffset = ", позиция ";
+// The names, help lines and menu entries of the graph formats are their rows in
+// graph_format.cpp. The command-line tool's messages about a graph source:
+// "укажите ровно один источник графа: " and the sources, the last after " или ".
+inline constexpr const char* kCliOneSource = "укажите ровно один источник графа: ";
+inline constexpr const char* kCliOr = " или ";
+// The switches with a format that carries its flags: kCliFlagsFromFile, the file's
+// `flagsSource`, kCliFlagsFromFileEnd.
+inline constexpr const char* kCliFlagsFromFile =
+    "--directed, --weighted и --network не сочетаются с ";
+inline constexpr const char* kCliFlagsFromFileEnd = ": его признаки берутся из файла";
+// What a source file is called when it cannot be read: a matrix, any other graph.
+inline constexpr const char* kCliMatrixInput = "файл матрицы";
+inline constexpr const char* kCliGraphInput = "файл графа";
+// A refused source, each followed by its path: the graph file without a graph, a matrix, a
+// text import (then ": " and the fault).
+inline constexpr const char* kCliNoGraph = "в файле нет графа (нет раздела [graph]): ";
+inline constexpr const char* kCliBadMatrix = "не удалось прочитать матрицу: ";
+inline constexpr const char* kCliBadGraph = "не удалось прочитать граф: ";
+// `convert --to`'s help: kCliToHelp, then the names.
+inline constexpr const char* kCliToHelp = "формат: ";
 // --- Tabs and the captions of their results (the window's pages, the report's sections) ---
 inline constexpr const char* kTabMatrices = "Матрицы";
 inline constexpr const char* kTabRoutes = "Маршруты";

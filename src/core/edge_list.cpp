@@ -7,6 +7,7 @@
 
 #include "core/atomic_file.h"
 #include "core/ini_file.h"
+#include "core/integer_text.h"
 #include "core/pair_set.h"
 
 namespace uz {
@@ -15,26 +16,6 @@ namespace {
 
 bool IsSeparator(char c) {
   return static_cast<unsigned char>(c) <= 32 || c == ',';
-}
-
-// A 32-bit decimal integer with an optional sign, the whole token.
-bool ParseInt(std::string_view token, std::int32_t& value) {
-  bool negative = false;
-  if (!token.empty() && (token.front() == '-' || token.front() == '+')) {
-    negative = token.front() == '-';
-    token.remove_prefix(1);
-  }
-  if (token.empty()) return false;
-  std::int64_t v = 0;
-  for (char c : token) {
-    if (c < '0' || c > '9') return false;
-    v = v * 10 + (c - '0');
-    if (v > (std::int64_t{1} << 31)) return false;
-  }
-  v = negative ? -v : v;
-  if (v > INT32_MAX || v < INT32_MIN) return false;
-  value = static_cast<std::int32_t>(v);
-  return true;
 }
 
 // The text line by line, without the byte-order mark, comments and line ends.
@@ -69,9 +50,9 @@ bool Numbers(std::string_view part, std::vector<std::int32_t>& out) {
     if (i >= part.size()) return true;
     const std::size_t start = i;
     while (i < part.size() && !IsSeparator(part[i])) ++i;
-    std::int32_t value;
-    if (!ParseInt(part.substr(start, i - start), value)) return false;
-    out.push_back(value);
+    const auto value = ParseDecimalInt32(part.substr(start, i - start));
+    if (!value) return false;
+    out.push_back(*value);
   }
 }
 
@@ -160,18 +141,6 @@ bool ReadAdjacencyList(TGraph& g, std::string_view text, ImportError* error) {
   RebuildGraph(g, n, {}, edges.edges());
   if (error) *error = {};
   return true;
-}
-
-bool ReadEdgeListFile(TGraph& g, const std::string& filename, ImportError* error) {
-  std::string text;
-  if (!ReadImportInput(filename, text, error)) return false;
-  return ReadEdgeList(g, text, error);
-}
-
-bool ReadAdjacencyListFile(TGraph& g, const std::string& filename, ImportError* error) {
-  std::string text;
-  if (!ReadImportInput(filename, text, error)) return false;
-  return ReadAdjacencyList(g, text, error);
 }
 
 namespace {

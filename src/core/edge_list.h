@@ -23,10 +23,6 @@ namespace uz {
 /// a token that is not a 32-bit integer, a line of more than three numbers, a vertex number
 /// outside 1..kMaxVertices or more than kMaxEdges edge lines. O(size + n).
 bool ReadEdgeList(TGraph& g, std::string_view text, ImportError* error = nullptr);
-/// `ReadEdgeList` on the input's bytes, read once by `ReadImportInput` ("-" is the standard
-/// input; a file above kMaxGraphInputBytes is refused): kUnreadable with the reason when it
-/// cannot be read whole.
-bool ReadEdgeListFile(TGraph& g, const std::string& filename, ImportError* error = nullptr);
 
 /// Reads an adjacency structure: one line per vertex, "<vertex>: <successor> <successor> …"
 /// (the successors may be none), with the comments and separators of the edge list. The edges
@@ -35,8 +31,6 @@ bool ReadEdgeListFile(TGraph& g, const std::string& filename, ImportError* error
 /// also for a line without its colon or a vertex given a second line (kRepeatedVertex).
 /// O(size + n).
 bool ReadAdjacencyList(TGraph& g, std::string_view text, ImportError* error = nullptr);
-/// `ReadAdjacencyList` on the input's bytes, read as `ReadEdgeListFile` reads them.
-bool ReadAdjacencyListFile(TGraph& g, const std::string& filename, ImportError* error = nullptr);
 
 /// g as an edge list: one line "<p1> <p2>" per edge in edge order, with " <weight>" on every
 /// line when g is weighted or a flow network or any weight is not 0; then a line "<v>" for each

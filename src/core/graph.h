@@ -27,6 +27,7 @@ struct TVC;
 struct TRC;
 class TGraph;
 class TIniFile;
+struct ImportError;
 
 using TV = std::shared_ptr<TVC>;
 using TR = std::shared_ptr<TRC>;
@@ -223,8 +224,8 @@ class TGraph {
  private:
   // The readers make edges they have checked themselves through AppendEdge.
   friend bool ReadGraph(const TIniFile& ini, TGraph& g);
-  friend bool ReadAdjacencyMatrix(std::string_view bytes, TGraph& g);
-  friend bool ReadIncidenceMatrix(std::string_view bytes, TGraph& g);
+  friend bool ReadAdjacencyMatrix(std::string_view bytes, TGraph& g, ImportError* error);
+  friend bool ReadIncidenceMatrix(std::string_view bytes, TGraph& g, ImportError* error);
   void ResetScratch();
   // Appends an edge without the refusal tests of Create(p1, p2); callers have made them.
   TR AppendEdge(const TV& p1, const TV& p2);
@@ -232,23 +233,9 @@ class TGraph {
 
 // --- Graph file (sections "graph", "V1"…, "E1"…) ---
 
-/// What reading a graph file found.
-enum class GraphFileStatus {
-  kRead,        ///< a graph was read (whole, or up to a faulty entry)
-  kUnreadable,  ///< the file is missing, is a folder or cannot be read
-  kTooLarge,    ///< the file holds more than kMaxGraphInputBytes
-  kNoGraph,     ///< the file has no "graph" section: it holds no graph (random bytes, an
-                ///< empty file, another kind of INI file)
-};
-
-/// Reads the graph file `filename` into g, the file read once (a pipe or a device as well
-/// as a file) and at most kMaxGraphInputBytes of it. On kRead g is rebuilt in place (the base
-/// constructor first; flags and caption from the file or their defaults); on any other
-/// status g is left as it was. O(file size).
-GraphFileStatus ReadGraphFile(const std::string& filename, TGraph& g);
-
-/// The same for the bytes of a graph file already read (see ReadInput); false, g unchanged,
-/// when they hold no "graph" section. O(size).
+/// Reads the bytes of a graph file already read (see ReadInput; `ReadGraphFile` in
+/// graph_file_open.h reads the file); false, g unchanged, when they hold no "graph" section.
+/// O(size).
 bool ReadGraphBytes(std::string_view bytes, TGraph& g);
 
 /// Builds g from a graph file held in memory; false, g unchanged, without a "graph" section.
@@ -271,10 +258,13 @@ void StoreGraph(const TGraph& g, TIniFile& ini);
 // --- Matrix text import ---
 
 /// The adjacency-matrix import (`TGraph::CreatewithSm`) from the bytes of a file already read
-/// (see ReadInput): same rules and result, g unchanged on false. O(n² + size).
-bool ReadAdjacencyMatrix(std::string_view bytes, TGraph& g);
-/// The incidence-matrix import (`TGraph::CreatewithInc`) from bytes already read. O(n·m + size).
-bool ReadIncidenceMatrix(std::string_view bytes, TGraph& g);
+/// (see ReadInput): same rules and result, g unchanged on false. `error` (graph_import.h),
+/// when given, says why: kSyntax and the line for a token that is not an integer or a count
+/// below −1, kTooLarge for a count above kMaxVertices or too many marks. O(n² + size).
+bool ReadAdjacencyMatrix(std::string_view bytes, TGraph& g, ImportError* error = nullptr);
+/// The incidence-matrix import (`TGraph::CreatewithInc`) from bytes already read; its faults
+/// as `ReadAdjacencyMatrix`'s, kTooLarge also for m > kMaxEdges. O(n·m + size).
+bool ReadIncidenceMatrix(std::string_view bytes, TGraph& g, ImportError* error = nullptr);
 
 /// K3,3 for a drawing area of `settings.he` pixels: vertices 1..3 left, 4..6 right, edges
 /// from left to right in the order (1→4), (1→5), (1→6), (2→4)…; caption "Клика 3,3".

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/graph.h"
+#include "core/graph_file_open.h"
 #include "core/ini_file.h"
 #include "core/input_file.h"
 #include "core/pair_set.h"
@@ -87,15 +88,8 @@ bool ReadGraphBytes(std::string_view bytes, TGraph& g) {
   return ReadGraph(TIniFile::FromBytes(std::string(), bytes), g);
 }
 
-GraphFileStatus ReadGraphFile(const std::string& filename, TGraph& g) {
-  const Input in = ReadInputFile(filename, kMaxGraphInputBytes);
-  if (in.error == InputError::kTooLarge) return GraphFileStatus::kTooLarge;
-  if (!in.ok()) return GraphFileStatus::kUnreadable;
-  return ReadGraphBytes(in.bytes, g) ? GraphFileStatus::kRead : GraphFileStatus::kNoGraph;
-}
-
 void TGraph::Create(const std::string& filename) {
-  if (ReadGraphFile(filename, *this) == GraphFileStatus::kRead) return;
+  if (ReadGraphFile(filename, *this).fault == ImportFault::kNone) return;
   Create();
   Orgraph = Vzves = Web = false;
   comment.clear();

@@ -37,6 +37,9 @@ std::string ImportErrorText(const ImportError& error) {
     case ImportFault::kUnknownNode:
       text = captions::kImportUnknownNode;
       break;
+    case ImportFault::kNoGraph:
+      text = captions::kImportNoGraph;
+      break;
   }
   std::string out = text;
   if (error.line > 0) out += captions::kImportLine + std::to_string(error.line);
@@ -45,10 +48,14 @@ std::string ImportErrorText(const ImportError& error) {
   return out;
 }
 
+ImportError UnreadableInput(const Input& in) {
+  return {ImportFault::kUnreadable, 0, 0, in.Reason(), in.error};
+}
+
 bool ReadImportInput(const std::string& filename, std::string& text, ImportError* error) {
   Input in = ReadInput(filename, kMaxGraphInputBytes);
   if (!in.ok()) {
-    if (error) *error = {ImportFault::kUnreadable, 0, 0, in.Reason()};
+    if (error) *error = UnreadableInput(in);
     return false;
   }
   text = std::move(in.bytes);

@@ -1,5 +1,6 @@
 #pragma once
-// What the text and GraphML readers share: why a reading failed, and the whole file as text.
+// What the readers of every graph format share: why a reading failed (the one failure type of
+// graph_format.h), and the whole file as text.
 
 #include <cstddef>
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "core/graph.h"
+#include "core/input_file.h"
 
 namespace uz {
 
@@ -21,17 +23,23 @@ enum class ImportFault {
   kXml,             ///< not well-formed XML
   kNotGraphml,      ///< no <graphml> element with a <graph> in it
   kUnknownNode,     ///< an edge names a node that is not declared
+  kNoGraph,         ///< a graph file without its "graph" section
 };
 
 /// The fault and where it is: the line (from 1) of a text format, the byte offset of the
 /// offending element or XML error of GraphML; 0 when there is none or it is unknown. For
-/// kUnreadable, `reason` says why in the words of `Input::Reason` ("File too large").
+/// kUnreadable, `input` tells how the input failed and `reason` says why in the words of
+/// `Input::Reason` ("File too large").
 struct ImportError {
   ImportFault fault = ImportFault::kNone;
   std::size_t line = 0;
   std::size_t offset = 0;
-  std::string reason;
+  std::string reason = {};
+  InputError input = InputError::kNone;
 };
+
+/// The kUnreadable error of an input that was not read whole (`in.ok()` false). O(1).
+ImportError UnreadableInput(const Input& in);
 
 /// The fault as the user reads it, in Russian, with its line or offset when known: for example
 /// "Недопустимый номер вершины, строка 3"; an unreadable file with its reason after a colon
@@ -40,7 +48,7 @@ std::string ImportErrorText(const ImportError& error);
 
 /// Reads the input `filename` of an import once, within kMaxGraphInputBytes, into `text`
 /// ("-" names the standard input; pipes and devices are read as `ReadInput` reads them).
-/// False, with `error` (when given) kUnreadable and the reason, when it cannot be read whole.
+/// False, with `error` (when given) `UnreadableInput`, when it cannot be read whole.
 bool ReadImportInput(const std::string& filename, std::string& text, ImportError* error);
 
 /// An edge read from a file: vertex numbers from 1, its weight (or capacity) and flow.

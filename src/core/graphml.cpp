@@ -315,12 +315,6 @@ bool ReadGraphml(TGraph& g, std::string_view text, ImportError* error) {
   return true;
 }
 
-bool ReadGraphmlFile(TGraph& g, const std::string& filename, ImportError* error) {
-  std::string text;
-  if (!ReadImportInput(filename, text, error)) return false;
-  return ReadGraphml(g, text, error);
-}
-
 std::string WriteGraphml(const TGraph& g) {
   pugi::xml_document doc;
   pugi::xml_node decl = doc.append_child(pugi::node_declaration);

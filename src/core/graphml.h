@@ -41,10 +41,6 @@ namespace uz {
 /// node (kUnknownNode), a number that does not parse (kSyntax), or more than kMaxVertices nodes
 /// or kMaxEdges edges (kTooLarge). No external entity or DTD is read. O(size).
 bool ReadGraphml(TGraph& g, std::string_view text, ImportError* error = nullptr);
-/// `ReadGraphml` on the input's bytes, read once by `ReadImportInput` ("-" is the standard
-/// input; a file above kMaxGraphInputBytes is refused): kUnreadable with the reason when it
-/// cannot be read whole.
-bool ReadGraphmlFile(TGraph& g, const std::string& filename, ImportError* error = nullptr);
 
 /// g as a GraphML document in UTF-8, as described above. O(n + m).
 std::string WriteGraphml(const TGraph& g);

@@ -11,6 +11,7 @@
 
 #include "core/atomic_file.h"
 #include "core/captions.h"
+#include "core/integer_text.h"
 #include "core/text_encoding.h"
 
 namespace uz {
@@ -125,41 +126,27 @@ std::string IniWriteError::WithReason() const {
 
 std::optional<std::int32_t> ParseIniInteger(std::string_view text) {
   text = Trim(text, " \t\r");
+  std::string_view digits = text;
   bool negative = false;
-  if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
-    negative = text.front() == '-';
-    text.remove_prefix(1);
+  if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) {
+    negative = digits.front() == '-';
+    digits.remove_prefix(1);
   }
-  if (text.empty()) return std::nullopt;
-  bool hex = false;
-  if (text.front() == '$') {
-    hex = true;
-    text.remove_prefix(1);
-  } else if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-    hex = true;
-    text.remove_prefix(2);
+  std::size_t prefix = 0;
+  if (!digits.empty() && digits.front() == '$')
+    prefix = 1;
+  else if (digits.size() > 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X'))
+    prefix = 2;
+  if (prefix == 0) return ParseDecimalInt32(text);
+  digits.remove_prefix(prefix);
+  if (digits.empty() || digits.size() > 8) return std::nullopt;
+  std::uint32_t v = 0;
+  for (char c : digits) {
+    const int d = HexDigit(c);
+    if (d < 0) return std::nullopt;
+    v = v * 16 + static_cast<std::uint32_t>(d);
   }
-  if (text.empty()) return std::nullopt;
-  if (hex) {
-    if (text.size() > 8) return std::nullopt;
-    std::uint32_t v = 0;
-    for (char c : text) {
-      const int d = HexDigit(c);
-      if (d < 0) return std::nullopt;
-      v = v * 16 + static_cast<std::uint32_t>(d);
-    }
-    if (negative) v = 0u - v;
-    return static_cast<std::int32_t>(v);
-  }
-  std::int64_t v = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    v = v * 10 + (c - '0');
-    if (v > static_cast<std::int64_t>(std::numeric_limits<std::int32_t>::max()) + 1)
-      return std::nullopt;
-  }
-  if (negative) v = -v;
-  if (v > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
+  if (negative) v = 0u - v;
   return static_cast<std::int32_t>(v);
 }
 

@@ -1,11 +1,12 @@
 // Graphs from adjacency-matrix and incidence-matrix text files.
 #include <algorithm>
-#include <limits>
 #include <optional>
 #include <utility>
 
 #include "core/graph.h"
+#include "core/graph_import.h"
 #include "core/input_file.h"
+#include "core/integer_text.h"
 #include "core/pair_set.h"
 
 namespace uz {
@@ -24,38 +25,34 @@ class IntegerStream {
     SkipBlanks();
     return pos_ >= text_.size();
   }
+  /// The line (from 1) the next token stands on.
+  std::size_t line() const { return line_; }
   /// The next number; false for a token that is not a 32-bit decimal integer.
   bool Next(std::int32_t& value) {
     value = 0;
     if (AtEnd()) return true;
     const std::size_t start = pos_;
     while (pos_ < text_.size() && static_cast<unsigned char>(text_[pos_]) > 32) ++pos_;
-    std::string_view token(text_.data() + start, pos_ - start);
-    bool negative = false;
-    if (token.front() == '-' || token.front() == '+') {
-      negative = token.front() == '-';
-      token.remove_prefix(1);
-    }
-    if (token.empty()) return false;
-    std::int64_t v = 0;
-    for (char c : token) {
-      if (c < '0' || c > '9') return false;
-      v = v * 10 + (c - '0');
-      if (v > std::int64_t{1} << 31) return false;
-    }
-    v = negative ? -v : v;
-    if (v > std::numeric_limits<std::int32_t>::max()) return false;
-    value = static_cast<std::int32_t>(v);
+    const auto parsed = ParseDecimalInt32(text_.substr(start, pos_ - start));
+    if (!parsed) return false;
+    value = *parsed;
     return true;
   }
 
  private:
   void SkipBlanks() {
-    while (pos_ < text_.size() && static_cast<unsigned char>(text_[pos_]) <= 32) ++pos_;
+    for (; pos_ < text_.size() && static_cast<unsigned char>(text_[pos_]) <= 32; ++pos_)
+      line_ += text_[pos_] == '\n';
   }
   std::string_view text_;
   std::size_t pos_ = 0;
+  std::size_t line_ = 1;
 };
+
+bool Fail(ImportError* error, ImportFault fault, std::size_t line = 0) {
+  if (error) *error = {fault, line, 0};
+  return false;
+}
 
 // The file's bytes, read once within the bound; nothing when it cannot be read whole.
 std::optional<std::string> ReadMatrixFile(const std::string& filename) {
@@ -76,20 +73,21 @@ bool TGraph::CreatewithInc(const std::string& filename) {
   return bytes && ReadIncidenceMatrix(*bytes, *this);
 }
 
-bool ReadAdjacencyMatrix(std::string_view bytes, TGraph& g) {
+bool ReadAdjacencyMatrix(std::string_view bytes, TGraph& g, ImportError* error) {
   IntegerStream in(bytes);
   std::int32_t n = 0;
-  if (!in.Next(n) || n < -1 || n > kMaxVertices) return false;
+  if (!in.Next(n) || n < -1) return Fail(error, ImportFault::kSyntax, in.line());
+  if (n > kMaxVertices) return Fail(error, ImportFault::kTooLarge, in.line());
   // Only the entries that ask for an edge are kept: (from c, to r) for a 1 at group r,
   // place c off the diagonal.
   std::vector<std::pair<int, int>> ones;
   for (int r = 1; r <= n && !in.AtEnd(); ++r)
     for (int c = 1; c <= n && !in.AtEnd(); ++c) {
       std::int32_t value;
-      if (!in.Next(value)) return false;
+      if (!in.Next(value)) return Fail(error, ImportFault::kSyntax, in.line());
       if (value == 1 && c != r) ones.emplace_back(c, r);
       // More marks than any graph could hold: refused rather than sorted.
-      if (ones.size() > 4u * kMaxEdges) return false;
+      if (ones.size() > 4u * kMaxEdges) return Fail(error, ImportFault::kTooLarge, in.line());
     }
   std::sort(ones.begin(), ones.end());
   g.Create();
@@ -102,15 +100,17 @@ bool ReadAdjacencyMatrix(std::string_view bytes, TGraph& g) {
     if (g.ECount() >= kMaxEdges) break;
     if (made.Insert(a, b)) g.AppendEdge(g.V[a], g.V[b]);
   }
+  if (error) *error = {};
   return true;
 }
 
-bool ReadIncidenceMatrix(std::string_view bytes, TGraph& g) {
+bool ReadIncidenceMatrix(std::string_view bytes, TGraph& g, ImportError* error) {
   IntegerStream in(bytes);
   std::int32_t m = 0;
   std::int32_t n = 0;
-  if (!in.Next(m) || !in.Next(n)) return false;
-  if (m < -1 || n < -1 || m > kMaxEdges || n > kMaxVertices) return false;
+  if (!in.Next(m) || !in.Next(n) || m < -1 || n < -1)
+    return Fail(error, ImportFault::kSyntax, in.line());
+  if (m > kMaxEdges || n > kMaxVertices) return Fail(error, ImportFault::kTooLarge, in.line());
   // Per column, the first two non-zero entries from the top: the first one's vertex and
   // sign, the second one's vertex.
   struct Column {
@@ -122,7 +122,7 @@ bool ReadIncidenceMatrix(std::string_view bytes, TGraph& g) {
   for (int v = 1; v <= n && !in.AtEnd(); ++v)
     for (int e = 1; e <= m && !in.AtEnd(); ++e) {
       std::int32_t value;
-      if (!in.Next(value)) return false;
+      if (!in.Next(value)) return Fail(error, ImportFault::kSyntax, in.line());
       if (value == 0) continue;
       Column& column = columns[e];
       if (column.first == 0) {
@@ -145,6 +145,7 @@ bool ReadIncidenceMatrix(std::string_view bytes, TGraph& g) {
     const int to = column.positive ? column.second : column.first;
     if (made.Insert(from, to)) g.AppendEdge(g.V[from], g.V[to]);
   }
+  if (error) *error = {};
   return true;
 }
 

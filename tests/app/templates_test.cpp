@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -304,6 +305,37 @@ TEST_F(TemplatesTest, RouteAndTreeSaveThroughTheirMenusAndPictureErrorsAreShown)
   host.saveAnswers.push_back(QString::fromStdString(File("missing/dir/t.bin")));
   f.Page<SpanningTreesPage>().btnSaveOstovClick();
   EXPECT_EQ(host.messages.size(), 2u);
+}
+
+// The open menu lists the formats in the window's order, each entry asking for its own files;
+// the drawing area's menu offers the graph file and GraphML for saving, before the picture.
+TEST_F(TemplatesTest, FormatMenusListTheirEntriesInOrderWithTheirFilters) {
+  TForm1& f = Start();
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"mnuOpeninc", "Матрица инциденции"},     {"mnuOpenSm", "Матрица смежности"},
+      {"mnuOpenStruct", "Структура смежности"}, {"mnuOpenEdges", "Список ребер"},
+      {"mnuOpenGraph", "Сохраненный файл"},     {"mnuOpenGraphml", "GraphML"}};
+  std::vector<std::pair<std::string, std::string>> entries;
+  for (QAction* a : f.Page<TemplatesPage>().PopupOpenGraph->actions())
+    entries.emplace_back(a->objectName().toStdString(), a->text().toStdString());
+  EXPECT_EQ(entries, expected);
+  for (const auto& [name, text] : expected) {
+    host.openAnswers.push_back(QString());  // cancelled: nothing is read
+    MenuEntry(name.c_str())->trigger();
+  }
+  std::vector<std::string> filters;
+  for (const auto& dialog : host.opens) filters.push_back(dialog.filter.toStdString());
+  const std::vector<std::string> expectedFilters = {
+      "Текстовый файл (*.txt)", "Текстовый файл (*.txt)", "Текстовый файл (*.txt)",
+      "Текстовый файл (*.txt)", "Graph File (*.bin)",     "GraphML (*.graphml)"};
+  EXPECT_EQ(filters, expectedFilters);
+  std::vector<std::string> saveEntries;
+  for (QAction* a : f.mnuRec->actions()) saveEntries.push_back(a->objectName().toStdString());
+  const auto from = std::find(saveEntries.begin(), saveEntries.end(), "MnuCreateV");
+  const auto to = std::find(saveEntries.begin(), saveEntries.end(), "N2");
+  ASSERT_TRUE(from < to) << "the drawing area's menu has its entries";
+  const std::vector<std::string> saves(from + 1, to);
+  EXPECT_EQ(saves, (std::vector<std::string>{"mnuSaveGraph", "mnuSaveGraphml"}));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/graph_format.h"
 #include "core/graphml.h"
 #include "core/input_file.h"
 #include "literal/route_random.h"
@@ -26,6 +27,20 @@ namespace {
 using testing_support::TempDir;
 using testing_support::WriteFile;
 using Edges = std::vector<std::tuple<int, int, int>>;  // from, to, weight
+
+// The file readers of the three imports, through their rows of the registry.
+bool ReadFileAs(const char* convertName, TGraph& g, const std::string& path, ImportError* error) {
+  return ReadGraphFormatFile(*FormatByConvertName(convertName), g, path, error);
+}
+bool ReadEdgeListFile(TGraph& g, const std::string& path, ImportError* error = nullptr) {
+  return ReadFileAs("edge-list", g, path, error);
+}
+bool ReadAdjacencyListFile(TGraph& g, const std::string& path, ImportError* error = nullptr) {
+  return ReadFileAs("adjacency-list", g, path, error);
+}
+bool ReadGraphmlFile(TGraph& g, const std::string& path, ImportError* error) {
+  return ReadFileAs("graphml", g, path, error);
+}
 
 Edges EdgesOf(const TGraph& g) {
   Edges e;

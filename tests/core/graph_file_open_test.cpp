@@ -17,7 +17,8 @@ using testing_support::WriteFile;
 struct OpenCase {
   const char* name;
   const char* text;  // null: no file; "/": a folder; "+": a file one byte over the bound
-  GraphFileStatus status;
+  ImportFault fault;
+  InputError input;
   int declaredEdges;
   int edgesRead;  // -1: the graph is left as it was
 };
@@ -45,7 +46,8 @@ TEST_P(GraphFileOpenCases, GivesTheStatusTheDeclaredEdgesAndWhatWasRead) {
   g.Create(9, 9);
   g.Orgraph = true;
   const GraphFileOpen open = OpenGraphFile(path, g);
-  EXPECT_EQ(open.status, c.status);
+  EXPECT_EQ(open.error.fault, c.fault);
+  EXPECT_EQ(open.error.input, c.input);
   EXPECT_EQ(open.declaredEdges, c.declaredEdges);
   if (c.edgesRead < 0) {
     EXPECT_EQ(g.VCount(), 2);
@@ -56,7 +58,7 @@ TEST_P(GraphFileOpenCases, GivesTheStatusTheDeclaredEdgesAndWhatWasRead) {
   EXPECT_EQ(g.ECount(), c.edgesRead);
   // The same graph as the reader of the program makes.
   TGraph same;
-  EXPECT_EQ(ReadGraphFile(path, same), GraphFileStatus::kRead);
+  EXPECT_EQ(ReadGraphFile(path, same).fault, ImportFault::kNone);
   EXPECT_EQ(same.VCount(), g.VCount());
   EXPECT_EQ(same.ECount(), g.ECount());
 }
@@ -75,18 +77,21 @@ const std::string kNegative = TwoVertices("-4", "");
 INSTANTIATE_TEST_SUITE_P(
     Cases, GraphFileOpenCases,
     testing::Values(
-        OpenCase{"Whole", kWhole.c_str(), GraphFileStatus::kRead, 1, 1},
-        OpenCase{"EdgeListEndsEarly", kShort.c_str(), GraphFileStatus::kRead, 3, 1},
-        OpenCase{"LoopEndsTheList", kRefusedEntry.c_str(), GraphFileStatus::kRead, 2, 1},
-        OpenCase{"HugeCountIsCut", kHuge.c_str(), GraphFileStatus::kRead, kMaxEdges, 0},
-        OpenCase{"NegativeCount", kNegative.c_str(), GraphFileStatus::kRead, 0, 0},
-        OpenCase{"GraphSectionOnly", "[Graph]\n", GraphFileStatus::kRead, 0, 0},
-        OpenCase{"OtherIni", "[chk]\nchkNov=1\n", GraphFileStatus::kNoGraph, 0, -1},
-        OpenCase{"Empty", "", GraphFileStatus::kNoGraph, 0, -1},
-        OpenCase{"Binary", "\x01\xff\xfe garbage [graph", GraphFileStatus::kNoGraph, 0, -1},
-        OpenCase{"Missing", nullptr, GraphFileStatus::kUnreadable, 0, -1},
-        OpenCase{"Folder", "/", GraphFileStatus::kUnreadable, 0, -1},
-        OpenCase{"TooLarge", "+", GraphFileStatus::kTooLarge, 0, -1}),
+        OpenCase{"Whole", kWhole.c_str(), ImportFault::kNone, InputError::kNone, 1, 1},
+        OpenCase{"EdgeListEndsEarly", kShort.c_str(), ImportFault::kNone, InputError::kNone, 3, 1},
+        OpenCase{"LoopEndsTheList", kRefusedEntry.c_str(), ImportFault::kNone, InputError::kNone, 2,
+                 1},
+        OpenCase{"HugeCountIsCut", kHuge.c_str(), ImportFault::kNone, InputError::kNone, kMaxEdges,
+                 0},
+        OpenCase{"NegativeCount", kNegative.c_str(), ImportFault::kNone, InputError::kNone, 0, 0},
+        OpenCase{"GraphSectionOnly", "[Graph]\n", ImportFault::kNone, InputError::kNone, 0, 0},
+        OpenCase{"OtherIni", "[chk]\nchkNov=1\n", ImportFault::kNoGraph, InputError::kNone, 0, -1},
+        OpenCase{"Empty", "", ImportFault::kNoGraph, InputError::kNone, 0, -1},
+        OpenCase{"Binary", "\x01\xff\xfe garbage [graph", ImportFault::kNoGraph, InputError::kNone,
+                 0, -1},
+        OpenCase{"Missing", nullptr, ImportFault::kUnreadable, InputError::kSystem, 0, -1},
+        OpenCase{"Folder", "/", ImportFault::kUnreadable, InputError::kIsDirectory, 0, -1},
+        OpenCase{"TooLarge", "+", ImportFault::kUnreadable, InputError::kTooLarge, 0, -1}),
     [](const testing::TestParamInfo<OpenCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "core/graph.h"
+#include "core/graph_file_open.h"
 #include "core/ini_file.h"
 #include "core/input_file.h"
 #include "literal/graph_literal.h"
@@ -184,21 +185,24 @@ INSTANTIATE_TEST_SUITE_P(
 struct StatusCase {
   const char* name;
   std::string bytes;
-  GraphFileStatus status;
+  ImportFault fault;
+  InputError input = InputError::kNone;
 };
 
-class GraphFileStatusTable : public testing::TestWithParam<StatusCase> {};
+class GraphFileFaultTable : public testing::TestWithParam<StatusCase> {};
 
 // A file that holds no graph says so, and the graph it was read into stays as it was.
-TEST_P(GraphFileStatusTable, TellsWhatTheFileHolds) {
+TEST_P(GraphFileFaultTable, TellsWhatTheFileHolds) {
   TempDir dir;
   const std::string path = dir.File("g.bin");
   WriteFile(path, GetParam().bytes);
   TGraph g;
   g.Create(3);
   g.Vzves = true;
-  EXPECT_EQ(ReadGraphFile(path, g), GetParam().status);
-  if (GetParam().status != GraphFileStatus::kRead) {
+  const ImportError error = ReadGraphFile(path, g);
+  EXPECT_EQ(error.fault, GetParam().fault);
+  EXPECT_EQ(error.input, GetParam().input);
+  if (GetParam().fault != ImportFault::kNone) {
     EXPECT_EQ(g.VCount(), 3);
     EXPECT_TRUE(g.Vzves);
     TGraph old;
@@ -218,20 +222,20 @@ std::string RandomBytes(unsigned seed, std::size_t n) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, GraphFileStatusTable,
-    testing::Values(StatusCase{"Empty", "", GraphFileStatus::kNoGraph},
-                    StatusCase{"RandomBytesSeed7", RandomBytes(7, 4096), GraphFileStatus::kNoGraph},
-                    StatusCase{"OtherSectionsOnly", "[V1]\nX=1\n[E1]\n", GraphFileStatus::kNoGraph},
-                    StatusCase{"OptionsFile", "[chk]\nchkNov=1\n", GraphFileStatus::kNoGraph},
-                    StatusCase{"EmptyGraphSection", "[Graph]\n", GraphFileStatus::kRead},
+    Cases, GraphFileFaultTable,
+    testing::Values(StatusCase{"Empty", "", ImportFault::kNoGraph},
+                    StatusCase{"RandomBytesSeed7", RandomBytes(7, 4096), ImportFault::kNoGraph},
+                    StatusCase{"OtherSectionsOnly", "[V1]\nX=1\n[E1]\n", ImportFault::kNoGraph},
+                    StatusCase{"OptionsFile", "[chk]\nchkNov=1\n", ImportFault::kNoGraph},
+                    StatusCase{"EmptyGraphSection", "[Graph]\n", ImportFault::kNone},
                     StatusCase{"TooLarge", std::string(kMaxGraphInputBytes + 1, '\n'),
-                               GraphFileStatus::kTooLarge}),
+                               ImportFault::kUnreadable, InputError::kTooLarge}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GraphFile, MissingFileAndFolderAreUnreadable) {
   TGraph g;
-  EXPECT_EQ(ReadGraphFile(dir.File("none.bin"), g), GraphFileStatus::kUnreadable);
-  EXPECT_EQ(ReadGraphFile(dir.path().string(), g), GraphFileStatus::kUnreadable);
+  EXPECT_EQ(ReadGraphFile(dir.File("none.bin"), g).fault, ImportFault::kUnreadable);
+  EXPECT_EQ(ReadGraphFile(dir.path().string(), g).fault, ImportFault::kUnreadable);
 }
 
 TEST_F(GraphFile, CommentEndingInCarriageReturnSurvivesSaves) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/edge_list.h"
+#include "core/graph_format.h"
 #include "literal/route_random.h"
 #include "support/graph_builder.h"
 #include "temp_dir.h"
@@ -133,7 +134,8 @@ TEST(Graphml, NetworkxFileReadsWithCirclePlacement) {
   ASSERT_EQ(Networkx("write", "'" + path + "'"), "") << "python3-networkx is needed";
   TGraph g;
   ImportError error;
-  ASSERT_TRUE(ReadGraphmlFile(g, path, &error)) << static_cast<int>(error.fault);
+  ASSERT_TRUE(ReadGraphFormatFile(*FormatByConvertName("graphml"), g, path, &error))
+      << static_cast<int>(error.fault);
   std::string expected = "directed 1 weighted 1 web 0 caption ''\n";
   for (int k = 1; k <= 3; ++k)
     expected += "v" + std::to_string(k) + " (" + std::to_string(CirclePoint(k, 3).x) + ", " +

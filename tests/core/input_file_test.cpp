@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "core/graph.h"
+#include "core/graph_file_open.h"
 #include "temp_dir.h"
 
 namespace uz {
@@ -99,7 +100,7 @@ TEST(ReadInputFile, NamedPipeIsReadOnceWhole) {
     ::close(fd);
   });
   TGraph g;
-  EXPECT_EQ(ReadGraphFile(fifo, g), GraphFileStatus::kRead);
+  EXPECT_EQ(ReadGraphFile(fifo, g).fault, ImportFault::kNone);
   writer.join();
   EXPECT_EQ(g.VCount(), 2);
   EXPECT_EQ(g.ECount(), 1);

@@ -12,13 +12,12 @@
 #include <QStyledItemDelegate>
 #include <exception>
 
+#include "app/format_menus.h"
 #include "app/page_host.h"
 #include "app/ui_host.h"
 #include "app/widgets.h"
 #include "core/draw.h"
-#include "core/edge_list.h"
 #include "core/graph_file_open.h"
-#include "core/graphml.h"
 #include "core/input_file.h"
 
 namespace uz::app {
@@ -69,22 +68,7 @@ TemplatesPage::TemplatesPage(PageHost& host)
   BtnOpenGraph =
       MakeButton(this, "BtnOpenGraph", QStringLiteral("Открыть граф"), 150, 255, 123, 25);
   PopupOpenGraph = MakeMenu(host.Window(), "PopupOpenGraph");
-  struct Entry {
-    const char* name;
-    const char* text;
-    void (TemplatesPage::*handler)();
-  };
-  const Entry entries[] = {
-      {"mnuOpeninc", "Матрица инциденции", &TemplatesPage::mnuOpenincClick},
-      {"mnuOpenSm", "Матрица смежности", &TemplatesPage::mnuOpenSmClick},
-      {"mnuOpenStruct", "Структура смежности", &TemplatesPage::mnuOpenStructClick},
-      {"mnuOpenEdges", "Список ребер", &TemplatesPage::mnuOpenEdgesClick},
-      {"mnuOpenGraph", "Сохраненный файл", &TemplatesPage::mnuOpenGraphClick},
-      {"mnuOpenGraphml", "GraphML", &TemplatesPage::mnuOpenGraphmlClick}};
-  for (const Entry& e : entries)
-    MenuEntry(PopupOpenGraph, e.name, Q(e.text),
-              e.handler ? std::function<void()>([this, h = e.handler] { (this->*h)(); })
-                        : std::function<void()>());
+  AddOpenEntries(PopupOpenGraph, [this](const GraphFormat& format) { OpenFormat(format); });
   BtnOpenGraph->setMenu(PopupOpenGraph);
 
   const std::pair<QPushButton*, int> buttons[] = {{btnclika3, 3},
@@ -201,14 +185,6 @@ void TemplatesPage::lbtmpOpenGraphListBoxMouseMove(const QPoint& viewportPos) {
   }
 }
 
-bool TemplatesPage::Load(const std::function<bool(TGraph&)>& load) {
-  try {
-    return load(*host_.Graph());
-  } catch (const std::exception&) {
-    return false;
-  }
-}
-
 void TemplatesPage::lbtmpOpenGraphListBoxDblClick() {
   if (host_.IsHeld()) return;
   QListWidgetItem* item = lbtmpOpenGraph->currentItem();
@@ -219,7 +195,7 @@ void TemplatesPage::lbtmpOpenGraphListBoxDblClick() {
 void TemplatesPage::mnuOpenGraphClick() {
   if (host_.IsHeld()) return;
   const QString name = host_.Ui().OpenFileName(host_.Window(), QStringLiteral("Open"),
-                                               QStringLiteral("Graph File (*.bin)"), QString());
+                                               Q(GraphFileFormat().filter), QString());
   if (name.isEmpty()) return;
   if (OpenGraphFile(name)) AddRecentGraph(name);
 }
@@ -230,13 +206,13 @@ bool TemplatesPage::OpenGraphFile(const QString& name) {
   try {
     open = uz::OpenGraphFile(name.toStdString(), *host_.Graph());
   } catch (const std::exception&) {
-    open.status = GraphFileStatus::kUnreadable;
+    open.error = {.fault = ImportFault::kUnreadable};
   }
-  if (open.status != GraphFileStatus::kRead) {
+  if (open.error.fault != ImportFault::kNone) {
     QString text;
-    if (open.status == GraphFileStatus::kNoGraph)
+    if (open.error.fault == ImportFault::kNoGraph)
       text = QStringLiteral("Ошибка: файл «%1» не является файлом графа.").arg(name);
-    else if (open.status == GraphFileStatus::kTooLarge)
+    else if (open.error.input == InputError::kTooLarge)
       text = QStringLiteral("Ошибка: файл «%1» больше %2 МБ.")
                  .arg(name)
                  .arg(kMaxGraphInputBytes >> 20);
@@ -259,62 +235,26 @@ bool TemplatesPage::OpenGraphFile(const QString& name) {
   return true;
 }
 
-void TemplatesPage::OpenMatrix(bool (TGraph::*load)(const std::string&)) {
+void TemplatesPage::OpenFormat(const GraphFormat& format) {
+  if (format.kind == GraphFormatKind::kGraphFile) return mnuOpenGraphClick();
   if (host_.IsHeld()) return;
-  const QString name = host_.Ui().OpenFileName(host_.Window(), QStringLiteral("Open"),
-                                               QStringLiteral("Текстовый файл (*.txt)"), QString());
+  const QString name =
+      host_.Ui().OpenFileName(host_.Window(), QStringLiteral("Open"), Q(format.filter), QString());
   if (name.isEmpty() || !host_.ConfirmDiscard()) return;
-  const std::string file = name.toStdString();
-  // A matrix that cannot be read leaves the graph as it was.
-  if (!Load([&](TGraph& g) { return (g.*load)(file); })) {
-    host_.ShowError(QStringLiteral("Ошибка"));
+  // A file that cannot be read leaves the graph as it was; the message says why.
+  const QString refusal = ReadPickedFile(format, name, *host_.Graph());
+  if (!refusal.isEmpty()) {
+    host_.ShowError(refusal);
     return;
+  }
+  // GraphML carries positions, which may lie outside the drawing area, and the switches' flags.
+  if (FollowsReadGraph(format)) {
+    BringIntoArea(*host_.Graph());
+    host_.SyncSwitchesWithGraph();
   }
   host_.GraphChanged();
   // Like an opened graph, it is the one in its file: leaving it loses nothing.
   host_.MarkSaved();
-}
-
-void TemplatesPage::OpenImport(const QString& filter,
-                               bool (*read)(TGraph&, const std::string&, ImportError*)) {
-  if (host_.IsHeld()) return;
-  const QString name =
-      host_.Ui().OpenFileName(host_.Window(), QStringLiteral("Open"), filter, QString());
-  if (name.isEmpty() || !host_.ConfirmDiscard()) return;
-  const std::string file = name.toStdString();
-  ImportError error;
-  // A file that cannot be read leaves the graph as it was; the message says why.
-  if (!Load([&](TGraph& g) { return read(g, file, &error); })) {
-    const std::string why = ImportErrorText(error);
-    host_.ShowError(why.empty() ? QStringLiteral("Ошибка")
-                                : QStringLiteral("Ошибка\n%1").arg(Q(why)));
-    return;
-  }
-  // GraphML carries positions, which may lie outside the drawing area, and the switches' flags.
-  BringIntoArea(*host_.Graph());
-  host_.SyncSwitchesWithGraph();
-  host_.GraphChanged();
-  host_.MarkSaved();
-}
-
-void TemplatesPage::mnuOpenEdgesClick() {
-  OpenImport(QStringLiteral("Текстовый файл (*.txt)"), &ReadEdgeListFile);
-}
-
-void TemplatesPage::mnuOpenStructClick() {
-  OpenImport(QStringLiteral("Текстовый файл (*.txt)"), &ReadAdjacencyListFile);
-}
-
-void TemplatesPage::mnuOpenGraphmlClick() {
-  OpenImport(QStringLiteral("GraphML (*.graphml)"), &ReadGraphmlFile);
-}
-
-void TemplatesPage::mnuOpenSmClick() {
-  OpenMatrix(&TGraph::CreatewithSm);
-}
-
-void TemplatesPage::mnuOpenincClick() {
-  OpenMatrix(&TGraph::CreatewithInc);
 }
 
 }  // namespace uz::app

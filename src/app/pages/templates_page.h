@@ -3,14 +3,16 @@
 // "Открыть граф" menu.
 
 #include <QString>
-#include <functional>
 
 #include "app/pages/tab_page.h"
-#include "core/graph_import.h"
 
 class QListWidget;
 class QMenu;
 class QPushButton;
+
+namespace uz {
+struct GraphFormat;
+}
 
 namespace uz::app {
 
@@ -38,11 +40,6 @@ class TemplatesPage : public TabPage {
   void lbtmpOpenGraphListBoxDblClick();
   void lbtmpOpenGraphListBoxMouseMove(const QPoint& viewportPos);
   void mnuOpenGraphClick();
-  void mnuOpenSmClick();
-  void mnuOpenincClick();
-  void mnuOpenEdgesClick();
-  void mnuOpenStructClick();
-  void mnuOpenGraphmlClick();
   /// Appends a graph file to the recent graphs unless it is there already (letter case
   /// ignored only where the file system ignores it); the oldest entry goes when 10 or more
   /// are held.
@@ -69,12 +66,9 @@ class TemplatesPage : public TabPage {
  private:
   /// Template `n` made with the switches' flags (previews and K3,3 and Petersen graphs).
   PGraph MakeTemplate(int n) const;
-  /// Loads the working graph with `load`; false when the file could not be read.
-  bool Load(const std::function<bool(TGraph&)>& load);
-  /// The matrix file the user picks, loaded with `load`; an error message when it fails.
-  void OpenMatrix(bool (TGraph::*load)(const std::string&));
-  /// The file the user picks (of `filter`), read with `read`; "Ошибка" and why when it fails.
-  void OpenImport(const QString& filter, bool (*read)(TGraph&, const std::string&, ImportError*));
+  /// The file the user picks in `format` read into the working graph (the graph file through
+  /// `mnuOpenGraphClick`); "Ошибка", and why when the format says, when it is refused.
+  void OpenFormat(const GraphFormat& format);
 };
 
 }  // namespace uz::app
