@@ -68,7 +68,7 @@ TemplatesPage::TemplatesPage(PageHost& host)
   lbtmpOpenGraph->setItemDelegate(new RecentGraphDelegate(lbtmpOpenGraph));
   BtnOpenGraph =
       MakeButton(this, "BtnOpenGraph", QStringLiteral("Открыть граф"), 150, 255, 123, 25);
-  PopupOpenGraph = MakeMenu(host.Window(), "PopupOpenGraph");
+  PopupOpenGraph = MakeMenu(host, "PopupOpenGraph");
   struct Entry {
     const char* name;
     const char* text;
