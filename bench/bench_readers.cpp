@@ -161,10 +161,14 @@ void BM_ReadLargeAdjacencyList(benchmark::State& state) {
           [](std::string_view text, uz::TGraph& g) { return uz::ReadAdjacencyList(g, text); });
 }
 void BM_ReadLargeAdjacencyMatrix(benchmark::State& state) {
-  Measure(state, LargeAdjacencyMatrix(), uz::ReadAdjacencyMatrix);
+  Measure(state, LargeAdjacencyMatrix(), [](std::string_view text, uz::TGraph& g) {
+    return uz::ReadAdjacencyMatrix(text, g, nullptr);
+  });
 }
 void BM_ReadLargeIncidenceMatrix(benchmark::State& state) {
-  Measure(state, LargeIncidenceMatrix(), uz::ReadIncidenceMatrix);
+  Measure(state, LargeIncidenceMatrix(), [](std::string_view text, uz::TGraph& g) {
+    return uz::ReadIncidenceMatrix(text, g, nullptr);
+  });
 }
 void BM_ReadLargeGraphFile(benchmark::State& state) {
   Measure(state, LargeGraphFile(), uz::ReadGraphBytes);

@@ -28,34 +28,33 @@ std::optional<std::int32_t> ToInteger(const QString& text) {
 
 }  // namespace
 
-GraphEditor::GraphEditor(PageHost& host, UndoHistory& history, QWidget* window)
-    : host_(host), history_(history) {
+GraphEditor::GraphEditor(PageHost& host, UndoHistory& history) : host_(host), history_(history) {
   auto entry = [this](QMenu* menu, const char* name, const char* text,
                       void (GraphEditor::*handler)()) {
     return MenuEntry(menu, name, Q(text),
                      handler ? std::function<void()>([this, handler] { (this->*handler)(); })
                              : std::function<void()>());
   };
-  MnuV = MakeMenu(window, "MnuV");
+  MnuV = MakeMenu(host, "MnuV");
   mnuDeV = entry(MnuV, "mnuDeV", "Удалить", &GraphEditor::mnuDeVClick);
   mnuCommentV = entry(MnuV, "mnuCommentV", "Комментарий", &GraphEditor::mnuCommentVClick);
   mnuIconV = entry(MnuV, "mnuIconV", "Иконка", nullptr);
   mnuCommentV->setEnabled(false);
   mnuIconV->setEnabled(false);
 
-  MnuE = MakeMenu(window, "MnuE");
+  MnuE = MakeMenu(host, "MnuE");
   mnuDelE = entry(MnuE, "mnuDelE", "Удалить", &GraphEditor::mnuDelEClick);
   MnuVesE = entry(MnuE, "MnuVesE", "Вес", &GraphEditor::MnuVesEClick);
   mnuPotok = entry(MnuE, "mnuPotok", "Поток", &GraphEditor::mnuPotokClick);
   mnuPotok->setEnabled(false);
 
-  mnuRec = MakeMenu(window, "mnuRec");
+  mnuRec = MakeMenu(host, "mnuRec");
   MnuClear = entry(mnuRec, "MnuClear", "Очистить", &GraphEditor::MnuClearClick);
   MnuCreateV = entry(mnuRec, "MnuCreateV", "Создать вершину", &GraphEditor::mnuCreateVClick);
   // The shortcut also acts while the menu is closed, at the last release point.
   MnuCreateV->setShortcut(QKeySequence(Qt::Key_F2));
   MnuCreateV->setShortcutContext(Qt::WindowShortcut);
-  window->addAction(MnuCreateV);
+  host.Window()->addAction(MnuCreateV);
 }
 
 void GraphEditor::AttachSwitches(ParametersPage& switches,

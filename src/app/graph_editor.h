@@ -11,7 +11,6 @@
 
 class QAction;
 class QMenu;
-class QWidget;
 
 namespace uz::app {
 
@@ -23,9 +22,9 @@ class UndoHistory;
 class GraphEditor : public QObject {
   Q_OBJECT
  public:
-  /// The editor of `host`'s working graph; its menus are pop-ups of `window`, which also
-  /// gets the key F2 ("Создать вершину").
-  GraphEditor(PageHost& host, UndoHistory& history, QWidget* window);
+  /// The editor of `host`'s working graph; its menus are pop-ups of the host's window, which
+  /// also gets the key F2 ("Создать вершину").
+  GraphEditor(PageHost& host, UndoHistory& history);
 
   /// Connects the switches and the reverse-edge button of `switches` to their handlers;
   /// `clearedOnDirection` are emptied when the graph is made directed or undirected.

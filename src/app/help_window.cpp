@@ -1,6 +1,5 @@
 #include "app/help_window.h"
 
-#include <QApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QTextBrowser>
@@ -70,29 +69,28 @@ bool HelpWindow::Open(const QString& page) {
   return true;
 }
 
-QWidget* HelpOwner() {
-  auto own = [](QWidget* w) {
-    while (w && qobject_cast<HelpWindow*>(w)) w = w->parentWidget();
-    return w ? w->window() : nullptr;
-  };
-  if (QWidget* active = own(QApplication::activeWindow())) return active;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->isVisible() && !qobject_cast<HelpWindow*>(w) && w->windowType() == Qt::Window) return w;
+HelpWindow* HelpWindows::Of(const QWidget* owner) const {
+  for (const QPointer<HelpWindow>& window : windows_)
+    if (window && window->parentWidget() == owner) return window;
   return nullptr;
 }
 
-bool ShowHelp(QWidget* owner, const QString& page) {
-  HelpWindow* window =
-      owner ? owner->findChild<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+bool HelpWindows::Show(QWidget* owner, const QString& page) {
+  // Windows closed with their owners (or on their own) are gone from the list.
+  std::erase_if(windows_, [](const QPointer<HelpWindow>& window) { return window.isNull(); });
+  HelpWindow* window = Of(owner);
   const bool made = window == nullptr;
   if (made) window = new HelpWindow(owner);
   if (!window->Open(page)) {
     if (made) delete window;
     return false;
   }
-  if (!owner) window->setAttribute(Qt::WA_DeleteOnClose);
-  // The first time beside the drawing, so that the graph stays in view.
-  if (made && owner) window->move(owner->frameGeometry().topLeft() + QPoint(360, 24));
+  if (made) {
+    windows_.emplace_back(window);
+    if (!owner) window->setAttribute(Qt::WA_DeleteOnClose);
+    // The first time beside the drawing, so that the graph stays in view.
+    if (owner) window->move(owner->frameGeometry().topLeft() + QPoint(360, 24));
+  }
   window->show();
   window->raise();
   window->activateWindow();

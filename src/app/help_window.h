@@ -1,9 +1,11 @@
 #pragma once
 // The help window: the program's own HTML pages in a browser with back, forward and contents.
 
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 #include <QWidget>
+#include <vector>
 
 class QTextBrowser;
 class QToolButton;
@@ -33,12 +35,19 @@ class HelpWindow : public QWidget {
   QUrl contents_;
 };
 
-/// The window the help belongs to: the active window, or, when none is active (no window
-/// manager gives focus), the first visible top-level window; never a help window itself.
-QWidget* HelpOwner();
+/// The help windows of the program, one for each window that opens help: made on that
+/// window's first page, reused for every page after it, and closed and ended with it.
+class HelpWindows {
+ public:
+  /// Opens `page` in the help window of `owner` and brings it to the front; without an owner
+  /// in a window of its own, ended when it is closed. False, with nothing made or changed,
+  /// when `page` is not a readable file.
+  bool Show(QWidget* owner, const QString& page);
+  /// The help window of `owner`, or null when it has none open.
+  HelpWindow* Of(const QWidget* owner) const;
 
-/// Opens `page` in the help window of `owner` (made on the first call, reused afterwards) and
-/// brings it to the front. False when `page` is not a readable file.
-bool ShowHelp(QWidget* owner, const QString& page);
+ private:
+  std::vector<QPointer<HelpWindow>> windows_;
+};
 
 }  // namespace uz::app

@@ -67,7 +67,7 @@ TForm1::TForm1(UiHost& host, const AppFolders& folders, QWidget* parent)
   lists_ = std::make_unique<ResultLists>(*this);
   history_ = std::make_unique<UndoHistory>(*this, [this] { ShowRestored(); });
   BuildFrame();
-  editor_ = std::make_unique<GraphEditor>(*this, *history_, this);
+  editor_ = std::make_unique<GraphEditor>(*this, *history_);
   GraphEditor* editor = editor_.get();
   connect(imgGraph, &GraphView::MouseDown, editor,
           [editor](Qt::MouseButton b, int x, int y) { editor->imgGraphMouseDown(b, x, y); });
@@ -101,6 +101,8 @@ void TForm1::BuildFrame() {
   spSkinButton1 = MakeButton(this, "spSkinButton1", QStringLiteral("Помощь"), 156, 415, 75, 16);
   connect(spSkinButton1, &QPushButton::clicked, this, [this] { spSkinButton1Click(); });
   spSkinPageControl1 = Place(new PageControl(this), "spSkinPageControl1", 359, 0, 487, 430);
+  skinned_.window = this;
+  skinned_.panel = spSkinPanel1;
 }
 
 void TForm1::BuildSaveMenu() {
@@ -127,8 +129,9 @@ void TForm1::BuildPages() {
 
 void TForm1::AddPage(TabPage* page) {
   pages_.push_back(page);
-  spSkinPageControl1->AddPage(page, Q(uz::Tab(page->Tab()).caption));
-  for (ResultList* list : page->findChildren<ResultList*>()) lists_->Attach(list);
+  const int index = spSkinPageControl1->AddPage(page, Q(uz::Tab(page->Tab()).caption));
+  skinned_.tabs.push_back(spSkinPageControl1->Tab(index));
+  for (ResultList* list : page->Results()) lists_->Attach(list);
 }
 
 // --- Start-up and shut-down ---
@@ -214,7 +217,7 @@ void TForm1::spSkinButton1Click() {
     return;
   }
   const QString help = HelpIndex(folders_);
-  if (help.isEmpty() || !host_.OpenDocument(help))
+  if (help.isEmpty() || !host_.OpenDocument(this, help))
     host_.Message(nullptr, QMessageBox::Critical, QStringLiteral("Ошибка"),
                   QStringLiteral("ОШИБКА: файл помощи не найден!"));
 }

@@ -19,6 +19,7 @@
 #include "app/app_paths.h"
 #include "app/page_host.h"
 #include "app/pages/tab_page.h"
+#include "app/skin.h"
 #include "core/colorarray.h"
 #include "core/graph.h"
 #include "core/report.h"
@@ -81,16 +82,17 @@ class TForm1 : public QWidget, public PageHost {
   StepView& Steps() override;
   UiHost& Ui() const override { return host_; }
   QWidget* Window() override { return this; }
+  SkinnedWidgets& Skinned() override { return skinned_; }
   void ShowError(const QString& text) override;
   const AppFolders& Folders() const override { return folders_; }
+
+  // Beyond PageHost the members below serve the tests, which reach the window's parts and
+  // run its handlers directly; no page sees them.
 
   // --- The refresh ---
   /// The analysis refresh: a new report of the working graph, its action shown by every
   /// page, then the open page refreshed.
   void action();
-  /// Refreshes the open page only from the latest report; also run when the user opens
-  /// another page.
-  void spSkinPageControl1Change();
   /// The latest refresh's report (null before the first).
   const std::shared_ptr<TFullReport>& Report() const { return report_; }
   /// The message pump and stop requests the long work of the window is given; its
@@ -122,9 +124,6 @@ class TForm1 : public QWidget, public PageHost {
 
   // --- Saving from the empty-area menu, help ---
   void btnSaveGraphClick();
-  /// Saves the working graph in `format`: the graph file as `btnSaveGraphClick`, any other
-  /// into the file the user picks, an error message when it cannot be written.
-  void SaveFormat(const GraphFormat& format);
   void N2Click();
   void spSkinButton1Click();
 
@@ -135,10 +134,16 @@ class TForm1 : public QWidget, public PageHost {
   void BuildFrame();
   /// The save entries of the empty-area menu.
   void BuildSaveMenu();
+  /// Saves the working graph in `format`: the graph file as `btnSaveGraphClick`, any other
+  /// into the file the user picks, an error message when it cannot be written.
+  void SaveFormat(const GraphFormat& format);
   void BuildPages();
-  /// Appends `page` to the page control under its tab's caption and connects its result
-  /// lists to the highlight.
+  /// Appends `page` to the page control under its tab's caption, attaches its result lists
+  /// to the list services and gives its tab to the skins.
   void AddPage(TabPage* page);
+  /// Refreshes the open page only from the latest report; also run when the user opens
+  /// another page.
+  void spSkinPageControl1Change();
 
   void FormCreate();
   /// Writes Default.ini; false (after showing the error) when it could not be written.
@@ -165,6 +170,7 @@ class TForm1 : public QWidget, public PageHost {
   QAction* N2;
 
   std::vector<TabPage*> pages_;
+  SkinnedWidgets skinned_;
   int holdDepth_ = 0;
   int drawCount_ = 0;
   // The latest refresh's report, whose parts the pages show.

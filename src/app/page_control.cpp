@@ -17,7 +17,6 @@ int PageControl::AddPage(QWidget* page, const QString& caption) {
   tab->setObjectName("tab_" + page->objectName());
   tab->setText(caption);
   tab->setCheckable(true);
-  tab->setProperty("tab", true);
   tab->setAutoRaise(false);
   tab->setFocusPolicy(Qt::TabFocus);
   tab->setFixedSize(kTabWidth, kTabHeight);

@@ -22,6 +22,7 @@ namespace uz::app {
 
 class ResultLists;
 class StepView;
+struct SkinnedWidgets;
 class UiHost;
 
 /// The flags the switches of the "Параметры" page show (a network shows both ticked).
@@ -91,8 +92,11 @@ class PageHost {
   virtual StepView& Steps() = 0;
   /// The dialogs, menus and message boxes.
   virtual UiHost& Ui() const = 0;
-  /// The window: the parent of dialogs and pop-up menus, the widget skins dress.
+  /// The window: the parent of dialogs and pop-up menus.
   virtual QWidget* Window() = 0;
+  /// The widgets of the window the skins dress; whoever makes a pop-up menu of the window
+  /// adds it (`MakeMenu` of app/widgets.h does).
+  virtual SkinnedWidgets& Skinned() = 0;
   /// An error message box over the window, titled with its caption.
   virtual void ShowError(const QString& text) = 0;
   virtual const AppFolders& Folders() const = 0;

@@ -143,7 +143,7 @@ QString ResultLists::EndMark(const TEntryList& found, ListingEnd listed) {
 
 QMenu* ResultLists::SaveMenu(ResultList* list, const char* name, const char* graphEntry,
                              const QString& graphText, const char* imageEntry) {
-  QMenu* menu = MakeMenu(host_.Window(), name);
+  QMenu* menu = MakeMenu(host_, name);
   MenuEntry(menu, graphEntry, graphText, [this, list] { SaveResultGraph(list); });
   MenuEntry(menu, imageEntry, QStringLiteral("Сохранить изображение"),
             [this, list] { SaveResultImage(list); });
@@ -157,7 +157,7 @@ QMenu* ResultLists::SaveMenu(ResultList* list, const char* name, const char* gra
 void ResultLists::SaveListMenu(ResultList* list) {
   auto* menu = qobject_cast<QMenu*>(list->property(kListMenuProperty).value<QObject*>());
   if (!menu) {
-    menu = MakeMenu(host_.Window(), "popupSaveList");
+    menu = MakeMenu(host_, "popupSaveList");
     connect(list, &ResultList::Released, this, [this, list, menu](Qt::MouseButton b, QPoint at) {
       if (b == Qt::RightButton) ListMenu(list, menu, at);
     });

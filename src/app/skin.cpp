@@ -321,20 +321,19 @@ const Skin& BuiltInSkin() {
   return skin;
 }
 
-void ApplySkin(QWidget* window, const Skin& skin) {
+void ApplySkin(const SkinnedWidgets& widgets, const Skin& skin) {
   // Palettes only: a style sheet set again on a shown window resets every control's font to
   // the application's and stops palettes from reaching the controls.
-  window->setPalette(skin.palette);
+  widgets.window->setPalette(skin.palette);
   // Pop-up menus are windows of their own: no palette reaches them from their parent.
-  for (QMenu* menu : window->findChildren<QMenu*>()) menu->setPalette(skin.palette);
-  if (auto* panel = window->findChild<QWidget*>(QStringLiteral("spSkinPanel1"))) {
+  for (QMenu* menu : widgets.menus) menu->setPalette(skin.palette);
+  if (QWidget* panel = widgets.panel) {
     Colours c = skin.colours;
     At(c, SkinColour::Window) = skin.Colour(SkinColour::Panel);
     panel->setPalette(PaletteOf(c));
     panel->setAutoFillBackground(true);
   }
-  for (QToolButton* tab : window->findChildren<QToolButton*>()) {
-    if (!tab->property("tab").toBool()) continue;
+  for (QToolButton* tab : widgets.tabs) {
     tab->setProperty(kTabPalette, TabPalette(skin.colours, false));
     tab->setProperty(kCheckedTabPalette, TabPalette(skin.colours, true));
     if (!tab->property(kTabFollows).toBool()) {
@@ -343,11 +342,11 @@ void ApplySkin(QWidget* window, const Skin& skin) {
     }
     PaintTab(tab);
   }
-  window->update();
+  widgets.window->update();
 }
 
-void RestoreBuiltInSkin(QWidget* window) {
-  ApplySkin(window, BuiltInSkin());
+void RestoreBuiltInSkin(const SkinnedWidgets& widgets) {
+  ApplySkin(widgets, BuiltInSkin());
 }
 
 }  // namespace uz::app

@@ -5,8 +5,8 @@
 // stream; scripts/pack-skin makes one).
 //
 // A skin changes colours only: the window's fonts, sizes and geometry stay as they are, so a
-// skin cannot cut a caption. Keys of the section (any other key, such as the "stylesheet" of
-// older skins, is ignored):
+// skin cannot cut a caption. Keys of the section (any other key, such as a "stylesheet", is
+// ignored):
 //   window (required), base, alternatebase, button, highlight, tab, tabchecked, panel —
 //     the backgrounds: the window; lists, edits and grids; their alternate rows; buttons; the
 //     selection; the page tabs; the open page's tab; the status panel below the drawing;
@@ -29,6 +29,8 @@
 #include <optional>
 #include <vector>
 
+class QMenu;
+class QToolButton;
 class QWidget;
 
 namespace uz::app {
@@ -108,14 +110,25 @@ QByteArray CompressSkin(const QByteArray& text);
 /// The skin the window wears until another is loaded ("Стандартный").
 const Skin& BuiltInSkin();
 
-/// Re-skins `window` and every control in it: its palette, the page tabs (tool buttons whose
-/// property "tab" is true; the open one in the "tabchecked" colours) and the status panel (the
-/// child named "spSkinPanel1"). Touches colours only, never fonts, sizes or style sheets;
-/// applying one skin after another leaves the window as if it had worn only the last.
-void ApplySkin(QWidget* window, const Skin& skin);
+/// The widgets of a window a skin dresses: the window, whose palette reaches every control in
+/// it, and those the window's palette does not dress: its pop-up menus (windows of their own),
+/// the status panel (a background of its own) and the page tabs (colours of their own, the
+/// open one apart). Whoever makes one of them adds it here.
+struct SkinnedWidgets {
+  QWidget* window = nullptr;
+  std::vector<QMenu*> menus;
+  QWidget* panel = nullptr;  ///< none when null
+  std::vector<QToolButton*> tabs;
+};
 
-/// Takes the skin off `window`: the built-in look again, exactly as at the first start
-/// (ApplySkin with BuiltInSkin()). The caller forgets its recorded skin file name itself.
-void RestoreBuiltInSkin(QWidget* window);
+/// Re-skins `widgets.window` and every control in it: its palette, the menus, the tabs (the
+/// open one in the "tabchecked" colours, following it as another opens) and the panel.
+/// Touches colours only, never fonts, sizes or style sheets; applying one skin after another
+/// leaves the window as if it had worn only the last.
+void ApplySkin(const SkinnedWidgets& widgets, const Skin& skin);
+
+/// Takes the skin off: the built-in look again, exactly as at the first start (ApplySkin with
+/// BuiltInSkin()). The caller forgets its recorded skin file name itself.
+void RestoreBuiltInSkin(const SkinnedWidgets& widgets);
 
 }  // namespace uz::app

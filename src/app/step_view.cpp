@@ -107,7 +107,11 @@ StepView::StepView(PageHost& host, const QRect& place) : QWidget(host.Window()),
   connect(lstSteps, &QListView::clicked, this, [this](const QModelIndex& index) {
     if (index.isValid()) Seek(static_cast<std::size_t>(index.row()) + 1);
   });
-  for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+  // Every control that can take the focus (the list keeps it for its viewport).
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{btnStepStart, btnStepBack, btnStepForward, btnStepEnd,
+                                       btnStepPlay, sldStepSpeed, btnStepClose, lstSteps})
+    w->installEventFilter(this);
   hide();
 }
 

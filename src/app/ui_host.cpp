@@ -9,8 +9,6 @@
 #include <QPushButton>
 #include <QUrl>
 
-#include "app/help_window.h"
-
 namespace uz::app {
 
 QString QtUiHost::OpenFileName(QWidget* parent, const QString& title, const QString& filter,
@@ -74,9 +72,10 @@ QMessageBox::StandardButton QtUiHost::AskYesNoCancel(QWidget* parent, const QStr
              : QMessageBox::Cancel;
 }
 
-bool QtUiHost::OpenDocument(const QString& path) {
-  // The program's own help opens in its help window, which closes with the window in front.
-  if (path.endsWith(QStringLiteral(".html"))) return ShowHelp(HelpOwner(), path);
+bool QtUiHost::OpenDocument(QWidget* parent, const QString& path) {
+  // The program's own help opens in its help window, which closes with the window that asked.
+  if (path.endsWith(QStringLiteral(".html")))
+    return help_.Show(parent ? parent->window() : nullptr, path);
   return QFileInfo::exists(path) &&
          QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
 }

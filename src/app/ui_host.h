@@ -7,6 +7,8 @@
 #include <QString>
 #include <optional>
 
+#include "app/help_window.h"
+
 class QMenu;
 class QWidget;
 
@@ -39,8 +41,9 @@ class UiHost {
   /// (Cancel also when the box is closed).
   virtual QMessageBox::StandardButton AskYesNoCancel(QWidget* parent, const QString& title,
                                                      const QString& text) = 0;
-  /// Opens a document with the desktop's default program; false when that failed.
-  virtual bool OpenDocument(const QString& path) = 0;
+  /// Opens a document with the desktop's default program, a page of the program's own help
+  /// (an ".html" file) in the help window of `parent`'s window; false when that failed.
+  virtual bool OpenDocument(QWidget* parent, const QString& path) = 0;
   /// The mouse cursor's position on the screen.
   virtual QPoint CursorPos() = 0;
 };
@@ -61,8 +64,12 @@ class QtUiHost : public UiHost {
                const QString& text) override;
   QMessageBox::StandardButton AskYesNoCancel(QWidget* parent, const QString& title,
                                              const QString& text) override;
-  bool OpenDocument(const QString& path) override;
+  bool OpenDocument(QWidget* parent, const QString& path) override;
   QPoint CursorPos() override;
+
+ private:
+  // The help windows this host opened, one for each window that asked.
+  HelpWindows help_;
 };
 
 }  // namespace uz::app

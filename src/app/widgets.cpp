@@ -6,7 +6,9 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include "app/page_host.h"
 #include "app/result_list.h"
+#include "app/skin.h"
 
 namespace uz::app {
 
@@ -22,13 +24,10 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, 
   return Place(new QPushButton(text, parent), name, x, y, w, h);
 }
 
-ResultList* MakeList(QWidget* parent, const char* name, int x, int y, int w, int h) {
-  return Place(new ResultList(parent), name, x, y, w, h);
-}
-
-QMenu* MakeMenu(QWidget* window, const char* name) {
-  auto* menu = new QMenu(window);
+QMenu* MakeMenu(PageHost& host, const char* name) {
+  auto* menu = new QMenu(host.Window());
   menu->setObjectName(name);
+  host.Skinned().menus.push_back(menu);
   return menu;
 }
 

@@ -18,7 +18,7 @@ class QWidget;
 
 namespace uz::app {
 
-class ResultList;
+class PageHost;
 class StringGrid;
 
 /// Names `widget` (its objectName, the control's name) and places it at (x, y), w × h.
@@ -34,13 +34,10 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x,
                   int h);
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, int x, int y, int w,
                         int h);
-/// A result list; the window connects its hover and leave to the highlight when the page is
-/// added.
-ResultList* MakeList(QWidget* parent, const char* name, int x, int y, int w, int h);
 StringGrid* MakeGrid(QWidget* parent, const char* name, int x, int y, int w, int h);
 QComboBox* MakeCombo(QWidget* parent, const char* name, int x, int y, int w, int h);
-/// A pop-up menu of `window` named `name`.
-QMenu* MakeMenu(QWidget* window, const char* name);
+/// A pop-up menu of `host`'s window named `name`, which the window's skins dress.
+QMenu* MakeMenu(PageHost& host, const char* name);
 /// Appends the entry `name` to `menu`; `handler` (when given) runs when it is chosen.
 QAction* MenuEntry(QMenu* menu, const char* name, const QString& text,
                    std::function<void()> handler);

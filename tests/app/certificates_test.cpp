@@ -203,8 +203,13 @@ TEST_F(CertificatesTest, EveryResultListOffersSaveList) {
     f.Graph()->Vzves = !web;
     f.Graph()->Web = web;
     f.GraphChanged();
-    for (TabPage* page : f.Pages())
-      for (ResultList* list : page->findChildren<ResultList*>()) {
+    for (TabPage* page : f.Pages()) {
+      // Every list of the page is one it declares, so the window attached it.
+      const QList<ResultList*> lists = page->findChildren<ResultList*>();
+      EXPECT_EQ(std::set<ResultList*>(lists.begin(), lists.end()),
+                std::set<ResultList*>(page->Results().begin(), page->Results().end()))
+          << page->objectName().toStdString();
+      for (ResultList* list : lists) {
         const std::string name = list->objectName().toStdString();
         all.insert(name);
         if (!list->isEnabled()) continue;
@@ -218,6 +223,7 @@ TEST_F(CertificatesTest, EveryResultListOffersSaveList) {
         ASSERT_EQ(host.popups.size(), before + 1) << name;
         if (host.popups.back().entries.count("mnuSaveList") == 1) offered.insert(name);
       }
+    }
   }
   EXPECT_EQ(offered, all);
   EXPECT_GE(all.size(), 15u);

@@ -32,6 +32,10 @@ class FakeHost : public UiHost {
     QPoint at;
     std::map<QString, Entry> entries;  // by entry name
   };
+  struct Document {
+    QWidget* parent;
+    QString path;
+  };
   struct Box {
     QMessageBox::Icon icon;
     QString title, text;
@@ -51,7 +55,7 @@ class FakeHost : public UiHost {
   std::vector<PopupCall> popups;
   std::vector<Box> messages;
   std::vector<Box> questions;
-  std::vector<QString> documents;
+  std::vector<Document> documents;
 
   QString OpenFileName(QWidget*, const QString& title, const QString& filter,
                        const QString& start) override {
@@ -106,8 +110,8 @@ class FakeHost : public UiHost {
     askAnswers.pop_front();
     return answer;
   }
-  bool OpenDocument(const QString& path) override {
-    documents.push_back(path);
+  bool OpenDocument(QWidget* parent, const QString& path) override {
+    documents.push_back({parent, path});
     return openDocumentResult;
   }
   QPoint CursorPos() override { return cursor; }

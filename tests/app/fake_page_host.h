@@ -8,6 +8,7 @@
 
 #include "app/page_host.h"
 #include "app/result_lists.h"
+#include "app/skin.h"
 #include "app/step_view.h"
 #include "fake_host.h"
 
@@ -26,6 +27,8 @@ class FakePageHost : public PageHost {
   bool saveAnswer = true;
   mutable FakeHost ui;
   QWidget window;
+  /// What the page gave the skins: `window` and the menus it made.
+  SkinnedWidgets skinned{&window, {}, nullptr, {}};
 
   /// The requests in order: "GraphChanged", "ReplaceGraph", "MarkSaved", "ConfirmDiscard",
   /// "SyncSwitchesWithGraph", "SaveGraphFile", "Redraw", "Highlight", "DrawPreview", "Hold",
@@ -76,6 +79,7 @@ class FakePageHost : public PageHost {
   }
   UiHost& Ui() const override { return ui; }
   QWidget* Window() override { return &window; }
+  SkinnedWidgets& Skinned() override { return skinned; }
   void ShowError(const QString&) override { calls.push_back("ShowError"); }
   const AppFolders& Folders() const override { return folders_; }
 

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -13,10 +14,12 @@
 #include <QTextDocumentFragment>
 #include <QToolButton>
 #include <filesystem>
+#include <memory>
 
 #include "app/app_paths.h"
 #include "app/help_window.h"
 #include "app/page_control.h"
+#include "app/ui_host.h"
 #include "core/temp_dir.h"
 #include "window_fixture.h"
 
@@ -90,9 +93,11 @@ TEST_F(WindowTest, HelpHasAPageForEveryVisibleTab) {
 
 TEST(HelpWindowTest, OpensTheContentsFollowsLinksAndGoesBackHome) {
   QWidget owner;
-  ASSERT_TRUE(ShowHelp(&owner, QDir(kHelpDir).filePath(QStringLiteral("index.html"))));
-  auto* help = owner.findChild<HelpWindow*>();
+  HelpWindows windows;
+  ASSERT_TRUE(windows.Show(&owner, QDir(kHelpDir).filePath(QStringLiteral("index.html"))));
+  HelpWindow* help = windows.Of(&owner);
   ASSERT_NE(help, nullptr);
+  EXPECT_EQ(help->parentWidget(), &owner);
   QTextBrowser* browser = help->Browser();
   EXPECT_EQ(browser->documentTitle(), "Узловик: содержание");
   auto* back = help->findChild<QToolButton*>(QStringLiteral("btnHelpBack"));
@@ -110,29 +115,65 @@ TEST(HelpWindowTest, OpensTheContentsFollowsLinksAndGoesBackHome) {
   EXPECT_EQ(browser->documentTitle(), "Узловик: содержание");
 
   // A second call reuses the same window.
-  ASSERT_TRUE(ShowHelp(&owner, QDir(kHelpDir).filePath(QStringLiteral("editor.html"))));
+  ASSERT_TRUE(windows.Show(&owner, QDir(kHelpDir).filePath(QStringLiteral("editor.html"))));
+  EXPECT_EQ(windows.Of(&owner), help);
   EXPECT_EQ(owner.findChildren<HelpWindow*>().size(), 1);
   EXPECT_EQ(browser->documentTitle(), "Редактор графа");
 }
 
 TEST(HelpWindowTest, HelpBelongsToTheProgramWindowAlsoWhileItIsActiveItself) {
+  // Through the program's own host, as the help button opens it.
+  QtUiHost host;
   QWidget main;
   main.show();
-  ASSERT_TRUE(ShowHelp(HelpOwner(), QDir(kHelpDir).filePath(QStringLiteral("index.html"))));
+  ASSERT_TRUE(host.OpenDocument(&main, QDir(kHelpDir).filePath(QStringLiteral("index.html"))));
   auto* help = main.findChild<HelpWindow*>();
   ASSERT_NE(help, nullptr) << "the help window must close with the program's window";
   help->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(help));
-  EXPECT_EQ(HelpOwner(), &main);
-  ASSERT_TRUE(ShowHelp(HelpOwner(), QDir(kHelpDir).filePath(QStringLiteral("sets.html"))));
+  ASSERT_TRUE(host.OpenDocument(&main, QDir(kHelpDir).filePath(QStringLiteral("sets.html"))));
   EXPECT_EQ(main.findChildren<HelpWindow*>().size(), 1);
+  EXPECT_EQ(help->Browser()->documentTitle(), "Вкладка «Незав. Домин. мн»");
+  EXPECT_TRUE(help->isActiveWindow());
+}
+
+TEST(HelpWindowTest, EachOwnerHasItsOwnHelpAndAClosedOneIsMadeAgain) {
+  const QString index = QDir(kHelpDir).filePath(QStringLiteral("index.html"));
+  HelpWindows windows;
+  auto first = std::make_unique<QWidget>();
+  QWidget second;
+  ASSERT_TRUE(windows.Show(first.get(), index));
+  ASSERT_TRUE(windows.Show(&second, index));
+  HelpWindow* secondHelp = windows.Of(&second);
+  ASSERT_NE(windows.Of(first.get()), nullptr);
+  EXPECT_NE(windows.Of(first.get()), secondHelp);
+  EXPECT_EQ(windows.Of(first.get())->parentWidget(), first.get());
+  first.reset();
+  ASSERT_TRUE(windows.Show(&second, index));
+  EXPECT_EQ(windows.Of(&second), secondHelp);
+  EXPECT_EQ(second.findChildren<HelpWindow*>().size(), 1);
+  // Without an owner the help is a window of its own, ended when it is closed.
+  ASSERT_TRUE(windows.Show(nullptr, index));
+  QPointer<HelpWindow> alone = windows.Of(nullptr);
+  ASSERT_FALSE(alone.isNull());
+  ASSERT_TRUE(windows.Show(nullptr, index));
+  EXPECT_EQ(windows.Of(nullptr), alone.data());
+  alone->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(alone.isNull());
+  EXPECT_EQ(windows.Of(nullptr), nullptr);
+  ASSERT_TRUE(windows.Show(nullptr, index));
+  ASSERT_NE(windows.Of(nullptr), nullptr);
+  delete windows.Of(nullptr);
 }
 
 TEST(HelpWindowTest, MissingPageOpensNothing) {
   TempDir dir;
   QWidget owner;
-  EXPECT_FALSE(ShowHelp(&owner, QString::fromStdString(dir.File("index.html"))));
+  HelpWindows windows;
+  EXPECT_FALSE(windows.Show(&owner, QString::fromStdString(dir.File("index.html"))));
   EXPECT_EQ(owner.findChild<HelpWindow*>(), nullptr);
+  EXPECT_EQ(windows.Of(&owner), nullptr);
 }
 
 // An installed tree: prefix/bin holds the program, prefix/share/uzlovik its skins and help.

@@ -314,7 +314,7 @@ TEST_F(SkinWindowTest, RestoringTheBuiltInLookGivesTheFirstPictureAgain) {
   Pick(kSkins + QStringLiteral("/Graphite.skn"));
   Pick(kSkins + QStringLiteral("/Malachite.ini"));
   ASSERT_NE(f.grab().toImage(), first);
-  RestoreBuiltInSkin(&f);
+  RestoreBuiltInSkin(f.Skinned());
   QApplication::processEvents();
   EXPECT_EQ(f.grab().toImage(), first);
   ExpectSameLook(LookOf(&f), firstLook);

@@ -18,6 +18,10 @@ namespace {
 
 using testing_support::WindowTest;
 
+std::string Where(const QWidget* w) {
+  return std::string(w->metaObject()->className()) + " " + w->objectName().toStdString();
+}
+
 struct StepCase {
   const char* name;
   // Weighted arcs over `vertices` vertices in rows of four.
@@ -184,15 +188,21 @@ INSTANTIATE_TEST_SUITE_P(
                                StepMethod::kMinOstov}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class StepViewPlay : public StepViewTest {};
+class StepViewPlay : public StepViewTest {
+ protected:
+  // The view opened on the shortest path from v1 to v4.
+  StepView& OpenPath() {
+    TForm1& f = Start();
+    const StepCase c{"MinPath", 4,     {{1, 2, 4}, {1, 3, 1}, {3, 2, 1}, {2, 4, 2}},
+                     true,      false, StepMethod::kMinPath};
+    Build(c);
+    ClickSteps(c);
+    return *f.StepsIfMade();
+  }
+};
 
 TEST_F(StepViewPlay, SpacePlaysToTheEndAndStops) {
-  TForm1& f = Start();
-  const StepCase c{"MinPath", 4,     {{1, 2, 4}, {1, 3, 1}, {3, 2, 1}, {2, 4, 2}},
-                   true,      false, StepMethod::kMinPath};
-  Build(c);
-  ClickSteps(c);
-  StepView& view = *f.StepsIfMade();
+  StepView& view = OpenPath();
   view.sldStepSpeed->setValue(view.sldStepSpeed->maximum());
   Key(view, Qt::Key_Space);
   EXPECT_TRUE(view.IsPlaying());
@@ -205,6 +215,26 @@ TEST_F(StepViewPlay, SpacePlaysToTheEndAndStops) {
   EXPECT_LT(view.Position(), 2u) << "playing from the end starts again";
   Key(view, Qt::Key_Space);
   EXPECT_FALSE(view.IsPlaying());
+}
+
+TEST_F(StepViewPlay, KeysMoveWhereverTheFocusIsInTheView) {
+  StepView& view = OpenPath();
+  ASSERT_GE(view.Record().steps.size(), 2u);
+  int focusable = 0;
+  for (QWidget* w : view.findChildren<QWidget*>()) {
+    if (w->focusPolicy() == Qt::NoFocus) continue;
+    ++focusable;
+    QTest::keyClick(w, Qt::Key_Home);
+    ASSERT_EQ(view.Position(), 0u) << Where(w);
+    // A button would take the space bar, the slider and the list the arrows.
+    QTest::keyClick(w, Qt::Key_Right);
+    EXPECT_EQ(view.Position(), 1u) << Where(w);
+    QTest::keyClick(w, Qt::Key_Space);
+    EXPECT_TRUE(view.IsPlaying()) << Where(w);
+    QTest::keyClick(w, Qt::Key_Space);
+    EXPECT_FALSE(view.IsPlaying()) << Where(w);
+  }
+  EXPECT_GE(focusable, 8) << "the buttons, the speed and the list";
 }
 
 TEST_F(StepViewPlay, RefusedPathOpensNothingAndSaysWhy) {

@@ -330,7 +330,7 @@ TEST_F(TemplatesTest, FormatMenusListTheirEntriesInOrderWithTheirFilters) {
       "Текстовый файл (*.txt)", "Graph File (*.bin)",     "GraphML (*.graphml)"};
   EXPECT_EQ(filters, expectedFilters);
   std::vector<std::string> saveEntries;
-  for (QAction* a : f.mnuRec->actions()) saveEntries.push_back(a->objectName().toStdString());
+  for (QAction* a : f.Editor().mnuRec->actions()) saveEntries.push_back(a->objectName().toStdString());
   const auto from = std::find(saveEntries.begin(), saveEntries.end(), "MnuCreateV");
   const auto to = std::find(saveEntries.begin(), saveEntries.end(), "N2");
   ASSERT_TRUE(from < to) << "the drawing area's menu has its entries";

@@ -155,7 +155,8 @@ TEST_F(WindowTest, HelpMissingShowsOneErrorPresentOpensTheFile) {
   WriteFile(ExeFile("help/index.html"), "<html></html>");
   f.spSkinButton1Click();
   EXPECT_EQ(host.messages.size(), 2u) << "the help window could not show the page";
-  EXPECT_EQ(host.documents.at(0).toStdString(), ExeFile("help/index.html"));
+  EXPECT_EQ(host.documents.at(0).path.toStdString(), ExeFile("help/index.html"));
+  EXPECT_EQ(host.documents.at(0).parent, &f) << "the help must close with the program's window";
   host.openDocumentResult = true;
   f.spSkinButton1Click();
   EXPECT_EQ(host.messages.size(), 2u);

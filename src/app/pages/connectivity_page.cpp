@@ -13,10 +13,10 @@ namespace uz::app {
 ConnectivityPage::ConnectivityPage(PageHost& host)
     : TabPage(host, TTabId::kConnectivity, "spSkinTabSheet6") {
   MakeLabel(this, "lblComponents", Q(captions::kComponents), 8, 4, 370, 18);
-  lbSvaznost = MakeList(this, "lbSvaznost", 8, 24, 370, 170);
+  lbSvaznost = MakeList("lbSvaznost", 8, 24, 370, 170);
   lblSvyazCount = MakeLabel(this, "lblSvyazCount", QString(), 8, 198, 370, 18);
   MakeLabel(this, "lblDvusvyaz", Q(captions::kBlocks), 8, 222, 370, 18);
-  lbDvusvyaz = MakeList(this, "lbDvusvyaz", 8, 242, 370, 178);
+  lbDvusvyaz = MakeList("lbDvusvyaz", 8, 242, 370, 178);
   host.Lists().HighlightOnKeys(lbSvaznost);
   host.Lists().HighlightOnKeys(lbDvusvyaz);
 }

@@ -37,11 +37,11 @@ std::shared_ptr<const TGrid> MatrixGrid(const std::shared_ptr<const TFundTab>& t
 FundamentalPage::FundamentalPage(PageHost& host)
     : TabPage(host, TTabId::kFundamental, "spSkinTabSheet7") {
   MakeLabel(this, "lblFundCycles", Q(captions::kFundCycles), 8, 4, 180, 18);
-  lbfundcycle = MakeList(this, "lbfundcycle", 8, 24, 180, 150);
+  lbfundcycle = MakeList("lbfundcycle", 8, 24, 180, 150);
   SGCikl = MakeGrid(this, "SGCikl", 8, 180, 180, 210);
   lblCikl = MakeLabel(this, "lblCikl", QStringLiteral("Цикломатическое число"), 8, 396, 180, 30);
   MakeLabel(this, "lblFundCuts", Q(captions::kFundCuts), 198, 4, 180, 18);
-  lbfundKocycle = MakeList(this, "lbfundKocycle", 198, 24, 180, 150);
+  lbfundKocycle = MakeList("lbfundKocycle", 198, 24, 180, 150);
   ResultLists::SaveListWithEdges(lbfundcycle);
   ResultLists::SaveListWithEdges(lbfundKocycle);
   sgkocikl = MakeGrid(this, "sgkocikl", 198, 180, 180, 210);

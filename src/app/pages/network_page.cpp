@@ -30,7 +30,7 @@ NetworkPage::NetworkPage(PageHost& host) : TabPage(host, TTabId::kNetwork, "spSk
   btnWebSteps = MakeButton(this, "btnWebSteps", Q(captions::kStepsButton), 284, 82, 94, 25);
   connect(btnWebSteps, &QPushButton::clicked, this, [this] { BtnWebStepsClick(); });
   MakeLabel(this, "lblMinRazrez", Q(captions::kMinCut), 8, 110, 370, 18);
-  LBMinRazrez = MakeList(this, "LBMinRazrez", 8, 130, 370, 290);
+  LBMinRazrez = MakeList("LBMinRazrez", 8, 130, 370, 290);
   connect(BtnWeb, &QPushButton::clicked, this, [this] { BtnWebClick(); });
 }
 

@@ -14,13 +14,13 @@ namespace uz::app {
 PlanarityPage::PlanarityPage(PageHost& host)
     : TabPage(host, TTabId::kPlanarity, "spSkinTabSheet3") {
   MakeLabel(this, "lblKliki", Q(captions::kCliques), 8, 4, 200, 18);
-  lbKliki = MakeList(this, "lbKliki", 8, 24, 370, 280);
+  lbKliki = MakeList("lbKliki", 8, 24, 370, 280);
   lblPlanar = MakeLabel(this, "lblPlanar", QString(), 8, 310, 370, 21);
   lblPlanarExact = MakeLabel(this, "lblPlanarExact", QString(), 8, 334, 220, 21);
   btnPlanarLayout =
       MakeButton(this, "btnPlanarLayout", Q(captions::kPlanarLayout), 228, 332, 150, 25);
   btnPlanarLayout->setEnabled(false);
-  lbKuratowski = MakeList(this, "lbKuratowski", 8, 362, 370, 40);
+  lbKuratowski = MakeList("lbKuratowski", 8, 362, 370, 40);
   connect(btnPlanarLayout, &QPushButton::clicked, this, [this] { btnPlanarLayoutClick(); });
 }
 

@@ -25,7 +25,7 @@ const QString kSearching = QStringLiteral("Поиск маршрутов");
 
 RoutesPage::RoutesPage(PageHost& host) : TabPage(host, TTabId::kRoutes, "Tab1") {
   MakeLabel(this, "lblRoutes", Q(captions::kRoutes), 8, 4, 200, 18);
-  LBRoute = MakeList(this, "LBRoute", 8, 24, 370, 170);
+  LBRoute = MakeList("LBRoute", 8, 24, 370, 170);
   BtnStartSearchRoute =
       MakeButton(this, "BtnStartSearchRoute", Q(captions::kFindRoutes), 8, 200, 130, 25);
   MakeLabel(this, "lblLength", QStringLiteral("Длины"), 146, 204, 40, 18);
@@ -35,7 +35,7 @@ RoutesPage::RoutesPage(PageHost& host) : TabPage(host, TTabId::kRoutes, "Tab1") 
   lblRoutecount = MakeLabel(this, "lblRoutecount", QString(), 8, 230, 180, 18);
   lblRouteInfo = MakeLabel(this, "lblRouteInfo", QString(), 196, 230, 180, 18);
   lblMinPath = MakeLabel(this, "lblMinPath", Q(captions::kMinPath), 8, 256, 200, 18);
-  LbMinPath = MakeList(this, "LbMinPath", 8, 276, 370, 40);
+  LbMinPath = MakeList("LbMinPath", 8, 276, 370, 40);
   lblStartV = MakeLabel(this, "lblStartV", QStringLiteral("Начальная вершина"), 8, 324, 150, 18);
   cmbstartv = MakeCombo(this, "cmbstartv", 8, 344, 150, 22);
   lblEndV = MakeLabel(this, "lblEndV", QStringLiteral("Конечная вершина"), 196, 324, 150, 18);

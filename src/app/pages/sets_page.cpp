@@ -10,15 +10,15 @@ namespace uz::app {
 
 SetsPage::SetsPage(PageHost& host) : TabPage(host, TTabId::kSets, "spSkinTabSheet11") {
   lblNezav = MakeLabel(this, "lblNezav", Q(captions::kIndependentSets), 8, 4, 180, 30);
-  LbNazav = MakeList(this, "LbNazav", 8, 36, 180, 170);
+  LbNazav = MakeList("LbNazav", 8, 36, 180, 170);
   lblNezavMax =
       MakeLabel(this, "lblNezavMax", Q(captions::kLargestIndependentSets), 8, 212, 180, 18);
-  LbNezavMax = MakeList(this, "LbNezavMax", 8, 232, 180, 188);
+  LbNezavMax = MakeList("LbNezavMax", 8, 232, 180, 188);
   lblDomin = MakeLabel(this, "lblDomin", Q(captions::kDominatingSets), 198, 4, 180, 30);
-  lbDomin = MakeList(this, "lbDomin", 198, 36, 180, 170);
+  lbDomin = MakeList("lbDomin", 198, 36, 180, 170);
   lblDominMin =
       MakeLabel(this, "lblDominMin", Q(captions::kSmallestDominatingSets), 198, 212, 180, 18);
-  LBDominMin = MakeList(this, "LBDominMin", 198, 232, 180, 188);
+  LBDominMin = MakeList("LBDominMin", 198, 232, 180, 188);
 }
 
 void SetsPage::ShowAction(const TFullReport& report) {

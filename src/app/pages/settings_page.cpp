@@ -120,8 +120,11 @@ SettingsPage::SettingsPage(PageHost& host)
 
 void SettingsPage::Connect() {
   for (ColorButton* b : {btnColorV, btnMoveV, btnDragV, btncolorDelv, btncolorE, btnmoveE,
-                         btncolordelE, btncolorRect, btncolorselV, btncolorselE})
+                         btncolordelE, btncolorRect, btncolorselV, btncolorselE}) {
     connect(b, &ColorButton::ColorChanged, this, [this] { btncolorRectChangeColor(); });
+    // A colour menu is a pop-up of its own, which the window's skins dress too.
+    host_.Skinned().menus.push_back(b->menu());
+  }
   for (QSpinBox* s : {EdtDelta, EdtRad, spnSizeFont})
     connect(s, &QSpinBox::valueChanged, this, [this] { btncolorRectChangeColor(); });
   connect(chkNov, &QCheckBox::toggled, this, [this](bool on) {
@@ -304,13 +307,13 @@ void SettingsPage::btnStandardSkinClick() {
   skin_ = BuiltInSkin();
   skinFile_.clear();
   skinDialogFile_.clear();
-  RestoreBuiltInSkin(host_.Window());
+  RestoreBuiltInSkin(host_.Skinned());
   host_.Window()->update();
   edtskin->clear();
 }
 
 void SettingsPage::ApplyCurrentSkin() {
-  ApplySkin(host_.Window(), skin_);
+  ApplySkin(host_.Skinned(), skin_);
   host_.Window()->update();
 }
 

@@ -42,7 +42,7 @@ QString KirchhoffText(const SpanningTreeCountResult& count) {
 SpanningTreesPage::SpanningTreesPage(PageHost& host)
     : TabPage(host, TTabId::kSpanningTrees, "spSkinTabSheet5") {
   MakeLabel(this, "lblOstovs", Q(captions::kSpanningTrees), 8, 4, 200, 18);
-  LbOstov = MakeList(this, "LbOstov", 8, 24, 370, 180);
+  LbOstov = MakeList("LbOstov", 8, 24, 370, 180);
   LbOstov->setSelectionMode(QAbstractItemView::ExtendedSelection);
   btnSearchOstov =
       MakeButton(this, "btnSearchOstov", Q(captions::kFindSpanningTrees), 8, 210, 130, 25);
@@ -53,7 +53,7 @@ SpanningTreesPage::SpanningTreesPage(PageHost& host)
   btnMinOstovSteps =
       MakeButton(this, "btnMinOstovSteps", Q(captions::kStepsButton), 284, 278, 94, 25);
   connect(btnMinOstovSteps, &QPushButton::clicked, this, [this] { btnMinOstovStepsClick(); });
-  LBMinOstov = MakeList(this, "LBMinOstov", 8, 304, 370, 116);
+  LBMinOstov = MakeList("LBMinOstov", 8, 304, 370, 116);
   host.Lists().HighlightOnKeys(LBMinOstov);
   popupOstov = host.Lists().SaveMenu(LbOstov, "popupOstov", "mnuSaveOstov",
                                      QStringLiteral("Сохранить остов"), "mnuSaveImgOstov");

@@ -6,10 +6,12 @@
 //
 // Adding a page: derive from TabPage with the tab's identifier (its caption comes from the
 // core's table of tabs), build the controls in the constructor with the builders of
-// `app/widgets.h`, override what the page shows (`ShowAction`, `Clear` and `Show`, or
-// `Refresh` for a page that shows no computed part), and append it in `TForm1::BuildPages`.
+// `app/widgets.h` and each result list with `MakeList` (so that the window attaches it),
+// override what the page shows (`ShowAction`, `Clear` and `Show`, or `Refresh` for a page
+// that shows no computed part), and append it in `TForm1::BuildPages`.
 
 #include <QWidget>
+#include <vector>
 
 #include "core/report.h"
 #include "core/search_control.h"
@@ -17,6 +19,7 @@
 namespace uz::app {
 
 class PageHost;
+class ResultList;
 
 class TabPage : public QWidget {
   Q_OBJECT
@@ -39,7 +42,13 @@ class TabPage : public QWidget {
   /// Asks the page's long work, if any runs, to stop (the window is closing).
   virtual void StopWork();
 
+  /// The page's result lists, in the order they were made; the window attaches each to its
+  /// result-list services (`ResultLists::Attach`) when it adds the page.
+  const std::vector<ResultList*>& Results() const { return results_; }
+
  protected:
+  /// A result list of the page named `name` at (x, y), w × h; it joins `Results()`.
+  ResultList* MakeList(const char* name, int x, int y, int w, int h);
   /// Empties the results the tab refresh fills.
   virtual void Clear();
   /// Shows the tab's part of `report`, just computed.
@@ -49,6 +58,7 @@ class TabPage : public QWidget {
 
  private:
   TTabId tab_;
+  std::vector<ResultList*> results_;
 };
 
 }  // namespace uz::app

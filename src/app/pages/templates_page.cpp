@@ -67,7 +67,7 @@ TemplatesPage::TemplatesPage(PageHost& host)
   lbtmpOpenGraph->setItemDelegate(new RecentGraphDelegate(lbtmpOpenGraph));
   BtnOpenGraph =
       MakeButton(this, "BtnOpenGraph", QStringLiteral("Открыть граф"), 150, 255, 123, 25);
-  PopupOpenGraph = MakeMenu(host.Window(), "PopupOpenGraph");
+  PopupOpenGraph = MakeMenu(host, "PopupOpenGraph");
   AddOpenEntries(PopupOpenGraph, [this](const GraphFormat& format) { OpenFormat(format); });
   BtnOpenGraph->setMenu(PopupOpenGraph);
 
