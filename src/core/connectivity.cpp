@@ -1,7 +1,6 @@
 #include "core/connectivity.h"
 
 #include <algorithm>
-#include <chrono>
 #include <climits>
 #include <cstdint>
 #include <deque>
@@ -17,29 +16,6 @@
 namespace uz {
 
 namespace {
-
-// Pumps the window's messages every kTicksPerPump steps of a long block search (a step
-// visits a piece or a block) and at least about every 10 ms, so the window keeps repainting
-// and shows that it is busy.
-class Pacer {
- public:
-  static constexpr int kTicksPerPump = 64;
-
-  explicit Pacer(const SearchControl& control)
-      : control_(control), last_(std::chrono::steady_clock::now()) {}
-  void Tick() {
-    const auto now = std::chrono::steady_clock::now();
-    if (++ticks_ < kTicksPerPump && now - last_ < std::chrono::milliseconds(10)) return;
-    ticks_ = 0;
-    last_ = now;
-    control_.PumpMessages();
-  }
-
- private:
-  const SearchControl& control_;
-  std::chrono::steady_clock::time_point last_;
-  int ticks_ = 0;
-};
 
 PGraph NumbersToGraph(const TGraph& g, const std::vector<int>& vertices,
                       const std::vector<int>& edges, std::string comment) {
@@ -539,7 +515,7 @@ class BlockSplitter {
       const int h = static_cast<int>(f.piece.order.size());
       f.comps.clear();
       while (++f.i < h) {
-        pacer_.Tick();
+        pacer_.LongTick(list_.size() - 1);  // the splitting runs to its end
         auto comps = ComponentsWithout(f.local, f.i);
         if (comps.size() < 2) continue;
         if (!f.split) f.pe = MakePieceEdges(f.piece);
@@ -573,7 +549,7 @@ class BlockSplitter {
 
   const TGraph& g_;
   TArrG& list_;
-  Pacer pacer_;
+  SearchPacer pacer_;
   int n_;
   EdgeEnds ends_;
   std::size_t words_ = 1;
@@ -869,7 +845,7 @@ class BlockTreeSplit {
   // is b follow the new order. `ranked` may be b's own order.
   void Revisit(Block& b, int blockId, int root, int skip, const std::deque<int>& ranked,
                std::vector<int>* edges) {
-    pacer_.Tick();
+    pacer_.LongTick(list_.size() - 1);  // the splitting runs to its end
     const int k = static_cast<int>(b.verts.size());
     const SortedLinks& sorted = SortedEntries(b, ranked, edges != nullptr);
     std::deque<int>& order = order_;
@@ -1250,7 +1226,7 @@ class BlockTreeSplit {
   const EdgeEnds& ends_;
   const std::vector<std::vector<int>>& nbr_;
   TArrG& list_;
-  Pacer pacer_;
+  SearchPacer pacer_;
   int n_;
   std::vector<Block> blocks_;
   std::vector<std::vector<std::pair<int, int>>> blocksOf_;  // (block, local id) of a vertex

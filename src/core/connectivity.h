@@ -57,8 +57,9 @@ void SearchStrongComponents(const TGraph& g, TArrG& list);
 /// the piece that first reached it: the piece's component in its visit order with the cut
 /// vertex last; the component's edges in visit order, then the cut vertex's first edge to
 /// each of those vertices in that order. Meant for connected undirected graphs, and
-/// gives the splitting's list for any graph. Pumps messages at the start, then every 64
-/// pieces or blocks it visits and at least about every 10 ms.
+/// gives the splitting's list for any graph. Pumps messages at the start, then is paced by
+/// `SearchPacer`, a long step per piece or block it visits; it runs to its end whatever the
+/// pacer's stop answer.
 ///
 /// A connected undirected graph without loops and without a second edge in the same stored
 /// direction (every graph the window splits) is split only at the first cut vertex of each

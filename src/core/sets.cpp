@@ -107,26 +107,6 @@ std::int32_t SetCode(std::span<const std::int32_t> vertices) {
   return static_cast<std::int32_t>(code);
 }
 
-// Message pump, stop test and progress every kSetsCheckInterval steps (a few milliseconds),
-// so that a long search on a large graph leaves the window responsive.
-class StepClock {
- public:
-  explicit StepClock(const SearchControl& control) : control_(control) {}
-  // False when the caller asked to stop.
-  bool Tick(std::size_t found) {
-    if (++steps_ < kSetsCheckInterval) return true;
-    steps_ = 0;
-    control_.PumpMessages();
-    if (control_.StopRequested()) return false;
-    control_.Progress(found);
-    return true;
-  }
-
- private:
-  const SearchControl& control_;
-  std::uint32_t steps_ = 0;
-};
-
 // Whether one more result may be stored; sets `list.end` when not.
 bool RoomForOne(std::size_t extraBytes, const SearchControl& control, TResultStore& list) {
   if (list.size() >= control.resultLimit || list.MemoryBytes() + extraBytes > kSetsMemoryLimit) {
@@ -168,7 +148,7 @@ struct NoCut {
 
 // `kWords` is g's row width when known at compile time (0: g.words).
 template <int kWords, class Emit, class Cut>
-bool EnumerateMaximalIndependentIn(const BitGraph& g, StepClock& clock, Emit& emit, Cut& cut) {
+bool EnumerateMaximalIndependentIn(const BitGraph& g, SearchPacer& pacer, Emit& emit, Cut& cut) {
   const int n = g.n;
   const int words = kWords > 0 ? kWords : g.words;
   if (n == 0) return true;
@@ -219,7 +199,7 @@ bool EnumerateMaximalIndependentIn(const BitGraph& g, StepClock& clock, Emit& em
   int d = 0;
   if (!enter(0, -1)) return true;
   while (d >= 0) {
-    if (!clock.Tick(found)) return false;
+    if (pacer.Tick(found)) return false;
     const Word* f = freeAt(d);
     const int j = NextBit(f, words, cursor[d]);
     if (j < 0 || j > bound[d]) {
@@ -244,15 +224,15 @@ bool EnumerateMaximalIndependentIn(const BitGraph& g, StepClock& clock, Emit& em
 }
 
 template <class Emit, class Cut = NoCut>
-bool EnumerateMaximalIndependent(const BitGraph& g, StepClock& clock, Emit&& emit,
+bool EnumerateMaximalIndependent(const BitGraph& g, SearchPacer& pacer, Emit&& emit,
                                  Cut&& cut = Cut{}) {
   switch (g.words) {
     case 1:
-      return EnumerateMaximalIndependentIn<1>(g, clock, emit, cut);
+      return EnumerateMaximalIndependentIn<1>(g, pacer, emit, cut);
     case 2:
-      return EnumerateMaximalIndependentIn<2>(g, clock, emit, cut);
+      return EnumerateMaximalIndependentIn<2>(g, pacer, emit, cut);
     default:
-      return EnumerateMaximalIndependentIn<0>(g, clock, emit, cut);
+      return EnumerateMaximalIndependentIn<0>(g, pacer, emit, cut);
   }
 }
 
@@ -348,7 +328,7 @@ std::vector<std::vector<int>> ColourClasses(const TGraph& G, const SearchControl
   std::vector<Word> left(uncoloured.size()), grow(uncoloured.size()), wanted(uncoloured.size());
   std::vector<Word> best(uncoloured.size());
   ColourClassesEnd end = ColourClassesEnd::kExact;
-  StepClock clock(control);
+  SearchPacer pacer(control);
   while (remaining > 0) {
     // A class search may end before its first check point: the stop request is also asked
     // before each.
@@ -363,7 +343,7 @@ std::vector<std::vector<int>> ColourClasses(const TGraph& G, const SearchControl
     std::uint64_t work = 0;
     bool cutShort = false;
     const bool completed = EnumerateMaximalIndependent(
-        g, clock,
+        g, pacer,
         [&](const Word* set) {
           const int count = CountCommon(set, uncoloured.data(), words);
           if (count > bestCount) {
@@ -413,9 +393,9 @@ std::vector<std::vector<int>> ColourClasses(const TGraph& G, const SearchControl
 void SearchNezav(const TGraph& G, const SearchControl& control, TResultStore& list) {
   ResetList(list, NezavText);
   const BitGraph g = Relation(G, NumberEdgeEnds(G), Along::kLowToHigh);
-  StepClock clock(control);
+  SearchPacer pacer(control);
   const auto words = static_cast<std::size_t>(g.words);
-  const bool completed = EnumerateMaximalIndependent(g, clock, [&](const Word* set) {
+  const bool completed = EnumerateMaximalIndependent(g, pacer, [&](const Word* set) {
     if (!RoomForOne(0, control, list)) return false;
     list.AddVertexSet({set, words});
     return true;
@@ -567,12 +547,12 @@ void ReduceDominating(const BitGraph& closed, const SearchControl& control, TRes
     SetBit(candidatesAt(0), k);
   }
   keepRemovable(candidatesAt(0));
-  StepClock clock(control);
+  SearchPacer pacer(control);
 
   int d = 0;
   cursor[0] = 0;
   while (d >= 0) {
-    if (!clock.Tick(list.size())) return Finish(false, list);
+    if (pacer.Tick(list.size())) return Finish(false, list);
     const int v = NextBit(candidatesAt(d), words, cursor[d]);
     if (v < 0) {
       if (d > 0) counts.Restore(removed[d]);
@@ -645,11 +625,11 @@ void SearchKliki(const TGraph& G, const SearchControl& control, TResultStore& li
     if (!G.Orgraph) firstEdge.emplace(key(b, a), j);
   }
 
-  StepClock clock(control);
+  SearchPacer pacer(control);
   std::size_t reference = 0;  // size of the set listed last (at first: of the first set)
   bool first = true;
   std::vector<std::int32_t> vertices, cliqueEdges;
-  const bool completed = EnumerateMaximalIndependent(complement, clock, [&](const Word* set) {
+  const bool completed = EnumerateMaximalIndependent(complement, pacer, [&](const Word* set) {
     const auto size = static_cast<std::size_t>(CountCommon(set, set, complement.words));
     if (first) {
       reference = size;

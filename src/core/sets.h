@@ -15,10 +15,9 @@
 //
 // Limits. Every search stops with `SearchEnd::kLimit` (in the store's `end`) once it holds
 // `control.resultLimit` results or its store passes
-// kSetsMemoryLimit, keeping the results found so far in their order. Every
-// kSetsCheckInterval search steps it pumps the window's messages, checks
-// `control.StopRequested()` (ending with `SearchEnd::kStopped`) and then reports the count
-// found to `control.Progress`.
+// kSetsMemoryLimit, keeping the results found so far in their order. A node of the search is
+// a step of its `SearchPacer`: at each check it pumps the window's messages, reports the count
+// found to `control.Progress` and ends with `SearchEnd::kStopped` when the caller asks to stop.
 
 #include <cstddef>
 #include <cstdint>
@@ -36,8 +35,6 @@ namespace uz {
 inline constexpr std::size_t kSetsMemoryLimit = std::size_t{160} << 20;
 /// Bit sets `SortedByText` holds at a time while it sorts a block of results.
 inline constexpr std::size_t kSortBlockBytes = std::size_t{32} << 20;
-/// Search steps between two stop tests (a step costs well under a microsecond).
-inline constexpr std::uint32_t kSetsCheckInterval = 4096;
 
 /// The maximal independent sets of G in lexicographic order of their increasing vertex
 /// sequences. Two vertices count as adjacent when an edge joins the lower-numbered to the
