@@ -8,7 +8,7 @@
 #include <unordered_map>
 
 #include "core/captions.h"
-#include "core/connectivity.h"
+#include "core/graph_numbers.h"
 
 namespace uz {
 

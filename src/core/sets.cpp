@@ -12,7 +12,7 @@
 #include <unordered_map>
 
 #include "core/captions.h"
-#include "core/connectivity.h"
+#include "core/graph_numbers.h"
 
 namespace uz {
 
