@@ -10,11 +10,11 @@
 
 namespace uz {
 
-// The blocks of the part of a graph reachable from `root` (Hopcroft–Tarjan, explicit stacks so
-// that long paths cannot exhaust the call stack). `nbr` holds the neighbours of every vertex
-// 0 … size − 1 (no loops). Every block lists its vertices as they leave the stack, then the
-// vertex it hangs from; `poppedIn` is the block a vertex left the stack in (−1 for the root),
-// `index` the preorder number from 1 (0: not reached). O(n + m).
+/// The blocks of the part of a graph reachable from `root` (Hopcroft–Tarjan, explicit stacks so
+/// that long paths cannot exhaust the call stack). `nbr` holds the neighbours of every vertex
+/// 0 … size − 1 (no loops). Every block lists its vertices as they leave the stack, then the
+/// vertex it hangs from; `poppedIn` is the block a vertex left the stack in (−1 for the root),
+/// `index` the preorder number from 1 (0: not reached). O(n + m).
 struct BlockPass {
   std::vector<std::vector<int>> members;
   std::vector<int> poppedIn;

@@ -10,6 +10,7 @@
 #include "core/max_flow.h"
 #include "core/min_path.h"
 #include "core/ostov.h"
+#include "core/planarity.h"
 #include "core/route.h"
 #include "core/sets.h"
 #include "core/strong_components.h"
