@@ -251,9 +251,12 @@ BlockTree MakeBlockTree(const TGraph& g, const EdgeEnds& ends,
 }
 
 // --- Visits of a block of any shape ---
+//
+// The small helpers of the visits are `inline`, so that the visits take them in as their
+// own code (a visit runs once per split vertex of a block).
 
 // Stamps of b's order numbered anew 0, 1, … after a visit.
-void Restamp(Block& b) {
+inline void Restamp(Block& b) {
   b.stamp.resize(b.order.size());
   for (std::size_t p = 0; p < b.order.size(); ++p) b.stamp[b.order[p]] = static_cast<int>(p);
   b.lastStamp = static_cast<int>(b.order.size()) - 1;
@@ -263,7 +266,7 @@ void Restamp(Block& b) {
 // first of them in the piece being split, whose edge order is the edge numbers for the
 // analysed graph and otherwise its visit's: the edge from an end to its child in the
 // visit's tree comes before the edge back, any other edge from the later end first.
-void KeepFirstEdges(Block& b, int c, bool top) {
+inline void KeepFirstEdges(Block& b, int c, bool top) {
   const std::vector<int>& pos = b.stamp;
   for (int i = b.start[c]; i < b.start[c + 1]; ++i) {
     Entry& e = b.entries[i];
@@ -288,13 +291,13 @@ void KeepFirstEdges(Block& b, int c, bool top) {
 }
 
 // Whether b's order is one path of its visit's tree, not counting a split vertex put last.
-bool IsChain(const Block& b, bool lastPutLast) {
+inline bool IsChain(const Block& b, bool lastPutLast) {
   const std::size_t end = b.order.size() - (lastPutLast && !b.order.empty() ? 1 : 0);
   for (std::size_t p = 1; p < end; ++p)
     if (b.parent[b.order[p]] != b.order[p - 1]) return false;
   return true;
 }
-bool IsChain(const Block& b) {
+inline bool IsChain(const Block& b) {
   return IsChain(b, b.dirty >= 0);
 }
 
@@ -464,7 +467,7 @@ class BlockVisits {
 // The vertex z put last joins the visit of a chain where the visit along the path, having
 // no other vertex left, backs up to: the deepest vertex of the path joined to z (in b all
 // vertices are joined to the rest twice, so there is one below `skip`).
-int DeepestNeighbour(const Block& b, int z, int skip) {
+inline int DeepestNeighbour(const Block& b, int z, int skip) {
   const std::vector<int>& pos = b.stamp;
   int best = -1;
   for (int i = b.start[z]; i < b.start[z + 1]; ++i) {

@@ -19,7 +19,8 @@ struct EdgeEnds {
 EdgeEnds NumberEdgeEnds(const TGraph& g);
 
 /// A graph holding g's vertices `vertices` and edges `edges` (numbers of g, in the order
-/// given) with caption `comment` and g's colours; `Orgraph` and `Vzves` false. O(size).
+/// given) with caption `comment`, drawn with g's settings; `Orgraph` and `Vzves` false.
+/// O(size).
 PGraph NumbersToGraph(const TGraph& g, const std::vector<int>& vertices,
                       const std::vector<int>& edges, std::string comment);
 
