@@ -88,7 +88,7 @@ class OstovEnumerator {
     std::vector<Frame> stack{{1, false, 0}};
     const int target = n_ - 1;
     while (!stack.empty()) {
-      if (pacer_.Tick(list_.size())) return SearchEnd::kStopped;
+      if (pacer_.Step() && pacer_.Check(list_.size())) return SearchEnd::kStopped;
       Frame& f = stack.back();
       if (!f.entered) {
         f.entered = true;
