@@ -80,6 +80,7 @@ class RouteOutput {
   RouteOutput(TResultStore& store, const SearchControl& control, int L, std::size_t maxVertices)
       : store_(store),
         pacer_(control),
+        watched_(control.pump || control.progress),
         L_(static_cast<std::uint32_t>(L)),
         numbers_(kBlock * (maxVertices + static_cast<std::size_t>(L)) + kSlack),
         vcounts_(kBlock),
@@ -93,12 +94,7 @@ class RouteOutput {
   bool Full() const { return room_ == 0; }
 
   // True when the search is to stop now.
-  // The routes are flushed before a check, so the store holds those reported as found.
-  bool Tick() {
-    if (!pacer_.Step()) return false;
-    Flush();
-    return pacer_.Check(store_.size());
-  }
+  bool Tick() { return pacer_.Step() && Check(); }
 
   // A new route of `vcount` vertices and L edges: the caller writes its vertex numbers and
   // then its edge numbers to the row returned, which may be overwritten kSlack numbers
@@ -116,6 +112,13 @@ class RouteOutput {
     return row;
   }
 
+  // A caller that pumps or hears the progress may look at the store: the routes are flushed
+  // before such a check, so that it holds those reported. Out of line, as `SearchPacer::Check`.
+  [[gnu::noinline]] bool Check() {
+    if (watched_) Flush();
+    return pacer_.Check(store_.size() + pending_);
+  }
+
   void Flush() {
     if (pending_ == 0) return;
     store_.AddBlock({numbers_.data(), static_cast<std::size_t>(cursor_ - numbers_.data())},
@@ -130,6 +133,7 @@ class RouteOutput {
 
   TResultStore& store_;
   SearchPacer pacer_;
+  bool watched_;
   std::uint32_t L_;
   std::vector<std::int32_t> numbers_;
   std::vector<std::uint32_t> vcounts_, ecounts_;

@@ -62,13 +62,19 @@ class SearchPacer {
   bool Check(std::size_t found) {
     steps_ = 0;
     last_ = Clock::now();
-    control_.PumpMessages();
-    control_.Progress(found);
-    return control_.StopRequested();
+    return Ask(control_, found);
   }
 
  private:
   using Clock = std::chrono::steady_clock;
+  // Out of line and without the pacer, so that a search's steps, which rarely lead here,
+  // stay small and keep the count in a register.
+  [[gnu::noinline]] static bool Ask(const SearchControl& control, std::size_t found) {
+    control.PumpMessages();
+    control.Progress(found);
+    return control.StopRequested();
+  }
+
   const SearchControl& control_;
   Clock::time_point last_;
   std::uint32_t steps_ = 0;
