@@ -46,7 +46,7 @@ class SearchPacer {
   static constexpr std::uint32_t kLongStep = kStepsPerCheck / 64;
   static constexpr std::chrono::milliseconds kLongestGap{10};
 
-  explicit SearchPacer(const SearchControl& control) : control_(control), last_(Clock::now()) {}
+  explicit SearchPacer(const SearchControl& control) : control_(control) {}
 
   /// Counts one step; true when a check is due (the caller then calls `Check`).
   bool Step() { return ++steps_ >= kStepsPerCheck; }
@@ -55,13 +55,15 @@ class SearchPacer {
   /// Counts a long step and checks when due; true when the search is to stop.
   bool LongTick(std::size_t found) {
     steps_ += kLongStep;
-    if (steps_ < kStepsPerCheck && Clock::now() - last_ < kLongestGap) return false;
+    const Clock::time_point now = Clock::now();
+    if (last_ == Clock::time_point{}) last_ = now;  // the gap runs from the first long step
+    if (steps_ < kStepsPerCheck && now - last_ < kLongestGap) return false;
     return Check(found);
   }
   /// Pumps, reports `found` and starts the count anew; true when the caller asked to stop.
   bool Check(std::size_t found) {
     steps_ = 0;
-    last_ = Clock::now();
+    last_ = {};
     return Ask(control_, found);
   }
 
@@ -76,7 +78,7 @@ class SearchPacer {
   }
 
   const SearchControl& control_;
-  Clock::time_point last_;
+  Clock::time_point last_{};  // the start of the gap; unset while no long step came
   std::uint32_t steps_ = 0;
 };
 
