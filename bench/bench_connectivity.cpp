@@ -15,7 +15,9 @@
 #include <set>
 
 #include "bench_graphs.h"
-#include "core/connectivity.h"
+#include "core/blocks.h"
+#include "core/components.h"
+#include "core/strong_components.h"
 #include "literal/connectivity_literal.h"
 
 namespace {

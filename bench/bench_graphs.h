@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/connectivity.h"
+#include "core/components.h"
 #include "core/graph.h"
 #include "literal/route_random.h"
 

@@ -12,8 +12,8 @@
 #include <sstream>
 #include <string>
 
+#include "core/blocks.h"
 #include "core/coloring.h"
-#include "core/connectivity.h"
 #include "core/fund.h"
 #include "core/max_flow.h"
 #include "core/report.h"

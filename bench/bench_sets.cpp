@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/planarity.h"
 #include "core/sets.h"
 #include "literal/route_random.h"
 #include "literal/sets_literal.h"

@@ -4,10 +4,128 @@
 #include <algorithm>
 #include <chrono>
 
-#include "core/result_store.h"
-#include "core/sets.h"
+#include "core/bit_sets.h"
+#include "core/graph_numbers.h"
 
 namespace uz {
+
+using namespace bitsets;
+
+namespace {
+
+// Whether a greedy cover of `candidates` by cliques takes at most `most` cliques: then no
+// independent set holds more than `most` of them (it holds at most one vertex of each
+// clique). The cover stops once it needs more.
+template <int kWords>
+bool CliqueCoverWithinIn(const BitGraph& g, const Word* candidates, int most, Word* left,
+                         Word* grow) {
+  const int words = kWords > 0 ? kWords : g.words;
+  std::copy(candidates, candidates + words, left);
+  int cliques = 0;
+  for (int v = NextBit(left, words, 0); v >= 0; v = NextBit(left, words, 0)) {
+    if (++cliques > most) return false;
+    ClearBit(left, v);
+    const Word* row = g.Row(v);
+    for (int w = 0; w < words; ++w) grow[w] = left[w] & row[w];
+    for (int u = NextBit(grow, words, 0); u >= 0; u = NextBit(grow, words, u + 1)) {
+      ClearBit(left, u);
+      const Word* near = g.Row(u);
+      for (int w = 0; w < words; ++w) grow[w] &= near[w];
+    }
+  }
+  return true;
+}
+
+bool CliqueCoverWithin(const BitGraph& g, const Word* candidates, int most, std::vector<Word>& left,
+                       std::vector<Word>& grow) {
+  if (most < 0) return false;
+  left.resize(static_cast<std::size_t>(g.words));
+  grow.resize(static_cast<std::size_t>(g.words));
+  switch (g.words) {
+    case 1:
+      return CliqueCoverWithinIn<1>(g, candidates, most, left.data(), grow.data());
+    case 2:
+      return CliqueCoverWithinIn<2>(g, candidates, most, left.data(), grow.data());
+    default:
+      return CliqueCoverWithinIn<0>(g, candidates, most, left.data(), grow.data());
+  }
+}
+
+}  // namespace
+
+std::vector<std::vector<int>> ColourClasses(const TGraph& G, const SearchControl& control,
+                                            std::uint64_t workLimit, ColourClassesEnd* how) {
+  const BitGraph g = Relation(G, NumberEdgeEnds(G), Along::kLowToHigh);
+  const int n = g.n;
+  const int words = g.words;
+  std::vector<Word> uncoloured(static_cast<std::size_t>(std::max(words, 1)), 0);
+  for (int v = 0; v < n; ++v) SetBit(uncoloured.data(), v);
+  int remaining = n;
+  std::vector<std::vector<int>> classes;
+  std::vector<Word> left(uncoloured.size()), grow(uncoloured.size()), wanted(uncoloured.size());
+  std::vector<Word> best(uncoloured.size());
+  ColourClassesEnd end = ColourClassesEnd::kExact;
+  SearchPacer pacer(control);
+  while (remaining > 0) {
+    // A class search may end before its first check point: the stop request is also asked
+    // before each.
+    if (control.StopRequested()) {
+      if (how) *how = ColourClassesEnd::kStopped;
+      return {};
+    }
+    // The first maximal independent set in list order with the most uncoloured vertices:
+    // the sets in list order, a branch left out when even all its free uncoloured vertices
+    // (bounded by a clique cover) could not beat the best set so far.
+    int bestCount = 0;
+    std::uint64_t work = 0;
+    bool cutShort = false;
+    const bool completed = EnumerateMaximalIndependent(
+        g, pacer,
+        [&](const Word* set) {
+          const int count = CountCommon(set, uncoloured.data(), words);
+          if (count > bestCount) {
+            bestCount = count;
+            std::copy(set, set + words, best.begin());
+          }
+          return bestCount < remaining;
+        },
+        [&](const Word* s, const Word* f) {
+          // A node costs a few passes over the free vertices, each a set of W words.
+          work += static_cast<std::uint64_t>(CountCommon(f, f, words) + 1) * words * 4;
+          if (work > workLimit) {
+            cutShort = true;
+            return true;
+          }
+          for (int w = 0; w < words; ++w) wanted[w] = f[w] & uncoloured[w];
+          return CliqueCoverWithin(
+              g, wanted.data(), bestCount - CountCommon(s, uncoloured.data(), words), left, grow);
+        });
+    if (!completed) {
+      if (how) *how = ColourClassesEnd::kStopped;
+      return {};
+    }
+    std::vector<int> members;
+    if (cutShort) end = ColourClassesEnd::kWorkLimit;
+    if (cutShort) {
+      // The uncoloured vertices taken greedily by number, each unless adjacent to one taken
+      // before, when they are more than the best set found holds.
+      std::fill(left.begin(), left.end(), 0);
+      for (int v = NextBit(uncoloured.data(), words, 0); v >= 0;
+           v = NextBit(uncoloured.data(), words, v + 1))
+        if (CountCommon(g.Row(v), left.data(), words) == 0) SetBit(left.data(), v);
+      if (CountCommon(left.data(), left.data(), words) > bestCount) best = left;
+    }
+    for (int v = NextBit(best.data(), words, 0); v >= 0; v = NextBit(best.data(), words, v + 1)) {
+      if (!(uncoloured[v / kWordBits] & BitOf(v))) continue;
+      ClearBit(uncoloured.data(), v);
+      --remaining;
+      members.push_back(v + 1);
+    }
+    classes.push_back(std::move(members));
+  }
+  if (how) *how = end;
+  return classes;
+}
 
 TColor ColorSource::Next() {
   const auto byte = [this] { return static_cast<TColor>(generator_() >> 56); };

@@ -24,6 +24,33 @@ inline constexpr std::int8_t kColoringDirected = -1;
 /// The search for the independent sets was stopped on request: nothing was changed.
 inline constexpr std::int8_t kColoringStopped = 0;
 
+/// Work one colour class's search may spend before it takes the best set found so far,
+/// counted as 4·W words per free vertex of every node it visits (some 5 to 30 ms).
+inline constexpr std::uint64_t kColourClassWork = std::uint64_t{1} << 23;
+
+/// How `ColourClasses` chose its classes.
+enum class ColourClassesEnd {
+  kExact,      ///< every class by the rule
+  kWorkLimit,  ///< some class searches were cut at their work limit
+  kStopped,    ///< the caller asked to stop; no classes
+};
+
+/// The colour classes of the greedy colouring of an undirected G, in the order they are
+/// coloured, each in increasing vertex number: repeatedly, the first maximal independent set
+/// in the order of `SearchNezav` that holds the most uncoloured vertices gives them one
+/// class. Found without the list: a branch-and-bound search over the sets in list order,
+/// which leaves out a branch when its set's uncoloured vertices and a clique cover of its
+/// free uncoloured vertices cannot beat the best set so far, and keeps the first best set.
+/// A class search that spends `workLimit` (in those units) ends there and takes the
+/// larger of the best set found so far and the uncoloured vertices taken greedily by number
+/// (each unless adjacent to one taken before), the first on a tie; the classes are then a proper
+/// colouring that follows the rule as far as the searches went. `how` (when given) says
+/// which. Pumps messages and asks to stop as the set searches do. Exponential at worst, each
+/// class bounded by the work limit: O(colours · (workLimit + n · W)).
+std::vector<std::vector<int>> ColourClasses(const TGraph& G, const SearchControl& control,
+                                            std::uint64_t workLimit = kColourClassWork,
+                                            ColourClassesEnd* how = nullptr);
+
 /// A seed for `Coloring` taken from the clock (a new one at every call).
 std::uint64_t ColoringSeedFromClock();
 

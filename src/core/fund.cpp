@@ -4,7 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/connectivity.h"
+#include "core/components.h"
+#include "core/graph_numbers.h"
 #include "core/ostov.h"
 
 namespace uz {

@@ -1,7 +1,6 @@
 #include "core/ostov.h"
 
 #include <algorithm>
-#include <chrono>
 #include <numeric>
 #include <queue>
 #include <string>
@@ -9,7 +8,7 @@
 #include <unordered_map>
 
 #include "core/captions.h"
-#include "core/connectivity.h"
+#include "core/graph_numbers.h"
 
 namespace uz {
 
@@ -66,7 +65,7 @@ class UndoableForest {
 class OstovEnumerator {
  public:
   OstovEnumerator(const TGraph& g, const SearchControl& control, TResultStore& list)
-      : control_(control), list_(list), n_(g.VCount()), m_(g.ECount()), forest_(n_) {
+      : pacer_(control), list_(list), n_(g.VCount()), m_(g.ECount()), forest_(n_) {
     const EdgeEnds ends = NumberEdgeEnds(g);
     a_ = ends.p1;
     b_ = ends.p2;
@@ -85,7 +84,6 @@ class OstovEnumerator {
   }
 
   SearchEnd Run() {
-    lastPump_ = Clock::now();
     if (n_ == 0 || !Connectable(1)) return SearchEnd::kComplete;
     struct Frame {
       int j;
@@ -95,7 +93,7 @@ class OstovEnumerator {
     std::vector<Frame> stack{{1, false, 0}};
     const int target = n_ - 1;
     while (!stack.empty()) {
-      if (++steps_ % 1024 == 0 && Poll()) return SearchEnd::kStopped;
+      if (pacer_.Step() && pacer_.Check(list_.size())) return SearchEnd::kStopped;
       Frame& f = stack.back();
       if (!f.entered) {
         f.entered = true;
@@ -139,8 +137,6 @@ class OstovEnumerator {
   }
 
  private:
-  using Clock = std::chrono::steady_clock;
-
   // True when the chosen edges with the edges from number `from` on connect every vertex.
   bool Connectable(int from) {
     int parts = n_ - static_cast<int>(chosen_.size());
@@ -162,17 +158,7 @@ class OstovEnumerator {
     return false;
   }
 
-  // Pumps, reports and asks for a stop about every 2 ms; true when the search must stop.
-  bool Poll() {
-    const auto now = Clock::now();
-    if (now - lastPump_ < std::chrono::milliseconds(2)) return false;
-    lastPump_ = now;
-    control_.PumpMessages();
-    control_.Progress(list_.size());
-    return control_.StopRequested();
-  }
-
-  const SearchControl& control_;
+  SearchPacer pacer_;
   TResultStore& list_;
   int n_;
   int m_;
@@ -184,8 +170,6 @@ class OstovEnumerator {
   std::vector<int> scratch_;
   std::int64_t weight_ = 0;
   std::size_t limit_ = 0;
-  std::uint64_t steps_ = 0;
-  Clock::time_point lastPump_;
 };
 
 }  // namespace

@@ -27,8 +27,8 @@ inline constexpr std::size_t kOstovStoreBudget = std::size_t{256} << 20;
 /// no vertex, fewer than n − 1 edges or is not connected. A backtracking search over the
 /// edges in number order that drops a branch as soon as an edge would close a cycle or the
 /// edges left can no longer connect the tree, so every branch ends in a tree: O(T · m ·
-/// (n + m)) for T trees instead of C(m, n − 1) tests. Pumps messages, asks for a stop and
-/// reports progress about every 2 ms. Returns (and sets `list.end`) kComplete, kStopped on a
+/// (n + m)) for T trees instead of C(m, n − 1) tests. Paced by `SearchPacer`, a step per
+/// node of the search. Returns (and sets `list.end`) kComplete, kStopped on a
 /// stop request (the list keeps the trees found), or kLimit when a tree beyond
 /// `control.resultLimit` (or beyond what kOstovStoreBudget holds) exists; the list keeps the
 /// trees before it.

@@ -17,6 +17,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "core/captions.h"
 #include "core/pair_set.h"
 
 namespace uz {
@@ -760,6 +761,18 @@ std::optional<std::vector<TPoint>> PlanarEmbeddingPositions(const TGraph& g,
     if (best) return finish(*best);
   }
   return finish(PlaceGrid(ChrobakPayne(bg, embedding), box));
+}
+
+bool HasKlika5(const TResultStore& cliques) {
+  bool found = false;
+  cliques.ForEach([&](std::size_t, const TResultStore::View& view) {
+    if (view.vertices.size() >= 5) found = true;
+  });
+  return found;
+}
+
+const char* PlanarVerdict(const TResultStore& cliques) {
+  return HasKlika5(cliques) ? captions::kNotPlanar : captions::kMaybePlanar;
 }
 
 }  // namespace uz

@@ -1,6 +1,7 @@
 #pragma once
-// Exact planarity: the Boyer–Myrvold test, the Kuratowski subgraph that proves a graph non-planar,
-// and a straight-line drawing without crossings of a planar graph.
+// Planarity: the verdict read from the cliques, the exact Boyer–Myrvold test, the Kuratowski
+// subgraph that proves a graph non-planar, and a straight-line drawing without crossings of a
+// planar graph.
 //
 // Directions are ignored: a directed graph is tested as its underlying undirected graph, in
 // which two opposite arcs between the same vertices are one edge (named by the first of them in
@@ -11,6 +12,7 @@
 
 #include "core/colorarray.h"
 #include "core/graph.h"
+#include "core/result_store.h"
 
 namespace uz {
 
@@ -38,6 +40,12 @@ struct PlanarityResult {
   /// Set exactly when the graph is not planar.
   std::optional<KuratowskiSubgraph> kuratowski;
 };
+
+/// True when some listed clique has 5 or more vertices (the graph is then not planar). O(results).
+bool HasKlika5(const TResultStore& cliques);
+/// The planarity verdict: "Граф не планарен" when `HasKlika5`, else "Граф может быть
+/// планарен".
+const char* PlanarVerdict(const TResultStore& cliques);
 
 /// Tests g by the Boyer–Myrvold algorithm; for a non-planar graph also isolates a Kuratowski
 /// subgraph and classifies it as K5 or K3,3. O(n + m) for the verdict; the isolated subgraph

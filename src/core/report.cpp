@@ -2,15 +2,18 @@
 
 #include <algorithm>
 
+#include "core/blocks.h"
 #include "core/captions.h"
 #include "core/coloring.h"
-#include "core/connectivity.h"
+#include "core/components.h"
 #include "core/fund.h"
 #include "core/max_flow.h"
 #include "core/min_path.h"
 #include "core/ostov.h"
+#include "core/planarity.h"
 #include "core/route.h"
 #include "core/sets.h"
+#include "core/strong_components.h"
 
 namespace uz {
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <chrono>
 #include <cstring>
 #include <memory>
 #include <span>
@@ -80,7 +79,8 @@ class RouteOutput {
 
   RouteOutput(TResultStore& store, const SearchControl& control, int L, std::size_t maxVertices)
       : store_(store),
-        control_(control),
+        pacer_(control),
+        watched_(control.pump || control.progress),
         L_(static_cast<std::uint32_t>(L)),
         numbers_(kBlock * (maxVertices + static_cast<std::size_t>(L)) + kSlack),
         vcounts_(kBlock),
@@ -88,25 +88,13 @@ class RouteOutput {
         services_(kBlock),
         tags_(kBlock),
         cursor_(numbers_.data()),
-        room_(control.resultLimit > store.size() ? control.resultLimit - store.size() : 0),
-        last_(Clock::now()) {}
+        room_(control.resultLimit > store.size() ? control.resultLimit - store.size() : 0) {}
 
   // True when the store holds as many routes as the caller allows.
   bool Full() const { return room_ == 0; }
 
   // True when the search is to stop now.
-  bool Tick() {
-    if (++steps_ < kStepsPerCheck) return false;
-    steps_ = 0;
-    const auto now = Clock::now();
-    if (now - last_ >= std::chrono::milliseconds(10)) {
-      last_ = now;
-      Flush();
-      control_.PumpMessages();
-      control_.Progress(store_.size() + pending_);
-    }
-    return control_.StopRequested();
-  }
+  bool Tick() { return pacer_.Step() && Check(); }
 
   // A new route of `vcount` vertices and L edges: the caller writes its vertex numbers and
   // then its edge numbers to the row returned, which may be overwritten kSlack numbers
@@ -118,10 +106,17 @@ class RouteOutput {
     tags_[pending_] = tag;
     ++pending_;
     --room_;
-    ++steps_;  // a finished route counts as a step of the watch, too
+    pacer_.Step();  // a finished route counts as a step, too; the next Tick checks
     std::int32_t* row = cursor_;
     cursor_ += vcount + L_;
     return row;
+  }
+
+  // A caller that pumps or hears the progress may look at the store: the routes are flushed
+  // before such a check, so that it holds those reported. Out of line, as `SearchPacer::Check`.
+  [[gnu::noinline]] bool Check() {
+    if (watched_) Flush();
+    return pacer_.Check(store_.size() + pending_);
   }
 
   void Flush() {
@@ -134,12 +129,11 @@ class RouteOutput {
   }
 
  private:
-  using Clock = std::chrono::steady_clock;
   static constexpr std::size_t kBlock = 256;
-  static constexpr std::uint32_t kStepsPerCheck = 4096;
 
   TResultStore& store_;
-  const SearchControl& control_;
+  SearchPacer pacer_;
+  bool watched_;
   std::uint32_t L_;
   std::vector<std::int32_t> numbers_;
   std::vector<std::uint32_t> vcounts_, ecounts_;
@@ -147,8 +141,6 @@ class RouteOutput {
   std::size_t pending_ = 0;
   std::int32_t* cursor_;
   std::size_t room_;  // routes the caller's limit still allows
-  Clock::time_point last_;
-  std::uint32_t steps_ = 0;
 };
 
 // Copies k numbers in whole chunks of RouteOutput::kSlack: `to` and `from` must have room

@@ -43,7 +43,7 @@ const char* RouteClassName(std::int32_t routeClass, bool directed);
 /// route. Edges with an end that is not a vertex of G are not travelled.
 /// Returns kComplete, kStopped (the control asked to stop; the routes found so far stay) or
 /// kLimit (control.resultLimit routes are held and there are more); the same value is left in
-/// routes.end. Pumps messages and reports progress about every 10 ms.
+/// routes.end. Paced by `SearchPacer`, a step per extension of a route and per route found.
 /// Time O(number of partial routes · L), memory O(results · (L + n)).
 SearchEnd SearchRoutes(const TGraph& G, int L, const SearchControl& control, TResultStore& routes);
 

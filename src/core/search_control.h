@@ -1,7 +1,9 @@
 #pragma once
 // How a long search meets its caller: the message pump, a stop request, progress, limits.
 
+#include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 
 namespace uz {
@@ -29,6 +31,55 @@ struct SearchControl {
   void Progress(std::size_t found) const {
     if (progress) progress(found);
   }
+};
+
+/// The pacing of every long search. The search counts its work in steps of well under a
+/// microsecond each (a node of a set search, a step of a tree or route search); a step that
+/// may take far longer (the visit of a block or piece) counts as kLongStep steps and reads
+/// the clock. Once kStepsPerCheck steps are counted, or a long step finds kLongestGap gone,
+/// the pacer checks: it pumps the messages, reports the results found and asks whether to
+/// stop. So checks come about every 0.1 to 1 ms, and at least every 10 ms while long steps
+/// end. O(1) per step; a search keeps one pacer for its whole run.
+class SearchPacer {
+ public:
+  static constexpr std::uint32_t kStepsPerCheck = 4096;
+  static constexpr std::uint32_t kLongStep = kStepsPerCheck / 64;
+  static constexpr std::chrono::milliseconds kLongestGap{10};
+
+  explicit SearchPacer(const SearchControl& control) : control_(control) {}
+
+  /// Counts one step; true when a check is due (the caller then calls `Check`).
+  bool Step() { return ++steps_ >= kStepsPerCheck; }
+  /// Counts one step and checks when due; true when the search is to stop.
+  bool Tick(std::size_t found) { return Step() && Check(found); }
+  /// Counts a long step and checks when due; true when the search is to stop.
+  bool LongTick(std::size_t found) {
+    steps_ += kLongStep;
+    const Clock::time_point now = Clock::now();
+    if (last_ == Clock::time_point{}) last_ = now;  // the gap runs from the first long step
+    if (steps_ < kStepsPerCheck && now - last_ < kLongestGap) return false;
+    return Check(found);
+  }
+  /// Pumps, reports `found` and starts the count anew; true when the caller asked to stop.
+  bool Check(std::size_t found) {
+    steps_ = 0;
+    last_ = {};
+    return Ask(control_, found);
+  }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  // Out of line and without the pacer, so that a search's steps, which rarely lead here,
+  // stay small and keep the count in a register.
+  [[gnu::noinline]] static bool Ask(const SearchControl& control, std::size_t found) {
+    control.PumpMessages();
+    control.Progress(found);
+    return control.StopRequested();
+  }
+
+  const SearchControl& control_;
+  Clock::time_point last_{};  // the start of the gap; unset while no long step came
+  std::uint32_t steps_ = 0;
 };
 
 /// How a search ended.

@@ -1,4 +1,4 @@
-// Maximal independent sets, dominating sets, cliques and the planarity verdict.
+// Maximal independent sets, dominating sets and cliques.
 #include "core/sets.h"
 
 #include <algorithm>
@@ -11,81 +11,15 @@
 #include <type_traits>
 #include <unordered_map>
 
+#include "core/bit_sets.h"
 #include "core/captions.h"
-#include "core/connectivity.h"
+#include "core/graph_numbers.h"
 
 namespace uz {
 
+using namespace bitsets;
+
 namespace {
-
-using Word = std::uint64_t;
-constexpr int kWordBits = 64;
-
-int WordsFor(int n) {
-  return (n + kWordBits - 1) / kWordBits;
-}
-Word BitOf(int k) {
-  return Word{1} << (k % kWordBits);
-}
-void SetBit(Word* s, int k) {
-  s[k / kWordBits] |= BitOf(k);
-}
-void ClearBit(Word* s, int k) {
-  s[k / kWordBits] &= ~BitOf(k);
-}
-
-// Lowest member of s that is at least `from`, or −1. Inlined: the searches call it at every
-// step, mostly with one or two words.
-[[gnu::always_inline]] inline int NextBit(const Word* s, int words, int from) {
-  int w = from / kWordBits;
-  if (w >= words) return -1;
-  Word bits = s[w] & (~Word{0} << (from % kWordBits));
-  while (bits == 0) {
-    if (++w >= words) return -1;
-    bits = s[w];
-  }
-  return w * kWordBits + std::countr_zero(bits);
-}
-
-bool IsEmpty(const Word* s, int words) {
-  for (int w = 0; w < words; ++w)
-    if (s[w] != 0) return false;
-  return true;
-}
-
-// A graph as bit sets: row i holds the vertices related to vertex i. Vertices are numbered
-// from 0 here (vertex number − 1), so that 64 vertices fit one word.
-struct BitGraph {
-  int n = 0;
-  int words = 0;
-  std::vector<Word> rows;
-
-  explicit BitGraph(int count)
-      : n(count), words(WordsFor(count)), rows(static_cast<std::size_t>(count) * words) {}
-  Word* Row(int i) { return rows.data() + static_cast<std::size_t>(i) * words; }
-  const Word* Row(int i) const { return rows.data() + static_cast<std::size_t>(i) * words; }
-  void Join(int a, int b) {
-    SetBit(Row(a), b);
-    SetBit(Row(b), a);
-  }
-};
-
-// Which edges relate two vertices: an undirected graph relates any joined pair; a directed
-// one only along its edges from the lower to the higher number (the independent sets read
-// the adjacency matrix above its diagonal) or from the higher to the lower (the complement
-// tests the pair (i, j), i > j, with GetE(V[i], V[j])).
-enum class Along { kLowToHigh, kHighToLow };
-
-BitGraph Relation(const TGraph& G, const EdgeEnds& edges, Along along) {
-  BitGraph g(G.VCount());
-  for (int j = 1; j <= G.ECount(); ++j) {
-    const int a = edges.p1[j], b = edges.p2[j];
-    if (a == 0 || b == 0 || a == b) continue;
-    if (G.Orgraph && (along == Along::kLowToHigh) != (a < b)) continue;
-    g.Join(a - 1, b - 1);
-  }
-  return g;
-}
 
 BitGraph Complement(const BitGraph& g) {
   BitGraph h(g.n);
@@ -107,26 +41,6 @@ std::int32_t SetCode(std::span<const std::int32_t> vertices) {
   return static_cast<std::int32_t>(code);
 }
 
-// Message pump, stop test and progress every kSetsCheckInterval steps (a few milliseconds),
-// so that a long search on a large graph leaves the window responsive.
-class StepClock {
- public:
-  explicit StepClock(const SearchControl& control) : control_(control) {}
-  // False when the caller asked to stop.
-  bool Tick(std::size_t found) {
-    if (++steps_ < kSetsCheckInterval) return true;
-    steps_ = 0;
-    control_.PumpMessages();
-    if (control_.StopRequested()) return false;
-    control_.Progress(found);
-    return true;
-  }
-
- private:
-  const SearchControl& control_;
-  std::uint32_t steps_ = 0;
-};
-
 // Whether one more result may be stored; sets `list.end` when not.
 bool RoomForOne(std::size_t extraBytes, const SearchControl& control, TResultStore& list) {
   if (list.size() >= control.resultLimit || list.MemoryBytes() + extraBytes > kSetsMemoryLimit) {
@@ -134,126 +48,6 @@ bool RoomForOne(std::size_t extraBytes, const SearchControl& control, TResultSto
     return false;
   }
   return true;
-}
-
-// Highest member of s, or −1.
-int HighestBit(const Word* s, int words) {
-  for (int w = words - 1; w >= 0; --w)
-    if (s[w] != 0) return w * kWordBits + kWordBits - 1 - std::countl_zero(s[w]);
-  return -1;
-}
-
-// Enumerates the maximal independent sets of g in lexicographic order of their increasing
-// member sequences, handing each to emit as a bit set of g.words words (vertex v at bit v),
-// which returns false to end the search. Returns false when stopped.
-//
-// This is the depth-first search that extends a set by ever higher vertices, the branches
-// taken in increasing order. "Free" vertices are neither members nor adjacent to one; a
-// maximal set is reached when none is left. Two rules cut it short without changing which
-// sets are reached or their order:
-// - a free vertex above the last member with no free neighbour can only end up in the set,
-//   so it is taken at once (every set below the branch holds it; the branches still differ
-//   first at their next chosen vertex, so the order stays lexicographic);
-// - a free vertex u must be taken or dominated by a free neighbour, so the next chosen
-//   vertex can be no higher than max(u, highest free neighbour of u) for every free u: above
-//   that bound, and in a branch where a skipped vertex has no free neighbour left, no set
-//   below could be maximal.
-//
-// `cut(set, free)` may end a branch early: called at every node that still has free
-// vertices, true leaves out every set below it (a bound, for searches that want only the
-// best sets).
-struct NoCut {
-  bool operator()(const Word*, const Word*) const { return false; }
-};
-
-// `kWords` is g's row width when known at compile time (0: g.words).
-template <int kWords, class Emit, class Cut>
-bool EnumerateMaximalIndependentIn(const BitGraph& g, StepClock& clock, Emit& emit, Cut& cut) {
-  const int n = g.n;
-  const int words = kWords > 0 ? kWords : g.words;
-  if (n == 0) return true;
-  // Per depth d: the set, its free vertices, the last chosen vertex, the next candidate to
-  // try and the highest candidate worth trying.
-  std::vector<Word> sets(static_cast<std::size_t>(n + 1) * words);
-  std::vector<Word> free(static_cast<std::size_t>(n + 1) * words);
-  std::vector<int> cursor(n + 1), bound(n + 1);
-  std::vector<Word> commonFree(words);
-  const auto setAt = [&](int d) { return sets.data() + static_cast<std::size_t>(d) * words; };
-  const auto freeAt = [&](int d) { return free.data() + static_cast<std::size_t>(d) * words; };
-  for (int k = 0; k < n; ++k) SetBit(freeAt(0), k);
-  std::size_t found = 0;
-
-  // Prepares node d whose set was just made with `last` chosen last; false when nothing
-  // is to be searched below it (a maximal set, handed on, or a dead branch).
-  bool ended = false;  // emit asked to end
-  const auto enter = [&](int d, int last) {
-    Word* s = setAt(d);
-    Word* f = freeAt(d);
-    for (int u = NextBit(f, words, last + 1); u >= 0; u = NextBit(f, words, u + 1)) {
-      const Word* row = g.Row(u);
-      bool isolated = true;
-      for (int w = 0; w < words && isolated; ++w) isolated = (row[w] & f[w]) == 0;
-      if (!isolated) continue;
-      ClearBit(f, u);
-      SetBit(s, u);
-    }
-    if (IsEmpty(f, words)) {
-      ++found;
-      if (!emit(static_cast<const Word*>(s))) ended = true;
-      return false;
-    }
-    if (cut(s, f)) return false;
-    int limit = n;
-    Word* common = commonFree.data();
-    for (int u = NextBit(f, words, 0); u >= 0 && u < limit; u = NextBit(f, words, u + 1)) {
-      const Word* row = g.Row(u);
-      for (int w = 0; w < words; ++w) common[w] = row[w] & f[w];
-      limit = std::min(limit, std::max(u, HighestBit(common, words)));
-    }
-    if (limit <= last) return false;
-    bound[d] = limit;
-    cursor[d] = last + 1;
-    return true;
-  };
-
-  int d = 0;
-  if (!enter(0, -1)) return true;
-  while (d >= 0) {
-    if (!clock.Tick(found)) return false;
-    const Word* f = freeAt(d);
-    const int j = NextBit(f, words, cursor[d]);
-    if (j < 0 || j > bound[d]) {
-      --d;
-      continue;
-    }
-    cursor[d] = j + 1;
-    const Word* row = g.Row(j);
-    Word* childFree = freeAt(d + 1);
-    for (int w = 0; w < words; ++w) childFree[w] = f[w] & ~row[w];
-    ClearBit(childFree, j);
-    Word* childSet = setAt(d + 1);
-    std::copy(setAt(d), setAt(d) + words, childSet);
-    SetBit(childSet, j);
-    if (enter(d + 1, j)) {
-      ++d;
-    } else if (ended) {
-      return true;
-    }
-  }
-  return true;
-}
-
-template <class Emit, class Cut = NoCut>
-bool EnumerateMaximalIndependent(const BitGraph& g, StepClock& clock, Emit&& emit,
-                                 Cut&& cut = Cut{}) {
-  switch (g.words) {
-    case 1:
-      return EnumerateMaximalIndependentIn<1>(g, clock, emit, cut);
-    case 2:
-      return EnumerateMaximalIndependentIn<2>(g, clock, emit, cut);
-    default:
-      return EnumerateMaximalIndependentIn<0>(g, clock, emit, cut);
-  }
 }
 
 void AppendNumber(std::string& text, std::int32_t v) {
@@ -289,133 +83,14 @@ void Finish(bool completed, TResultStore& list) {
   if (!completed) list.end = SearchEnd::kStopped;
 }
 
-// Members of a ∩ b.
-int CountCommon(const Word* a, const Word* b, int words) {
-  int count = 0;
-  for (int w = 0; w < words; ++w) count += std::popcount(a[w] & b[w]);
-  return count;
-}
-
-// Whether a greedy cover of `candidates` by cliques takes at most `most` cliques: then no
-// independent set holds more than `most` of them (it holds at most one vertex of each
-// clique). The cover stops once it needs more.
-template <int kWords>
-bool CliqueCoverWithinIn(const BitGraph& g, const Word* candidates, int most, Word* left,
-                         Word* grow) {
-  const int words = kWords > 0 ? kWords : g.words;
-  std::copy(candidates, candidates + words, left);
-  int cliques = 0;
-  for (int v = NextBit(left, words, 0); v >= 0; v = NextBit(left, words, 0)) {
-    if (++cliques > most) return false;
-    ClearBit(left, v);
-    const Word* row = g.Row(v);
-    for (int w = 0; w < words; ++w) grow[w] = left[w] & row[w];
-    for (int u = NextBit(grow, words, 0); u >= 0; u = NextBit(grow, words, u + 1)) {
-      ClearBit(left, u);
-      const Word* near = g.Row(u);
-      for (int w = 0; w < words; ++w) grow[w] &= near[w];
-    }
-  }
-  return true;
-}
-
-bool CliqueCoverWithin(const BitGraph& g, const Word* candidates, int most, std::vector<Word>& left,
-                       std::vector<Word>& grow) {
-  if (most < 0) return false;
-  left.resize(static_cast<std::size_t>(g.words));
-  grow.resize(static_cast<std::size_t>(g.words));
-  switch (g.words) {
-    case 1:
-      return CliqueCoverWithinIn<1>(g, candidates, most, left.data(), grow.data());
-    case 2:
-      return CliqueCoverWithinIn<2>(g, candidates, most, left.data(), grow.data());
-    default:
-      return CliqueCoverWithinIn<0>(g, candidates, most, left.data(), grow.data());
-  }
-}
-
 }  // namespace
-
-std::vector<std::vector<int>> ColourClasses(const TGraph& G, const SearchControl& control,
-                                            std::uint64_t workLimit, ColourClassesEnd* how) {
-  const BitGraph g = Relation(G, NumberEdgeEnds(G), Along::kLowToHigh);
-  const int n = g.n;
-  const int words = g.words;
-  std::vector<Word> uncoloured(static_cast<std::size_t>(std::max(words, 1)), 0);
-  for (int v = 0; v < n; ++v) SetBit(uncoloured.data(), v);
-  int remaining = n;
-  std::vector<std::vector<int>> classes;
-  std::vector<Word> left(uncoloured.size()), grow(uncoloured.size()), wanted(uncoloured.size());
-  std::vector<Word> best(uncoloured.size());
-  ColourClassesEnd end = ColourClassesEnd::kExact;
-  StepClock clock(control);
-  while (remaining > 0) {
-    // A class search may end before its first check point: the stop request is also asked
-    // before each.
-    if (control.StopRequested()) {
-      if (how) *how = ColourClassesEnd::kStopped;
-      return {};
-    }
-    // The first maximal independent set in list order with the most uncoloured vertices:
-    // the sets in list order, a branch left out when even all its free uncoloured vertices
-    // (bounded by a clique cover) could not beat the best set so far.
-    int bestCount = 0;
-    std::uint64_t work = 0;
-    bool cutShort = false;
-    const bool completed = EnumerateMaximalIndependent(
-        g, clock,
-        [&](const Word* set) {
-          const int count = CountCommon(set, uncoloured.data(), words);
-          if (count > bestCount) {
-            bestCount = count;
-            std::copy(set, set + words, best.begin());
-          }
-          return bestCount < remaining;
-        },
-        [&](const Word* s, const Word* f) {
-          // A node costs a few passes over the free vertices, each a set of W words.
-          work += static_cast<std::uint64_t>(CountCommon(f, f, words) + 1) * words * 4;
-          if (work > workLimit) {
-            cutShort = true;
-            return true;
-          }
-          for (int w = 0; w < words; ++w) wanted[w] = f[w] & uncoloured[w];
-          return CliqueCoverWithin(
-              g, wanted.data(), bestCount - CountCommon(s, uncoloured.data(), words), left, grow);
-        });
-    if (!completed) {
-      if (how) *how = ColourClassesEnd::kStopped;
-      return {};
-    }
-    std::vector<int> members;
-    if (cutShort) end = ColourClassesEnd::kWorkLimit;
-    if (cutShort) {
-      // The uncoloured vertices taken greedily by number, each unless adjacent to one taken
-      // before, when they are more than the best set found holds.
-      std::fill(left.begin(), left.end(), 0);
-      for (int v = NextBit(uncoloured.data(), words, 0); v >= 0;
-           v = NextBit(uncoloured.data(), words, v + 1))
-        if (CountCommon(g.Row(v), left.data(), words) == 0) SetBit(left.data(), v);
-      if (CountCommon(left.data(), left.data(), words) > bestCount) best = left;
-    }
-    for (int v = NextBit(best.data(), words, 0); v >= 0; v = NextBit(best.data(), words, v + 1)) {
-      if (!(uncoloured[v / kWordBits] & BitOf(v))) continue;
-      ClearBit(uncoloured.data(), v);
-      --remaining;
-      members.push_back(v + 1);
-    }
-    classes.push_back(std::move(members));
-  }
-  if (how) *how = end;
-  return classes;
-}
 
 void SearchNezav(const TGraph& G, const SearchControl& control, TResultStore& list) {
   ResetList(list, NezavText);
   const BitGraph g = Relation(G, NumberEdgeEnds(G), Along::kLowToHigh);
-  StepClock clock(control);
+  SearchPacer pacer(control);
   const auto words = static_cast<std::size_t>(g.words);
-  const bool completed = EnumerateMaximalIndependent(g, clock, [&](const Word* set) {
+  const bool completed = EnumerateMaximalIndependent(g, pacer, [&](const Word* set) {
     if (!RoomForOne(0, control, list)) return false;
     list.AddVertexSet({set, words});
     return true;
@@ -567,12 +242,12 @@ void ReduceDominating(const BitGraph& closed, const SearchControl& control, TRes
     SetBit(candidatesAt(0), k);
   }
   keepRemovable(candidatesAt(0));
-  StepClock clock(control);
+  SearchPacer pacer(control);
 
   int d = 0;
   cursor[0] = 0;
   while (d >= 0) {
-    if (!clock.Tick(list.size())) return Finish(false, list);
+    if (pacer.Tick(list.size())) return Finish(false, list);
     const int v = NextBit(candidatesAt(d), words, cursor[d]);
     if (v < 0) {
       if (d > 0) counts.Restore(removed[d]);
@@ -645,11 +320,11 @@ void SearchKliki(const TGraph& G, const SearchControl& control, TResultStore& li
     if (!G.Orgraph) firstEdge.emplace(key(b, a), j);
   }
 
-  StepClock clock(control);
+  SearchPacer pacer(control);
   std::size_t reference = 0;  // size of the set listed last (at first: of the first set)
   bool first = true;
   std::vector<std::int32_t> vertices, cliqueEdges;
-  const bool completed = EnumerateMaximalIndependent(complement, clock, [&](const Word* set) {
+  const bool completed = EnumerateMaximalIndependent(complement, pacer, [&](const Word* set) {
     const auto size = static_cast<std::size_t>(CountCommon(set, set, complement.words));
     if (first) {
       reference = size;
@@ -676,18 +351,6 @@ void SearchKliki(const TGraph& G, const SearchControl& control, TResultStore& li
 
 void SearchKliki(const TGraph& G, TResultStore& list) {
   SearchKliki(G, SearchControl{}, list);
-}
-
-bool HasKlika5(const TResultStore& cliques) {
-  bool found = false;
-  cliques.ForEach([&](std::size_t, const TResultStore::View& view) {
-    if (view.vertices.size() >= 5) found = true;
-  });
-  return found;
-}
-
-const char* PlanarVerdict(const TResultStore& cliques) {
-  return HasKlika5(cliques) ? captions::kNotPlanar : captions::kMaybePlanar;
 }
 
 namespace {

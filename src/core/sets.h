@@ -1,6 +1,5 @@
 #pragma once
-// Vertex-set enumerations: maximal independent sets, dominating sets, cliques, and the
-// planarity verdict built on the cliques.
+// Vertex-set enumerations: maximal independent sets, dominating sets and cliques.
 //
 // Each search works on adjacency bit sets built once per call (any number of vertices, one
 // bit per vertex) and keeps its results compactly in a TResultStore: vertex numbers of the
@@ -15,10 +14,9 @@
 //
 // Limits. Every search stops with `SearchEnd::kLimit` (in the store's `end`) once it holds
 // `control.resultLimit` results or its store passes
-// kSetsMemoryLimit, keeping the results found so far in their order. Every
-// kSetsCheckInterval search steps it pumps the window's messages, checks
-// `control.StopRequested()` (ending with `SearchEnd::kStopped`) and then reports the count
-// found to `control.Progress`.
+// kSetsMemoryLimit, keeping the results found so far in their order. A node of the search is
+// a step of its `SearchPacer`: at each check it pumps the window's messages, reports the count
+// found to `control.Progress` and ends with `SearchEnd::kStopped` when the caller asks to stop.
 
 #include <cstddef>
 #include <cstdint>
@@ -36,8 +34,6 @@ namespace uz {
 inline constexpr std::size_t kSetsMemoryLimit = std::size_t{160} << 20;
 /// Bit sets `SortedByText` holds at a time while it sorts a block of results.
 inline constexpr std::size_t kSortBlockBytes = std::size_t{32} << 20;
-/// Search steps between two stop tests (a step costs well under a microsecond).
-inline constexpr std::uint32_t kSetsCheckInterval = 4096;
 
 /// The maximal independent sets of G in lexicographic order of their increasing vertex
 /// sequences. Two vertices count as adjacent when an edge joins the lower-numbered to the
@@ -70,39 +66,6 @@ void SearchDomin(const TGraph& G, TResultStore& list);
 /// `SearchNezav` on the complement, plus O(k²) per listed clique of k vertices.
 void SearchKliki(const TGraph& G, const SearchControl& control, TResultStore& list);
 void SearchKliki(const TGraph& G, TResultStore& list);
-
-/// True when some listed clique has 5 or more vertices (G is then not planar). O(results).
-bool HasKlika5(const TResultStore& cliques);
-/// The planarity verdict: "Граф не планарен" when `HasKlika5`, else "Граф может быть
-/// планарен".
-const char* PlanarVerdict(const TResultStore& cliques);
-
-/// Work one colour class's search may spend before it takes the best set found so far,
-/// counted as 4·W words per free vertex of every node it visits (some 5 to 30 ms).
-inline constexpr std::uint64_t kColourClassWork = std::uint64_t{1} << 23;
-
-/// How `ColourClasses` chose its classes.
-enum class ColourClassesEnd {
-  kExact,      ///< every class by the rule
-  kWorkLimit,  ///< some class searches were cut at their work limit
-  kStopped,    ///< the caller asked to stop; no classes
-};
-
-/// The colour classes of the greedy colouring of an undirected G, in the order they are
-/// coloured, each in increasing vertex number: repeatedly, the first maximal independent set
-/// in the order of `SearchNezav` that holds the most uncoloured vertices gives them one
-/// class. Found without the list: a branch-and-bound search over the sets in list order,
-/// which leaves out a branch when its set's uncoloured vertices and a clique cover of its
-/// free uncoloured vertices cannot beat the best set so far, and keeps the first best set.
-/// A class search that spends `workLimit` (in those units) ends there and takes the
-/// larger of the best set found so far and the uncoloured vertices taken greedily by number
-/// (each unless adjacent to one taken before), the first on a tie; the classes are then a proper
-/// colouring that follows the rule as far as the searches went. `how` (when given) says
-/// which. Pumps messages and asks to stop as the set searches do. Exponential at worst, each
-/// class bounded by the work limit: O(colours · (workLimit + n · W)).
-std::vector<std::vector<int>> ColourClasses(const TGraph& G, const SearchControl& control,
-                                            std::uint64_t workLimit = kColourClassWork,
-                                            ColourClassesEnd* how = nullptr);
 
 /// Positions (from 0) of the results with the most vertices, in list order (the largest
 /// independent sets). Empty for an empty store. O(results).

@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "core/captions.h"
-#include "core/connectivity.h"
+#include "core/components.h"
 #include "core/max_flow.h"
 #include "core/min_path.h"
 #include "core/ostov.h"

@@ -1,5 +1,3 @@
-#include "core/connectivity.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +8,9 @@
 #include <vector>
 
 #include "component_checks.h"
+#include "core/blocks.h"
+#include "core/components.h"
+#include "core/strong_components.h"
 #include "literal/connectivity_literal.h"
 #include "literal/route_random.h"
 #include "support/graph_builder.h"

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "component_checks.h"
+#include "core/blocks.h"
 #include "core/captions.h"
-#include "core/connectivity.h"
+#include "core/components.h"
 #include "core/ostov.h"
+#include "core/strong_components.h"
 #include "literal/connectivity_literal.h"
 #include "literal/fund_literal.h"
 #include "literal/ostov_literal.h"

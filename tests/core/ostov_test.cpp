@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "component_checks.h"
-#include "core/connectivity.h"
+#include "core/components.h"
+#include "core/graph_numbers.h"
 #include "literal/ostov_literal.h"
 #include "literal/route_random.h"
 #include "support/graph_builder.h"

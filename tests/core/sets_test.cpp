@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/captions.h"
+#include "core/planarity.h"
 #include "literal/route_random.h"
 #include "literal/sets_literal.h"
 #include "support/graph_builder.h"
