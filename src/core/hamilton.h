@@ -1,0 +1,51 @@
+#pragma once
+// Hamiltonian cycles and paths: a cycle or a path through every vertex exactly once, found by
+// an exact search that either finds one or proves there is none. A directed graph is walked
+// along its arcs; loops and further edges between the same two vertices play no part.
+
+#include "core/graph.h"
+#include "core/search_control.h"
+#include "core/walk.h"
+
+namespace uz {
+
+/// How `FindHamilton` searches.
+enum class HamiltonMethod {
+  kAuto,          ///< kSubsets up to kHamiltonSubsetLimit vertices, kBacktracking above
+  kSubsets,       ///< dynamic programming over vertex sets; backtracking above the limit
+  kBacktracking,  ///< extending one path, with pruning
+};
+
+/// The most vertices the subset method takes: 2ⁿ words of memory (4 MiB at 20).
+inline constexpr int kHamiltonSubsetLimit = 20;
+
+/// What `FindHamilton` found. A cycle repeats its first vertex last (see `TWalk`); an empty
+/// walk means none was found, which with `end` = kComplete proves there is none.
+struct THamilton {
+  /// From vertex 1, in an undirected graph towards the lower of its two neighbours on the
+  /// cycle. A cycle has at least 3 vertices in an undirected graph, 2 in a directed one.
+  TWalk cycle;
+  /// The cycle without its last edge when there is a cycle; otherwise a path found by the
+  /// search, in an undirected graph from its lower end. A single vertex is a path.
+  TWalk path;
+  /// kComplete: the search finished; kStopped: the caller asked to stop (what was found so
+  /// far is kept, the rest is unknown).
+  SearchEnd end = SearchEnd::kComplete;
+};
+
+/// One Hamiltonian cycle of g and one Hamiltonian path, or the proof that there is none.
+/// Each edge of the result is the lowest-numbered edge from one vertex to the next.
+/// kSubsets: for every set of vertices, the ends of the paths from vertex 1 through exactly
+/// that set (the cycle), then through it from anywhere (the path), O(2ⁿ·n) time and 2ⁿ words.
+/// kBacktracking: the path grows from a vertex of least degree (for the path, from an added
+/// vertex joined to all), trying the neighbours with the fewest free neighbours first; a branch
+/// ends as soon as a vertex not yet on the path keeps fewer than two free neighbours (one way
+/// in and one way out when directed), the vertices off the path can no longer be reached from
+/// its end, or cannot reach its start; an undirected cycle is tried in one direction only. An
+/// undirected graph that is bipartite with unequal sides (by more than one for the path) is
+/// refused at once. Exponential at worst; pumps messages and asks the control about every
+/// 5 ms, and stops at once on request.
+THamilton FindHamilton(const TGraph& g, const SearchControl& control,
+                       HamiltonMethod method = HamiltonMethod::kAuto);
+
+}  // namespace uz
