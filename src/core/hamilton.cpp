@@ -147,6 +147,13 @@ class CycleSearch {
       : s_(s), n_(s.n), start_(start), clock_(clock) {
     onPath_.assign(static_cast<std::size_t>(n_), 0);
     seen_.assign(static_cast<std::size_t>(n_), 0);
+    countIn_.assign(static_cast<std::size_t>(n_), 0);
+    countOut_.assign(static_cast<std::size_t>(n_), 0);
+    stampOf_.assign(static_cast<std::size_t>(n_), 0);
+    disc_.assign(static_cast<std::size_t>(n_), 0);
+    low_.assign(static_cast<std::size_t>(n_), 0);
+    succ_.assign(static_cast<std::size_t>(n_), -1);
+    pred_.assign(static_cast<std::size_t>(n_), -1);
     free_.resize(static_cast<std::size_t>(n_));
     freeOut_.resize(static_cast<std::size_t>(n_));
     for (int v = 0; v < n_; ++v) {
@@ -162,7 +169,7 @@ class CycleSearch {
     left_ = n_ - 1;
     for (int v = 0; v < n_; ++v)
       if (v != start_ && !Enough(v)) return true;
-    if (!Reachable()) return true;
+    if (!Forced() || !Reachable()) return true;
     struct Frame {
       int vertex;
       std::vector<int> candidates;
@@ -207,9 +214,11 @@ class CycleSearch {
   }
   bool Closes(int end) const { return s_.Joined(end, start_) && (s_.directed || end > first_); }
 
-  // The vertices the end may go to, those with the fewest free neighbours first.
+  // The vertices the end may go to, those with the fewest free neighbours first; only the
+  // one that has no other way in, when there is one.
   std::vector<int> Candidates(int end) const {
     std::vector<int> c;
+    if (forcedNext_ >= 0) return {forcedNext_};
     for (int w : s_.out[end])
       if (!onPath_[w]) c.push_back(w);
     std::stable_sort(c.begin(), c.end(), [&](int a, int b) { return free_[a] < free_[b]; });
@@ -246,7 +255,7 @@ class CycleSearch {
     };
     check(s_.out[u]);
     if (s_.directed) check(s_.in[w]);
-    if (ok) ok = Reachable();
+    if (ok) ok = Forced() && Reachable();
     if (!ok) Retreat(u, w);
     return ok;
   }
@@ -257,10 +266,53 @@ class CycleSearch {
     path_.pop_back();
     onPath_[w] = 0;
   }
+  // Whether the edges that some vertex off the path cannot do without ask no vertex for more
+  // than it can give: a vertex off the path has two places for an edge (undirected) or one
+  // way in and one way out (directed); the end one way out, the start one way in. An
+  // undirected vertex whose only two free neighbours are the end and the start would close
+  // the cycle too early. Sets `forcedNext_` to the vertex the end must go to, if any.
+  bool Forced() {
+    ++stamp_;
+    forcedNext_ = -1;
+    const int end = path_.back();
+    const auto free = [&](int y) { return !onPath_[y] || y == end || y == start_; };
+    const auto claim = [&](std::vector<int>& count, int y, int x, int room) {
+      if (stampOf_[y] != stamp_) stampOf_[y] = stamp_, countIn_[y] = 0, countOut_[y] = 0;
+      if (++count[y] > room) return false;
+      if (y == end && &count == &countIn_ && (s_.directed || end != start_)) forcedNext_ = x;
+      return true;
+    };
+    for (int x = 0; x < n_; ++x) {
+      if (onPath_[x]) continue;
+      if (!s_.directed) {
+        if (free_[x] != 2) continue;
+        int ends = 0;
+        for (int y : s_.out[x]) {
+          if (!free(y) || (y == start_ && first_ >= 0 && x < first_)) continue;
+          if (y == end || y == start_) ++ends;
+          const int room = !onPath_[y] ? 2 : (end == start_ ? 2 : 1);
+          if (!claim(countIn_, y, x, room)) return false;
+        }
+        if (ends == 2 && end != start_ && left_ > 1) return false;
+        continue;
+      }
+      if (free_[x] == 1)
+        for (int y : s_.in[x])
+          if (!onPath_[y] || y == end)
+            if (!claim(countIn_, y, x, 1)) return false;
+      if (freeOut_[x] == 1)
+        for (int y : s_.out[x])
+          if (!onPath_[y] || y == start_)
+            if (!claim(countOut_, y, x, 1)) return false;
+    }
+    return true;
+  }
+
   // Whether the vertices off the path can all be reached from its end through one another,
   // one of them leading back to the start, and (directed) all reach the start.
   bool Reachable() {
     if (left_ == 0) return true;
+    if (!s_.directed) return Biconnected();
     const auto sweep = [&](int from, const std::vector<std::vector<int>>& links, bool& closes) {
       ++stamp_;
       queue_.assign(1, from);
@@ -280,7 +332,110 @@ class CycleSearch {
     bool closes = false;
     if (sweep(path_.back(), s_.out, closes) != left_ || !closes) return false;
     if (s_.directed && sweep(start_, s_.in, closes) != left_) return false;
+    return !s_.directed || Matchable();
+  }
+
+  // Directed: the rest of the cycle gives every vertex that still needs a way out (those off
+  // the path and the end) a different successor among those that still need a way in (those
+  // off the path and the start), so such a matching must exist. The matching of the previous
+  // step is kept where it still holds and completed by augmenting paths (Kuhn).
+  bool Matchable() {
+    const int end = path_.back();
+    const auto needsOut = [&](int x) { return !onPath_[x] || x == end; };
+    const auto needsIn = [&](int y) { return !onPath_[y] || y == start_; };
+    // The end may not close the cycle while vertices are left off it.
+    const auto allowed = [&](int x, int y) {
+      return needsOut(x) && needsIn(y) && !(x == end && y == start_ && left_ > 0);
+    };
+    for (int x = 0; x < n_; ++x) {
+      const int y = succ_[x];
+      if (y >= 0 && !allowed(x, y)) succ_[x] = -1, pred_[y] = -1;
+    }
+    for (int y = 0; y < n_; ++y)
+      if (pred_[y] >= 0 && succ_[pred_[y]] != y) pred_[y] = -1;
+    for (int x = 0; x < n_; ++x) {
+      if (!needsOut(x) || succ_[x] >= 0) continue;
+      ++stamp_;
+      // Depth-first search for an augmenting path from x, iterative.
+      augment_.assign(1, {x, -1, 0});
+      bool found = false;
+      while (!augment_.empty() && !found) {
+        DfsFrame& f = augment_.back();
+        const auto& list = s_.out[f.v];
+        if (f.next == list.size()) {
+          augment_.pop_back();
+          continue;
+        }
+        const int y = list[f.next++];
+        if (!allowed(f.v, y) || seen_[y] == stamp_) continue;
+        seen_[y] = stamp_;
+        f.parent = y;  // the vertex this level is trying
+        if (pred_[y] < 0) {
+          found = true;
+        } else {
+          augment_.push_back({pred_[y], -1, 0});
+        }
+      }
+      if (!found) return false;
+      for (const DfsFrame& f : augment_) succ_[f.v] = f.parent, pred_[f.parent] = f.v;
+    }
     return true;
+  }
+
+  // Undirected: the rest of the cycle is a path from the end to the start through every
+  // vertex off the path, so those vertices with the end and the start, joined by one more
+  // edge, have a Hamiltonian cycle: they must hang together without a cut vertex.
+  bool Biconnected() {
+    const int end = path_.back();
+    const int size = left_ + (end == start_ ? 1 : 2);
+    ++stamp_;
+    int clock = 0;
+    std::vector<DfsFrame>& stack = dfs_;
+    stack.assign(1, {end, -1, 0});
+    seen_[end] = stamp_;
+    disc_[end] = low_[end] = ++clock;
+    int rootChildren = 0;
+    // The neighbours of v in that graph: the next from position k on, -1 when none is left.
+    const auto neighbour = [&](int v, std::size_t& k) {
+      const auto& list = s_.out[v];
+      const bool joined = end != start_ && (v == end || v == start_);
+      for (; k < list.size(); ++k) {
+        const int y = list[k];
+        if (onPath_[y] && y != end && y != start_) continue;
+        if (joined && (y == end || y == start_)) continue;
+        // The cycle comes back to the start from above its first step.
+        if (first_ >= 0 && ((v == start_ && y < first_) || (y == start_ && v < first_))) continue;
+        return list[k++];
+      }
+      if (joined && k == list.size()) {
+        ++k;
+        return v == end ? start_ : end;
+      }
+      return -1;
+    };
+    while (!stack.empty()) {
+      DfsFrame& f = stack.back();
+      const int y = neighbour(f.v, f.next);
+      if (y < 0) {
+        const int v = f.v, parent = f.parent;
+        stack.pop_back();
+        if (parent >= 0) {
+          low_[parent] = std::min(low_[parent], low_[v]);
+          if (stack.size() > 1 && low_[v] >= disc_[parent]) return false;  // a cut vertex
+        }
+        continue;
+      }
+      if (y == f.parent) continue;
+      if (seen_[y] == stamp_) {
+        low_[f.v] = std::min(low_[f.v], disc_[y]);
+        continue;
+      }
+      seen_[y] = stamp_;
+      disc_[y] = low_[y] = ++clock;
+      if (stack.size() == 1 && ++rootChildren > 1) return false;
+      stack.push_back({y, f.v, 0});
+    }
+    return clock == size;
   }
 
   const Simple& s_;
@@ -296,6 +451,19 @@ class CycleSearch {
   std::vector<int> path_;
   int left_ = 0;
   int first_ = -1;  // the vertex after the start
+  // `Forced`: how many vertices off the path need an edge from each vertex (undirected: any
+  // edge; directed: its way out) and into it (directed), valid where stampOf_ = stamp_.
+  std::vector<int> countIn_, countOut_, stampOf_;
+  std::vector<int> disc_, low_;  // `Biconnected`
+  struct DfsFrame {
+    int v;
+    int parent;
+    std::size_t next;
+  };
+  std::vector<DfsFrame> dfs_;
+  std::vector<int> succ_, pred_;   // `Matchable`: the matching, −1 where none
+  std::vector<DfsFrame> augment_;  // `Matchable`: the augmenting path being searched
+  int forcedNext_ = -1;
 };
 
 // Sides of a connected undirected graph when it is bipartite; false otherwise or when it is
