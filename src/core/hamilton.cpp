@@ -138,9 +138,14 @@ bool Subsets(const Simple& s, bool cycle, SearchClock& clock, std::vector<std::u
 
 // --- Backtracking ---
 
-// One search for a cycle through every vertex of `s` from `start`. Run is false when stopped;
-// `order` then or otherwise holds the cycle when one was found, and is empty when there is
-// none.
+enum class Outcome {
+  kFinished,  ///< `order` holds the cycle, or is empty when there is none
+  kStopped,   ///< the caller asked to stop
+  kBudget,    ///< the step budget ran out first
+};
+
+// One search for a cycle through every vertex of `s` from `start`, within `budget` steps
+// (0: no limit).
 class CycleSearch {
  public:
   CycleSearch(const Simple& s, int start, SearchClock& clock)
@@ -162,14 +167,14 @@ class CycleSearch {
     }
   }
 
-  bool Run(std::vector<int>& order) {
+  Outcome Run(std::vector<int>& order, std::uint64_t budget) {
     order.clear();
     onPath_[start_] = 1;
     path_.assign(1, start_);
     left_ = n_ - 1;
     for (int v = 0; v < n_; ++v)
-      if (v != start_ && !Enough(v)) return true;
-    if (!Forced() || !Reachable()) return true;
+      if (v != start_ && !Enough(v)) return Outcome::kFinished;
+    if (!Forced() || !Reachable()) return Outcome::kFinished;
     struct Frame {
       int vertex;
       std::vector<int> candidates;
@@ -179,7 +184,8 @@ class CycleSearch {
     std::vector<Frame> frames;
     frames.push_back({start_, Candidates(start_)});
     while (!frames.empty()) {
-      if (!clock_.Tick()) return false;
+      if (!clock_.Tick()) return Outcome::kStopped;
+      if (budget && budget-- == 1) return Outcome::kBudget;
       Frame& f = frames.back();
       if (f.descended) {
         Retreat(f.vertex, f.candidates[f.next - 1]);
@@ -195,7 +201,7 @@ class CycleSearch {
       if (left_ == 0) {
         if (Closes(w)) {
           order = path_;
-          return true;
+          return Outcome::kFinished;
         }
         Retreat(u, w);
         continue;
@@ -203,7 +209,7 @@ class CycleSearch {
       f.descended = true;
       frames.push_back({w, Candidates(w)});
     }
-    return true;
+    return Outcome::kFinished;
   }
 
  private:
@@ -515,6 +521,31 @@ int LeastDegree(const Simple& s) {
   return best;
 }
 
+// Steps the backtracking takes on a graph the subset method could take before that method
+// is used instead (about 30 ms; the subset method takes at most about 60 ms).
+constexpr std::uint64_t kBacktrackingBudget = 1 << 15;
+
+// A cycle through every vertex of s (for a path: of s with the hub), by `method`.
+Outcome SearchCycle(const Simple& s, bool forPath, HamiltonMethod method, SearchClock& clock,
+                    std::vector<int>& order) {
+  const bool small = s.n <= kHamiltonSubsetLimit;
+  const auto subsets = [&] {
+    std::vector<std::uint32_t> ends;
+    return Subsets(s, !forPath, clock, ends, order) ? Outcome::kFinished : Outcome::kStopped;
+  };
+  if (small && method == HamiltonMethod::kSubsets) return subsets();
+  const std::uint64_t budget =
+      small && method == HamiltonMethod::kAuto ? kBacktrackingBudget : std::uint64_t{0};
+  Outcome outcome;
+  if (forPath) {
+    outcome = CycleSearch(WithHub(s), s.n, clock).Run(order, budget);
+    if (!order.empty()) order.erase(order.begin());  // the hub
+  } else {
+    outcome = CycleSearch(s, LeastDegree(s), clock).Run(order, budget);
+  }
+  return outcome == Outcome::kBudget ? subsets() : outcome;
+}
+
 }  // namespace
 
 THamilton FindHamilton(const TGraph& g, const SearchControl& control, HamiltonMethod method) {
@@ -526,52 +557,31 @@ THamilton FindHamilton(const TGraph& g, const SearchControl& control, HamiltonMe
     return r;
   }
   SearchClock clock(control);
-  const bool subsets = s.n <= kHamiltonSubsetLimit && method != HamiltonMethod::kBacktracking;
   bool cycle = s.directed || s.n >= 3;
   bool path = true;
   int a = 0, b = 0;
-  if (!s.directed) {
-    if (BipartiteSides(s, a, b)) {
-      cycle = cycle && a == b;
-      path = std::abs(a - b) <= 1;
-    }
+  if (!s.directed && BipartiteSides(s, a, b)) {
+    cycle = cycle && a == b;
+    path = std::abs(a - b) <= 1;
   }
   std::vector<int> order;
   if (cycle) {
-    bool done;
-    if (subsets) {
-      std::vector<std::uint32_t> ends;
-      done = Subsets(s, true, clock, ends, order);
-    } else {
-      done = CycleSearch(s, LeastDegree(s), clock).Run(order);
-    }
+    const Outcome outcome = SearchCycle(s, false, method, clock, order);
     if (!order.empty()) {
-      order = CanonicalCycle(s, order);
-      r.cycle = ToWalk(s, order, true);
+      r.cycle = ToWalk(s, CanonicalCycle(s, order), true);
       r.path = r.cycle;
       r.path.vertices.pop_back();
       r.path.edges.pop_back();
       return r;
     }
-    if (!done) {
+    if (outcome == Outcome::kStopped) {
       r.end = SearchEnd::kStopped;
       return r;
     }
   }
   if (!path) return r;
-  bool done;
-  if (subsets) {
-    std::vector<std::uint32_t> ends;
-    done = Subsets(s, false, clock, ends, order);
-  } else {
-    const Simple h = WithHub(s);
-    done = CycleSearch(h, s.n, clock).Run(order);
-    if (!order.empty()) {
-      order.erase(order.begin());  // the hub
-    }
-  }
+  if (SearchCycle(s, true, method, clock, order) == Outcome::kStopped) r.end = SearchEnd::kStopped;
   if (!order.empty()) r.path = ToWalk(s, CanonicalPath(s, order), false);
-  if (!done) r.end = SearchEnd::kStopped;
   return r;
 }
 

@@ -11,7 +11,9 @@ namespace uz {
 
 /// How `FindHamilton` searches.
 enum class HamiltonMethod {
-  kAuto,          ///< kSubsets up to kHamiltonSubsetLimit vertices, kBacktracking above
+  /// kBacktracking; on up to kHamiltonSubsetLimit vertices kSubsets instead once the
+  /// backtracking has not ended within 32 768 steps (about 30 ms)
+  kAuto,
   kSubsets,       ///< dynamic programming over vertex sets; backtracking above the limit
   kBacktracking,  ///< extending one path, with pruning
 };

@@ -151,17 +151,22 @@ TEST(FindHamilton, PathOfUndirectedGraphStartsAtLowerEnd) {
 }
 
 TEST(FindHamilton, StopRequestEndsTheSearch) {
-  const TGraph g = Build(28, Coxeter());
+  // No cycle (ends of degree 1, refused at once); the path search takes thousands of steps
+  // of thousands of operations each, well over the clock's 5 ms.
+  std::vector<Arc> edges;
+  for (int v = 1; v < 3000; ++v) edges.push_back({v, v + 1});
+  const TGraph g = Build(3000, edges);
   SearchControl control;
   int pumped = 0;
   control.pump = [&] { ++pumped; };
   control.stopRequested = [] { return true; };
-  // Every search step is slow, so the clock looks at once.
-  const THamilton h = FindHamilton(g, control, HamiltonMethod::kBacktracking);
-  if (pumped > 0) {
-    EXPECT_EQ(h.end, SearchEnd::kStopped);
-    EXPECT_TRUE(h.cycle.vertices.empty());
-  }
+  const THamilton h = FindHamilton(g, control);
+  EXPECT_EQ(h.end, SearchEnd::kStopped);
+  EXPECT_EQ(pumped, 1);
+  EXPECT_TRUE(h.cycle.vertices.empty());
+  EXPECT_TRUE(h.path.vertices.empty());
+  // Without the request the same search finds the path.
+  EXPECT_EQ(FindHamilton(g, SearchControl{}).path.vertices.size(), 3000u);
 }
 
 // --- Differential: every order of the vertices, on random graphs of up to 8 vertices ---
