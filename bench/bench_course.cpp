@@ -1,5 +1,6 @@
 // The course's questions: traversals, distances, Euler and Hamilton. The linear ones and the
-// single-source distances on random graphs of 10 000 vertices and 100 000 edges; the whole
+// single-source distances on random graphs of 10 000 vertices and 100 000 edges (with the
+// numbered links each starts by building, and one row of a graph prepared before); the whole
 // distance summary (every row) on 2 000 / 20 000 and 10 000 / 100 000; the Hamilton search on
 // the dodecahedron, the Petersen graph, the Coxeter graph, the 6 × 6 grid and random graphs
 // of 30 vertices.
@@ -120,6 +121,22 @@ void SingleSource(benchmark::State& state, PG g) {
   }
 }
 
+// One row of a prepared graph: what a peer's query costs once its graph is built.
+void Row(benchmark::State& state, PG g) {
+  const TDistances d(*g);
+  std::vector<std::int64_t> row;
+  for (auto _ : state) benchmark::DoNotOptimize(d.Row(1, row));
+}
+
+// The numbered links every search starts from: ends by number, then the flat lists.
+void Links(benchmark::State& state, PG g) {
+  for (auto _ : state) {
+    const EdgeEnds ends = NumberEdgeEnds(*g);
+    benchmark::DoNotOptimize(
+        NumberedLinks(*g, ends, LinkSide::kOut, LinkOrder::kByNeighbour).links.size());
+  }
+}
+
 void Summary(benchmark::State& state, PG g) {
   TDistanceSummary s;
   for (auto _ : state) s = MeasureDistances(*g, SearchControl{});
@@ -150,8 +167,13 @@ const int registered = [] {
                                     ClosedWalk(10000, 100000, 11, directed)));
     ms(benchmark::RegisterBenchmark(("Euler/" + kind + "Random10000_100000").c_str(), Euler,
                                     plain));
+    ms(benchmark::RegisterBenchmark(("Links/" + kind + "10000_100000").c_str(), Links, plain));
     ms(benchmark::RegisterBenchmark(("SingleSource/" + kind + "Unweighted10000_100000").c_str(),
                                     SingleSource, plain));
+    ms(benchmark::RegisterBenchmark(("Row/" + kind + "Unweighted10000_100000").c_str(), Row,
+                                    plain));
+    ms(benchmark::RegisterBenchmark(("Row/" + kind + "Weighted10000_100000").c_str(), Row,
+                                    weighted));
     ms(benchmark::RegisterBenchmark(("SingleSource/" + kind + "Weighted10000_100000").c_str(),
                                     SingleSource, weighted));
     if (directed)
@@ -162,8 +184,8 @@ const int registered = [] {
                                     Variant(small, false)));
     ms(benchmark::RegisterBenchmark(("Summary/" + kind + "Weighted2000_20000").c_str(), Summary,
                                     small));
-    ms(benchmark::RegisterBenchmark(("Summary/" + kind + "Unweighted10000_100000").c_str(),
-                                    Summary, plain))
+    ms(benchmark::RegisterBenchmark(("Summary/" + kind + "Unweighted10000_100000").c_str(), Summary,
+                                    plain))
         ->Iterations(1);
   }
   const auto ham = [](const std::string& name, PG g) {

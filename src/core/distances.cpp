@@ -237,8 +237,7 @@ TDistanceSummary MeasureDistances(const TGraph& g, const SearchControl& control)
       }
     }
   }
-  if (ShortestCycle(g, control, r.shortestCycle) == SearchEnd::kStopped)
-    return Stopped();
+  if (ShortestCycle(g, control, r.shortestCycle) == SearchEnd::kStopped) return Stopped();
   if (!r.shortestCycle.edges.empty()) r.girth = static_cast<int>(r.shortestCycle.edges.size());
   return r;
 }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <unordered_map>
 #include <vector>
 
@@ -556,7 +556,8 @@ THamilton FindHamilton(const TGraph& g, const SearchControl& control, HamiltonMe
     r.path.vertices = {1};
     return r;
   }
-  SearchClock clock(control);
+  // A backtracking step on a large graph takes long itself.
+  SearchClock clock(control, s.n > 1000 ? 1 : SearchClock::kStepsPerLook);
   bool cycle = s.directed || s.n >= 3;
   bool path = true;
   int a = 0, b = 0;

@@ -40,13 +40,17 @@ struct THamilton {
 /// kSubsets: for every set of vertices, the ends of the paths from vertex 1 through exactly
 /// that set (the cycle), then through it from anywhere (the path), O(2ⁿ·n) time and 2ⁿ words.
 /// kBacktracking: the path grows from a vertex of least degree (for the path, from an added
-/// vertex joined to all), trying the neighbours with the fewest free neighbours first; a branch
-/// ends as soon as a vertex not yet on the path keeps fewer than two free neighbours (one way
-/// in and one way out when directed), the vertices off the path can no longer be reached from
-/// its end, or cannot reach its start; an undirected cycle is tried in one direction only. An
-/// undirected graph that is bipartite with unequal sides (by more than one for the path) is
-/// refused at once. Exponential at worst; pumps messages and asks the control about every
-/// 5 ms, and stops at once on request.
+/// vertex joined to all), trying first the neighbour with the fewest free neighbours, or only
+/// the one that cannot be entered otherwise. A branch ends as soon as a vertex off the path
+/// keeps fewer than two free neighbours (one way in and one way out when directed); some
+/// vertex would need more edges of another than it can still give; the vertices off the path
+/// with its end and start, joined, have a cut vertex or fall apart (undirected), or cannot
+/// all be reached from the end and reach the start, or admit no matching of each vertex that
+/// needs a way out with its own vertex that needs a way in (directed). An undirected cycle is
+/// tried in one direction only, and an undirected graph that is bipartite with unequal sides
+/// (by more than one for the path) is refused at once. Each step costs O(n + m); the number
+/// of steps is exponential at worst (random graphs of 30 vertices: at most about 70 ms).
+/// Pumps messages and asks the control about every 5 ms, and stops at once on request.
 THamilton FindHamilton(const TGraph& g, const SearchControl& control,
                        HamiltonMethod method = HamiltonMethod::kAuto);
 

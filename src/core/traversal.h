@@ -19,7 +19,7 @@ struct TBfsResult {
   std::vector<int> order;                ///< vertices in the order they were reached
   std::vector<std::vector<int>> levels;  ///< levels[k]: the vertices k edges away, in order
   std::vector<int> level;                ///< index 1..n: the level, −1 when not reached
-  std::vector<int> treeEdges;            ///< the edge that reached each vertex but the start, in `order`
+  std::vector<int> treeEdges;  ///< the edge that reached each vertex but the start, in `order`
 };
 
 /// The class of an edge in a depth-first traversal.
@@ -33,8 +33,8 @@ enum class EdgeClass : std::int8_t {
 
 /// Depth-first traversal from the start.
 struct TDfsResult {
-  std::vector<int> order;      ///< vertices in the order they were discovered
-  std::vector<int> treeEdges;  ///< the edge that discovered each vertex but the start
+  std::vector<int> order;            ///< vertices in the order they were discovered
+  std::vector<int> treeEdges;        ///< the edge that discovered each vertex but the start
   std::vector<EdgeClass> edgeClass;  ///< index 1..m: each edge's class
   /// Index 1..n: discovery and finish times on one clock running 1, 2, … 2k for k reached
   /// vertices; 0 for a vertex not reached.

@@ -4,48 +4,61 @@
 
 namespace uz {
 
-TLinks NumberedLinks(const TGraph& g, const EdgeEnds& ends, LinkSide side, LinkOrder order) {
+namespace {
+
+// The links of `side` in edge order: one pass to count, one to fill.
+TLinks LinksByEdge(const TGraph& g, const EdgeEnds& ends, LinkSide side) {
   const int n = g.VCount();
   const int m = g.ECount();
-  // Each edge as (owner, neighbour) pairs; sorted by two stable counting passes, first by the
-  // secondary key, then by owner, so the result is linear in n + m.
-  std::vector<TLink> raw;  // `to` the neighbour, owner kept apart
-  std::vector<int> owner;
-  raw.reserve(static_cast<std::size_t>(g.Orgraph && side != LinkSide::kBoth ? m : 2 * m));
-  owner.reserve(raw.capacity());
-  for (int j = 1; j <= m; ++j) {
-    const int a = ends.p1[j];
-    const int b = ends.p2[j];
-    if (a == 0 || b == 0) continue;
-    if (g.Orgraph && side != LinkSide::kBoth) {
-      if (side == LinkSide::kOut) {
-        owner.push_back(a), raw.push_back({b, j});
-      } else {
-        owner.push_back(b), raw.push_back({a, j});
-      }
-    } else {
-      owner.push_back(a), raw.push_back({b, j});
-      if (a != b) owner.push_back(b), raw.push_back({a, j});
-    }
-  }
-  const std::size_t k = raw.size();
-  std::vector<std::size_t> byKey(k);
-  if (order == LinkOrder::kByNeighbour) {
-    std::vector<int> count(static_cast<std::size_t>(n) + 2, 0);
-    for (const TLink& l : raw) ++count[l.to + 1];
-    for (int v = 1; v <= n + 1; ++v) count[v] += count[v - 1];
-    for (std::size_t i = 0; i < k; ++i) byKey[count[raw[i].to]++] = i;
-  } else {
-    for (std::size_t i = 0; i < k; ++i) byKey[i] = i;  // already in edge order
-  }
+  const bool directed = g.Orgraph && side != LinkSide::kBoth;
   TLinks out;
   out.start.assign(static_cast<std::size_t>(n) + 2, 0);
-  for (int o : owner) ++out.start[o + 1];
+  const auto each = [&](auto&& add) {
+    for (int j = 1; j <= m; ++j) {
+      const int a = ends.p1[j];
+      const int b = ends.p2[j];
+      if (a == 0 || b == 0) continue;
+      if (!directed) {
+        add(a, b, j);
+        if (a != b) add(b, a, j);
+      } else if (side == LinkSide::kOut) {
+        add(a, b, j);
+      } else {
+        add(b, a, j);
+      }
+    }
+  };
+  each([&](int owner, int, int) { ++out.start[owner + 1]; });
   for (int v = 1; v <= n + 1; ++v) out.start[v] += out.start[v - 1];
+  out.links.resize(static_cast<std::size_t>(out.start[n + 1]));
   std::vector<int> next(out.start.begin(), out.start.end());
-  out.links.resize(k);
-  for (std::size_t i : byKey) out.links[next[owner[i]]++] = raw[i];
+  each([&](int owner, int to, int edge) { out.links[next[owner]++] = {to, edge}; });
   return out;
+}
+
+// The reverse of every link, owners taken in increasing number: the lists come out ordered by
+// neighbour, and for one neighbour in the order they had there.
+TLinks Transposed(const TLinks& in, int n) {
+  TLinks out;
+  out.start.assign(static_cast<std::size_t>(n) + 2, 0);
+  for (const TLink& l : in.links) ++out.start[l.to + 1];
+  for (int v = 1; v <= n + 1; ++v) out.start[v] += out.start[v - 1];
+  out.links.resize(in.links.size());
+  std::vector<int> next(out.start.begin(), out.start.end());
+  for (int u = 1; u <= n; ++u)
+    for (const TLink& l : in.Of(u)) out.links[next[l.to]++] = {u, l.edge};
+  return out;
+}
+
+}  // namespace
+
+TLinks NumberedLinks(const TGraph& g, const EdgeEnds& ends, LinkSide side, LinkOrder order) {
+  if (order == LinkOrder::kByEdge) return LinksByEdge(g, ends, side);
+  // Undirected links are their own reverse; directed ones are reversed twice.
+  LinkSide from = side;
+  if (g.Orgraph && side != LinkSide::kBoth)
+    from = side == LinkSide::kOut ? LinkSide::kIn : LinkSide::kOut;
+  return Transposed(LinksByEdge(g, ends, from), g.VCount());
 }
 
 PGraph NumbersGraph(const TGraph& g, std::span<const int> vertices, std::span<const int> edges,

@@ -45,8 +45,8 @@ struct TLinks {
 
 /// Which links a vertex gets.
 enum class LinkSide {
-  kOut,  ///< directed: the arcs leaving it; undirected: every edge at it
-  kIn,   ///< directed: the arcs entering it; undirected: every edge at it
+  kOut,   ///< directed: the arcs leaving it; undirected: every edge at it
+  kIn,    ///< directed: the arcs entering it; undirected: every edge at it
   kBoth,  ///< every edge at it, directions ignored
 };
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/graph.h"
+#include "core/walk.h"
 #include "temp_dir.h"
 
 namespace uz::course_test {
@@ -41,6 +42,17 @@ inline TGraph Build(int n, const std::vector<Arc>& edges, bool directed = false,
   return g;
 }
 
+/// The walk runs along g's edges (arcs forward): one vertex more than edges, each edge
+/// joining the vertices on either side of it.
+inline void ExpectWalk(const TGraph& g, const TWalk& w, const std::string& what) {
+  ASSERT_EQ(w.vertices.size(), w.edges.size() + (w.vertices.empty() ? 0 : 1)) << what;
+  for (std::size_t i = 0; i < w.edges.size(); ++i) {
+    const int a = g.Num(g.E[w.edges[i]]->p1), b = g.Num(g.E[w.edges[i]]->p2);
+    const int x = w.vertices[i], y = w.vertices[i + 1];
+    EXPECT_TRUE((a == x && b == y) || (!g.Orgraph && a == y && b == x)) << what << " step " << i;
+  }
+}
+
 /// networkx's answers for each graph (with the start vertex of its traversals): per graph,
 /// every output line's words after its keyword, by keyword in order. Empty when python3 or
 /// networkx is missing (the caller fails then).
@@ -52,11 +64,9 @@ inline std::vector<std::multimap<std::string, std::vector<std::string>>> Network
     std::ofstream f(path);
     for (std::size_t k = 0; k < graphs.size(); ++k) {
       const TGraph& g = *graphs[k];
-      f << "graph " << g.VCount() << ' ' << g.Orgraph << ' ' << g.Vzves << ' ' << starts[k]
-        << '\n';
+      f << "graph " << g.VCount() << ' ' << g.Orgraph << ' ' << g.Vzves << ' ' << starts[k] << '\n';
       for (int j = 1; j <= g.ECount(); ++j)
-        f << "edge " << g.Num(g.E[j]->p1) << ' ' << g.Num(g.E[j]->p2) << ' ' << g.E[j]->ves
-          << '\n';
+        f << "edge " << g.Num(g.E[j]->p1) << ' ' << g.Num(g.E[j]->p2) << ' ' << g.E[j]->ves << '\n';
       f << "end\n";
     }
   }

@@ -42,7 +42,9 @@ struct DistanceCase {
   TWalk shortestCycle;
 };
 
-void PrintTo(const DistanceCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DistanceCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class DistanceCases : public testing::TestWithParam<DistanceCase> {};
 
@@ -67,47 +69,133 @@ TEST_P(DistanceCases, GraphGivesMatrixAndMeasures) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, DistanceCases,
     testing::Values(
-        DistanceCase{"Empty", 0, false, false, {}, {}, DistanceVerdict::kNoVertices, {}, {}, {},
-                     std::nullopt, {}},
-        DistanceCase{"NoEdgesIsDisconnected", 2, false, false, {},
-                     {{0, kInf}, {kInf, 0}}, DistanceVerdict::kDisconnected, {kInf, kInf}, {},
-                     {}, std::nullopt, {}},
-        DistanceCase{"SingleVertexIsConnected", 1, false, false, {}, {{0}},
-                     DistanceVerdict::kConnected, {0}, {1}, {1}, std::nullopt, {}},
+        DistanceCase{"Empty",
+                     0,
+                     false,
+                     false,
+                     {},
+                     {},
+                     DistanceVerdict::kNoVertices,
+                     {},
+                     {},
+                     {},
+                     std::nullopt,
+                     {}},
+        DistanceCase{"NoEdgesIsDisconnected",
+                     2,
+                     false,
+                     false,
+                     {},
+                     {{0, kInf}, {kInf, 0}},
+                     DistanceVerdict::kDisconnected,
+                     {kInf, kInf},
+                     {},
+                     {},
+                     std::nullopt,
+                     {}},
+        DistanceCase{"SingleVertexIsConnected",
+                     1,
+                     false,
+                     false,
+                     {},
+                     {{0}},
+                     DistanceVerdict::kConnected,
+                     {0},
+                     {1},
+                     {1},
+                     std::nullopt,
+                     {}},
         // Edge counts, whatever the weights of an unweighted graph.
-        DistanceCase{"PathCountsEdges", 4, false, false,
+        DistanceCase{"PathCountsEdges",
+                     4,
+                     false,
+                     false,
                      {{1, 2, 7}, {2, 3, 7}, {3, 4, 7}},
                      {{0, 1, 2, 3}, {1, 0, 1, 2}, {2, 1, 0, 1}, {3, 2, 1, 0}},
-                     DistanceVerdict::kConnected, {3, 2, 2, 3}, {2, 3}, {1, 4}, std::nullopt, {}},
+                     DistanceVerdict::kConnected,
+                     {3, 2, 2, 3},
+                     {2, 3},
+                     {1, 4},
+                     std::nullopt,
+                     {}},
         // A shortest cycle of 4 edges among longer ones, from its lowest vertex.
-        DistanceCase{"SquareWithTailGirthFour", 5, false, false,
-                     {{1, 2}, {2, 3}, {3, 4}, {4, 1}, {4, 5}},
-                     {{0, 1, 2, 1, 2}, {1, 0, 1, 2, 3}, {2, 1, 0, 1, 2}, {1, 2, 1, 0, 1},
-                      {2, 3, 2, 1, 0}},
-                     DistanceVerdict::kConnected, {2, 3, 2, 2, 3}, {1, 3, 4}, {2, 5}, 4,
-                     {{1, 4, 3, 2, 1}, {4, 3, 2, 1}}},
+        DistanceCase{
+            "SquareWithTailGirthFour",
+            5,
+            false,
+            false,
+            {{1, 2}, {2, 3}, {3, 4}, {4, 1}, {4, 5}},
+            {{0, 1, 2, 1, 2}, {1, 0, 1, 2, 3}, {2, 1, 0, 1, 2}, {1, 2, 1, 0, 1}, {2, 3, 2, 1, 0}},
+            DistanceVerdict::kConnected,
+            {2, 3, 2, 2, 3},
+            {1, 3, 4},
+            {2, 5},
+            4,
+            {{1, 4, 3, 2, 1}, {4, 3, 2, 1}}},
         // Weights, not edge counts: the way round is lighter than the direct edge.
-        DistanceCase{"WeightedPrefersLighterWay", 3, false, true,
+        DistanceCase{"WeightedPrefersLighterWay",
+                     3,
+                     false,
+                     true,
                      {{1, 2, 1}, {2, 3, 1}, {1, 3, 5}},
-                     {{0, 1, 2}, {1, 0, 1}, {2, 1, 0}}, DistanceVerdict::kConnected, {2, 1, 2},
-                     {2}, {1, 3}, 3, {{1, 2, 3, 1}, {1, 2, 3}}},
+                     {{0, 1, 2}, {1, 0, 1}, {2, 1, 0}},
+                     DistanceVerdict::kConnected,
+                     {2, 1, 2},
+                     {2},
+                     {1, 3},
+                     3,
+                     {{1, 2, 3, 1}, {1, 2, 3}}},
         // Arcs: one way only; not strongly connected.
-        DistanceCase{"DirectedChainIsDisconnected", 3, true, false, {{1, 2}, {2, 3}},
-                     {{0, 1, 2}, {kInf, 0, 1}, {kInf, kInf, 0}}, DistanceVerdict::kDisconnected,
-                     {2, kInf, kInf}, {}, {}, std::nullopt, {}},
+        DistanceCase{"DirectedChainIsDisconnected",
+                     3,
+                     true,
+                     false,
+                     {{1, 2}, {2, 3}},
+                     {{0, 1, 2}, {kInf, 0, 1}, {kInf, kInf, 0}},
+                     DistanceVerdict::kDisconnected,
+                     {2, kInf, kInf},
+                     {},
+                     {},
+                     std::nullopt,
+                     {}},
         // A negative arc without a negative cycle: exact distances (Johnson's reweighting).
-        DistanceCase{"DirectedNegativeArcExact", 3, true, true,
+        DistanceCase{"DirectedNegativeArcExact",
+                     3,
+                     true,
+                     true,
                      {{1, 2, 4}, {2, 3, -3}, {3, 1, 2}, {1, 3, 2}},
-                     {{0, 4, 1}, {-1, 0, -3}, {2, 6, 0}}, DistanceVerdict::kConnected,
-                     {4, 0, 6}, {2}, {3}, 2, {{1, 3, 1}, {4, 3}}},
+                     {{0, 4, 1}, {-1, 0, -3}, {2, 6, 0}},
+                     DistanceVerdict::kConnected,
+                     {4, 0, 6},
+                     {2},
+                     {3},
+                     2,
+                     {{1, 3, 1}, {4, 3}}},
         // Two arcs between the same vertices make a directed cycle of 2; a loop one of 1.
-        DistanceCase{"DirectedLoopGirthOne", 2, true, false, {{1, 2}, {2, 1}, {2, 2}},
-                     {{0, 1}, {1, 0}}, DistanceVerdict::kConnected, {1, 1}, {1, 2}, {1, 2}, 1,
+        DistanceCase{"DirectedLoopGirthOne",
+                     2,
+                     true,
+                     false,
+                     {{1, 2}, {2, 1}, {2, 2}},
+                     {{0, 1}, {1, 0}},
+                     DistanceVerdict::kConnected,
+                     {1, 1},
+                     {1, 2},
+                     {1, 2},
+                     1,
                      {{2, 2}, {3}}},
-        DistanceCase{"UndirectedParallelEdgesGirthTwo", 3, false, false,
+        DistanceCase{"UndirectedParallelEdgesGirthTwo",
+                     3,
+                     false,
+                     false,
                      {{1, 2}, {2, 3}, {3, 2}},
-                     {{0, 1, 2}, {1, 0, 1}, {2, 1, 0}}, DistanceVerdict::kConnected, {2, 1, 2},
-                     {2}, {1, 3}, 2, {{2, 3, 2}, {3, 2}}}),
+                     {{0, 1, 2}, {1, 0, 1}, {2, 1, 0}},
+                     DistanceVerdict::kConnected,
+                     {2, 1, 2},
+                     {2},
+                     {1, 3},
+                     2,
+                     {{2, 3, 2}, {3, 2}}}),
     [](const testing::TestParamInfo<DistanceCase>& info) { return info.param.name; });
 
 struct NegativeCase {
@@ -119,7 +207,9 @@ struct NegativeCase {
   std::int64_t weight;
 };
 
-void PrintTo(const NegativeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const NegativeCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class NegativeCycleCases : public testing::TestWithParam<NegativeCase> {};
 
@@ -145,14 +235,20 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, NegativeCycleCases,
     testing::Values(
         // Reached from nowhere else: vertex 1 is cut off, the cycle is still found.
-        NegativeCase{"DirectedCycleFromLowest", 4, true,
+        NegativeCase{"DirectedCycleFromLowest",
+                     4,
+                     true,
                      {{1, 2, 5}, {4, 3, -2}, {3, 2, 1}, {2, 4, -1}},
-                     {{2, 4, 3, 2}, {4, 2, 3}}, -2},
-        NegativeCase{"DirectedNegativeLoop", 2, true, {{1, 2, 1}, {2, 2, -1}}, {{2, 2}, {2}},
-                     -1},
+                     {{2, 4, 3, 2}, {4, 2, 3}},
+                     -2},
+        NegativeCase{"DirectedNegativeLoop", 2, true, {{1, 2, 1}, {2, 2, -1}}, {{2, 2}, {2}}, -1},
         // An undirected edge of negative weight, there and back.
-        NegativeCase{"UndirectedNegativeEdge", 3, false, {{1, 2, 3}, {3, 2, -1}, {1, 3, -5}},
-                     {{3, 2, 3}, {2, 2}}, -2}),
+        NegativeCase{"UndirectedNegativeEdge",
+                     3,
+                     false,
+                     {{1, 2, 3}, {3, 2, -1}, {1, 3, -5}},
+                     {{3, 2, 3}, {2, 2}},
+                     -2}),
     [](const testing::TestParamInfo<NegativeCase>& info) { return info.param.name; });
 
 TEST(TDistances, RowOfVertexOutOfRangeIsRefused) {
@@ -246,11 +342,7 @@ void ExpectCycle(const TGraph& g, const TWalk& c, std::uint32_t seed) {
   std::vector<int> inner(c.vertices.begin(), c.vertices.end() - 1);
   std::sort(inner.begin(), inner.end());
   EXPECT_EQ(std::adjacent_find(inner.begin(), inner.end()), inner.end()) << "seed " << seed;
-  for (std::size_t i = 0; i < c.edges.size(); ++i) {
-    const int a = g.Num(g.E[c.edges[i]]->p1), b = g.Num(g.E[c.edges[i]]->p2);
-    const int x = c.vertices[i], y = c.vertices[i + 1];
-    EXPECT_TRUE((a == x && b == y) || (!g.Orgraph && a == y && b == x)) << "seed " << seed;
-  }
+  course_test::ExpectWalk(g, c, "seed " + std::to_string(seed));
 }
 
 TEST(MeasureDistances, RandomGraphsMatchFloydWarshall) {
@@ -291,7 +383,8 @@ TEST(MeasureDistances, RandomGraphsMatchFloydWarshall) {
 
 TEST(MeasureDistances, RandomGraphsMatchNetworkx) {
   std::vector<TGraph> graphs;
-  for (std::uint32_t seed = 1; seed <= 150; ++seed) graphs.push_back(RandomGraph(seed, seed % 3 == 0));
+  for (std::uint32_t seed = 1; seed <= 150; ++seed)
+    graphs.push_back(RandomGraph(seed, seed % 3 == 0));
   std::vector<const TGraph*> ptrs;
   for (const auto& g : graphs) ptrs.push_back(&g);
   const auto answers = course_test::Networkx(ptrs, std::vector<int>(graphs.size(), 0));

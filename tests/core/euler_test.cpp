@@ -27,7 +27,9 @@ struct EulerCase {
   std::vector<int> outsideEdges;
 };
 
-void PrintTo(const EulerCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const EulerCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class FindEulerCases : public testing::TestWithParam<EulerCase> {};
 
@@ -43,40 +45,115 @@ TEST_P(FindEulerCases, GraphGivesWalkOrReason) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FindEulerCases,
-    testing::Values(
-        EulerCase{"Empty", 0, false, {}, EulerKind::kNone, {}, {}, {}},
-        EulerCase{"NoEdges", 3, true, {}, EulerKind::kNone, {}, {}, {}},
-        EulerCase{"TriangleIsCycle", 3, false, {{1, 2}, {2, 3}, {3, 1}}, EulerKind::kCycle,
-                  {{1, 2, 3, 1}, {1, 2, 3}}, {}, {}},
-        // The walk closes at 1 too early; the detour round 3–4–5 is spliced in at 3.
-        EulerCase{"BowtieSplicesDetour", 5, false,
-                  {{1, 2}, {2, 3}, {3, 1}, {3, 4}, {4, 5}, {5, 3}}, EulerKind::kCycle,
-                  {{1, 2, 3, 4, 5, 3, 1}, {1, 2, 4, 5, 6, 3}}, {}, {}},
-        EulerCase{"IsolatedVertexIgnored", 4, false, {{2, 3}, {3, 4}, {4, 2}},
-                  EulerKind::kCycle, {{2, 3, 4, 2}, {1, 2, 3}}, {}, {}},
-        EulerCase{"LoopIsWalkedOnce", 3, false, {{1, 2}, {2, 2}, {2, 3}, {3, 1}},
-                  EulerKind::kCycle, {{1, 2, 2, 3, 1}, {1, 2, 3, 4}}, {}, {}},
-        EulerCase{"PathFromLowerOddVertex", 3, false, {{2, 3}, {1, 2}}, EulerKind::kPath,
-                  {{1, 2, 3}, {2, 1}}, {}, {}},
-        EulerCase{"StarHasFourOddVertices", 4, false, {{1, 2}, {1, 3}, {1, 4}},
-                  EulerKind::kNone, {}, {1, 2, 3, 4}, {}},
-        EulerCase{"TwoTrianglesLeaveEdgesOutside", 6, false,
-                  {{1, 2}, {2, 3}, {3, 1}, {4, 5}, {5, 6}, {6, 4}}, EulerKind::kNone, {}, {},
-                  {4, 5, 6}},
-        EulerCase{"BothReasonsAtOnce", 6, false, {{1, 2}, {3, 4}, {4, 5}, {4, 6}},
-                  EulerKind::kNone, {}, {1, 2, 3, 4, 5, 6}, {2, 3, 4}},
-        EulerCase{"DirectedCycle", 3, true, {{1, 2}, {2, 3}, {3, 1}}, EulerKind::kCycle,
-                  {{1, 2, 3, 1}, {1, 2, 3}}, {}, {}},
-        EulerCase{"DirectedBothWaysIsCycle", 2, true, {{2, 1}, {1, 2}}, EulerKind::kCycle,
-                  {{1, 2, 1}, {2, 1}}, {}, {}},
-        EulerCase{"DirectedPathFromSurplusVertex", 3, true, {{2, 1}, {1, 3}}, EulerKind::kPath,
-                  {{2, 1, 3}, {1, 2}}, {}, {}},
-        // Even degrees do not help a directed graph: 1 has two arcs out, none in.
-        EulerCase{"DirectedUnbalanced", 3, true, {{1, 2}, {1, 3}, {2, 3}, {3, 2}},
-                  EulerKind::kNone, {}, {1, 2, 3}, {}},
-        // Weakly connected is enough for the component.
-        EulerCase{"DirectedAgainstArcsStillOneComponent", 3, true, {{1, 2}, {3, 2}},
-                  EulerKind::kNone, {}, {1, 2, 3}, {}}),
+    testing::Values(EulerCase{"Empty", 0, false, {}, EulerKind::kNone, {}, {}, {}},
+                    EulerCase{"NoEdges", 3, true, {}, EulerKind::kNone, {}, {}, {}},
+                    EulerCase{"TriangleIsCycle",
+                              3,
+                              false,
+                              {{1, 2}, {2, 3}, {3, 1}},
+                              EulerKind::kCycle,
+                              {{1, 2, 3, 1}, {1, 2, 3}},
+                              {},
+                              {}},
+                    // The walk closes at 1 too early; the detour round 3–4–5 is spliced in at 3.
+                    EulerCase{"BowtieSplicesDetour",
+                              5,
+                              false,
+                              {{1, 2}, {2, 3}, {3, 1}, {3, 4}, {4, 5}, {5, 3}},
+                              EulerKind::kCycle,
+                              {{1, 2, 3, 4, 5, 3, 1}, {1, 2, 4, 5, 6, 3}},
+                              {},
+                              {}},
+                    EulerCase{"IsolatedVertexIgnored",
+                              4,
+                              false,
+                              {{2, 3}, {3, 4}, {4, 2}},
+                              EulerKind::kCycle,
+                              {{2, 3, 4, 2}, {1, 2, 3}},
+                              {},
+                              {}},
+                    EulerCase{"LoopIsWalkedOnce",
+                              3,
+                              false,
+                              {{1, 2}, {2, 2}, {2, 3}, {3, 1}},
+                              EulerKind::kCycle,
+                              {{1, 2, 2, 3, 1}, {1, 2, 3, 4}},
+                              {},
+                              {}},
+                    EulerCase{"PathFromLowerOddVertex",
+                              3,
+                              false,
+                              {{2, 3}, {1, 2}},
+                              EulerKind::kPath,
+                              {{1, 2, 3}, {2, 1}},
+                              {},
+                              {}},
+                    EulerCase{"StarHasFourOddVertices",
+                              4,
+                              false,
+                              {{1, 2}, {1, 3}, {1, 4}},
+                              EulerKind::kNone,
+                              {},
+                              {1, 2, 3, 4},
+                              {}},
+                    EulerCase{"TwoTrianglesLeaveEdgesOutside",
+                              6,
+                              false,
+                              {{1, 2}, {2, 3}, {3, 1}, {4, 5}, {5, 6}, {6, 4}},
+                              EulerKind::kNone,
+                              {},
+                              {},
+                              {4, 5, 6}},
+                    EulerCase{"BothReasonsAtOnce",
+                              6,
+                              false,
+                              {{1, 2}, {3, 4}, {4, 5}, {4, 6}},
+                              EulerKind::kNone,
+                              {},
+                              {1, 2, 3, 4, 5, 6},
+                              {2, 3, 4}},
+                    EulerCase{"DirectedCycle",
+                              3,
+                              true,
+                              {{1, 2}, {2, 3}, {3, 1}},
+                              EulerKind::kCycle,
+                              {{1, 2, 3, 1}, {1, 2, 3}},
+                              {},
+                              {}},
+                    EulerCase{"DirectedBothWaysIsCycle",
+                              2,
+                              true,
+                              {{2, 1}, {1, 2}},
+                              EulerKind::kCycle,
+                              {{1, 2, 1}, {2, 1}},
+                              {},
+                              {}},
+                    EulerCase{"DirectedPathFromSurplusVertex",
+                              3,
+                              true,
+                              {{2, 1}, {1, 3}},
+                              EulerKind::kPath,
+                              {{2, 1, 3}, {1, 2}},
+                              {},
+                              {}},
+                    // Even degrees do not help a directed graph: 1 has two arcs out, none in.
+                    EulerCase{"DirectedUnbalanced",
+                              3,
+                              true,
+                              {{1, 2}, {1, 3}, {2, 3}, {3, 2}},
+                              EulerKind::kNone,
+                              {},
+                              {1, 2, 3},
+                              {}},
+                    // Weakly connected is enough for the component.
+                    EulerCase{"DirectedAgainstArcsStillOneComponent",
+                              3,
+                              true,
+                              {{1, 2}, {3, 2}},
+                              EulerKind::kNone,
+                              {},
+                              {1, 2, 3},
+                              {}}),
     [](const testing::TestParamInfo<EulerCase>& info) { return info.param.name; });
 
 // --- Differential: every trail by brute force, and networkx ---
@@ -121,11 +198,7 @@ void ExpectEulerWalk(const TGraph& g, const TEuler& e, std::uint32_t seed) {
   std::vector<int> sorted = w.edges;
   std::sort(sorted.begin(), sorted.end());
   for (int j = 1; j <= g.ECount(); ++j) EXPECT_EQ(sorted[j - 1], j) << "seed " << seed;
-  for (std::size_t i = 0; i < w.edges.size(); ++i) {
-    const int a = g.Num(g.E[w.edges[i]]->p1), b = g.Num(g.E[w.edges[i]]->p2);
-    const int x = w.vertices[i], y = w.vertices[i + 1];
-    EXPECT_TRUE((a == x && b == y) || (!g.Orgraph && a == y && b == x)) << "seed " << seed;
-  }
+  course_test::ExpectWalk(g, w, "seed " + std::to_string(seed));
   EXPECT_EQ(w.vertices.front() == w.vertices.back(), e.kind == EulerKind::kCycle)
       << "seed " << seed;
 }

@@ -28,7 +28,9 @@ std::vector<Arc> Lcf(int n, const std::vector<int>& lcf) {
   return edges;
 }
 
-std::vector<Arc> Dodecahedron() { return Lcf(20, {10, 7, 4, -4, -7, 10, -4, 7, -7, 4}); }
+std::vector<Arc> Dodecahedron() {
+  return Lcf(20, {10, 7, 4, -4, -7, 10, -4, 7, -7, 4});
+}
 
 // The Coxeter graph: 28 vertices, cubic, with a Hamiltonian path and no Hamiltonian cycle.
 // a_i = i, b_i = 7 + i, c_i = 14 + i, d_i = 21 + i (i from 1 to 7).
@@ -55,11 +57,7 @@ void ExpectHamiltonian(const TGraph& g, const TWalk& w, bool closed, const std::
   std::vector<int> all(g.VCount());
   std::iota(all.begin(), all.end(), 1);
   EXPECT_EQ(seen, all) << what;
-  for (std::size_t i = 0; i < w.edges.size(); ++i) {
-    const int a = g.Num(g.E[w.edges[i]]->p1), b = g.Num(g.E[w.edges[i]]->p2);
-    const int x = w.vertices[i], y = w.vertices[i + 1];
-    EXPECT_TRUE((a == x && b == y) || (!g.Orgraph && a == y && b == x)) << what << " step " << i;
-  }
+  course_test::ExpectWalk(g, w, what);
 }
 
 void ExpectAnswer(const TGraph& g, HamiltonMethod method, bool cycle, bool path,
@@ -81,7 +79,9 @@ struct HamiltonCase {
   bool path;
 };
 
-void PrintTo(const HamiltonCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const HamiltonCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class FindHamiltonCases : public testing::TestWithParam<HamiltonCase> {};
 

@@ -20,7 +20,8 @@ using course_test::Words;
 // Edge classes as one letter each, edge 1 first: T tree, B back, F forward, C cross, - none.
 std::string Classes(const TDfsResult& dfs) {
   std::string s;
-  for (std::size_t j = 1; j < dfs.edgeClass.size(); ++j) s += "-TBFC"[static_cast<int>(dfs.edgeClass[j])];
+  for (std::size_t j = 1; j < dfs.edgeClass.size(); ++j)
+    s += "-TBFC"[static_cast<int>(dfs.edgeClass[j])];
   return s;
 }
 
@@ -41,7 +42,9 @@ struct TraverseCase {
   std::vector<int> unreached;
 };
 
-void PrintTo(const TraverseCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TraverseCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class TraverseCases : public testing::TestWithParam<TraverseCase> {};
 
@@ -68,32 +71,108 @@ TEST_P(TraverseCases, GraphGivesBothTraversals) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TraverseCases,
-    testing::Values(
-        TraverseCase{"PathFromMiddle", 4, false, {{1, 2}, {2, 3}, {3, 4}}, 2,
-                     {2, 1, 3, 4}, {{2}, {1, 3}, {4}}, {1, 2, 3},
-                     {2, 1, 3, 4}, {1, 2, 3}, "TTT", {2, 1, 4, 5}, {3, 8, 7, 6}, {}},
-        // The closing edge of a cycle is a back edge; the tree edge is not seen again.
-        TraverseCase{"TriangleHasOneBackEdge", 3, false, {{1, 2}, {2, 3}, {1, 3}}, 1,
-                     {1, 2, 3}, {{1}, {2, 3}}, {1, 3},
-                     {1, 2, 3}, {1, 2}, "TTB", {1, 2, 3}, {6, 5, 4}, {}},
-        // Neighbours by number, whatever the edge order.
-        TraverseCase{"StarTakesNeighboursByNumber", 4, false, {{1, 4}, {2, 1}, {1, 3}}, 1,
-                     {1, 2, 3, 4}, {{1}, {2, 3, 4}}, {2, 3, 1},
-                     {1, 2, 3, 4}, {2, 3, 1}, "TTT", {1, 2, 4, 6}, {8, 3, 5, 7}, {}},
-        TraverseCase{"DirectedHasEveryClass", 4, true,
-                     {{1, 2}, {2, 3}, {3, 1}, {1, 3}, {1, 4}, {4, 2}}, 1,
-                     {1, 2, 3, 4}, {{1}, {2, 3, 4}}, {1, 4, 5},
-                     {1, 2, 3, 4}, {1, 2, 5}, "TTBFTC", {1, 2, 3, 6}, {8, 5, 4, 7}, {}},
-        // An arc into the start from a vertex it cannot reach is never examined.
-        TraverseCase{"DirectedLeavesUnreached", 3, true, {{1, 2}, {3, 1}}, 1,
-                     {1, 2}, {{1}, {2}}, {1},
-                     {1, 2}, {1}, "T-", {1, 2, 0}, {4, 3, 0}, {3}},
-        // A second edge to the parent and a loop are back edges.
-        TraverseCase{"ParallelEdgeAndLoopAreBack", 2, false, {{1, 2}, {2, 1}, {2, 2}}, 1,
-                     {1, 2}, {{1}, {2}}, {1},
-                     {1, 2}, {1}, "TBB", {1, 2}, {4, 3}, {}},
-        TraverseCase{"NoEdgesReachesStartOnly", 3, false, {}, 2,
-                     {2}, {{2}}, {}, {2}, {}, "", {0, 1, 0}, {0, 2, 0}, {1, 3}}),
+    testing::Values(TraverseCase{"PathFromMiddle",
+                                 4,
+                                 false,
+                                 {{1, 2}, {2, 3}, {3, 4}},
+                                 2,
+                                 {2, 1, 3, 4},
+                                 {{2}, {1, 3}, {4}},
+                                 {1, 2, 3},
+                                 {2, 1, 3, 4},
+                                 {1, 2, 3},
+                                 "TTT",
+                                 {2, 1, 4, 5},
+                                 {3, 8, 7, 6},
+                                 {}},
+                    // The closing edge of a cycle is a back edge; the tree edge is not seen again.
+                    TraverseCase{"TriangleHasOneBackEdge",
+                                 3,
+                                 false,
+                                 {{1, 2}, {2, 3}, {1, 3}},
+                                 1,
+                                 {1, 2, 3},
+                                 {{1}, {2, 3}},
+                                 {1, 3},
+                                 {1, 2, 3},
+                                 {1, 2},
+                                 "TTB",
+                                 {1, 2, 3},
+                                 {6, 5, 4},
+                                 {}},
+                    // Neighbours by number, whatever the edge order.
+                    TraverseCase{"StarTakesNeighboursByNumber",
+                                 4,
+                                 false,
+                                 {{1, 4}, {2, 1}, {1, 3}},
+                                 1,
+                                 {1, 2, 3, 4},
+                                 {{1}, {2, 3, 4}},
+                                 {2, 3, 1},
+                                 {1, 2, 3, 4},
+                                 {2, 3, 1},
+                                 "TTT",
+                                 {1, 2, 4, 6},
+                                 {8, 3, 5, 7},
+                                 {}},
+                    TraverseCase{"DirectedHasEveryClass",
+                                 4,
+                                 true,
+                                 {{1, 2}, {2, 3}, {3, 1}, {1, 3}, {1, 4}, {4, 2}},
+                                 1,
+                                 {1, 2, 3, 4},
+                                 {{1}, {2, 3, 4}},
+                                 {1, 4, 5},
+                                 {1, 2, 3, 4},
+                                 {1, 2, 5},
+                                 "TTBFTC",
+                                 {1, 2, 3, 6},
+                                 {8, 5, 4, 7},
+                                 {}},
+                    // An arc into the start from a vertex it cannot reach is never examined.
+                    TraverseCase{"DirectedLeavesUnreached",
+                                 3,
+                                 true,
+                                 {{1, 2}, {3, 1}},
+                                 1,
+                                 {1, 2},
+                                 {{1}, {2}},
+                                 {1},
+                                 {1, 2},
+                                 {1},
+                                 "T-",
+                                 {1, 2, 0},
+                                 {4, 3, 0},
+                                 {3}},
+                    // A second edge to the parent and a loop are back edges.
+                    TraverseCase{"ParallelEdgeAndLoopAreBack",
+                                 2,
+                                 false,
+                                 {{1, 2}, {2, 1}, {2, 2}},
+                                 1,
+                                 {1, 2},
+                                 {{1}, {2}},
+                                 {1},
+                                 {1, 2},
+                                 {1},
+                                 "TBB",
+                                 {1, 2},
+                                 {4, 3},
+                                 {}},
+                    TraverseCase{"NoEdgesReachesStartOnly",
+                                 3,
+                                 false,
+                                 {},
+                                 2,
+                                 {2},
+                                 {{2}},
+                                 {},
+                                 {2},
+                                 {},
+                                 "",
+                                 {0, 1, 0},
+                                 {0, 2, 0},
+                                 {1, 3}}),
     [](const testing::TestParamInfo<TraverseCase>& info) { return info.param.name; });
 
 TEST(Traverse, StartOutOfRangeIsRefused) {
@@ -163,8 +242,7 @@ TGraph RandomGraph(std::uint32_t seed) {
 void ExpectTimesAgree(const TGraph& g, const TDfsResult& dfs, std::uint32_t seed) {
   for (int j = 1; j <= g.ECount(); ++j) {
     const int u = g.Num(g.E[j]->p1), w = g.Num(g.E[j]->p2);
-    const auto du = dfs.discovery[u], fu = dfs.finish[u], dw = dfs.discovery[w],
-               fw = dfs.finish[w];
+    const auto du = dfs.discovery[u], fu = dfs.finish[u], dw = dfs.discovery[w], fw = dfs.finish[w];
     switch (dfs.edgeClass[j]) {
       case EdgeClass::kNone:
         EXPECT_EQ(du, 0) << "seed " << seed << " e" << j;
@@ -265,7 +343,9 @@ struct TopoCase {
   TWalk cycle;
 };
 
-void PrintTo(const TopoCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TopoCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class TopologicalCases : public testing::TestWithParam<TopoCase> {};
 
@@ -280,19 +360,38 @@ TEST_P(TopologicalCases, GraphGivesOrderOrCycle) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, TopologicalCases,
     testing::Values(
-        TopoCase{"SmallestAvailableFirst", 4, true, {{4, 2}, {3, 1}},
-                 TopologicalStatus::kOrder, {3, 1, 4, 2}, {}},
+        TopoCase{"SmallestAvailableFirst",
+                 4,
+                 true,
+                 {{4, 2}, {3, 1}},
+                 TopologicalStatus::kOrder,
+                 {3, 1, 4, 2},
+                 {}},
         TopoCase{"EmptyDirected", 0, true, {}, TopologicalStatus::kOrder, {}, {}},
         TopoCase{"NoArcs", 3, true, {}, TopologicalStatus::kOrder, {1, 2, 3}, {}},
         // Vertex 4 is left over too, behind the cycle; the cycle starts at its lowest vertex.
-        TopoCase{"CycleBehindAnArc", 4, true, {{1, 3}, {3, 2}, {2, 3}, {3, 4}},
-                 TopologicalStatus::kCycle, {}, {{2, 3, 2}, {3, 2}}},
-        TopoCase{"LongerCycleFromLowest", 5, true, {{5, 3}, {3, 4}, {4, 5}, {1, 2}},
-                 TopologicalStatus::kCycle, {}, {{3, 4, 5, 3}, {2, 3, 1}}},
-        TopoCase{"LoopIsACycle", 2, true, {{1, 2}, {2, 2}}, TopologicalStatus::kCycle, {},
+        TopoCase{"CycleBehindAnArc",
+                 4,
+                 true,
+                 {{1, 3}, {3, 2}, {2, 3}, {3, 4}},
+                 TopologicalStatus::kCycle,
+                 {},
+                 {{2, 3, 2}, {3, 2}}},
+        TopoCase{"LongerCycleFromLowest",
+                 5,
+                 true,
+                 {{5, 3}, {3, 4}, {4, 5}, {1, 2}},
+                 TopologicalStatus::kCycle,
+                 {},
+                 {{3, 4, 5, 3}, {2, 3, 1}}},
+        TopoCase{"LoopIsACycle",
+                 2,
+                 true,
+                 {{1, 2}, {2, 2}},
+                 TopologicalStatus::kCycle,
+                 {},
                  {{2, 2}, {2}}},
-        TopoCase{"UndirectedHasNone", 3, false, {{1, 2}}, TopologicalStatus::kUndirected, {},
-                 {}}),
+        TopoCase{"UndirectedHasNone", 3, false, {{1, 2}}, TopologicalStatus::kUndirected, {}, {}}),
     [](const testing::TestParamInfo<TopoCase>& info) { return info.param.name; });
 
 TEST(TopologicalOrder, RandomGraphsGiveValidOrderOrCycle) {
@@ -311,10 +410,7 @@ TEST(TopologicalOrder, RandomGraphsGiveValidOrderOrCycle) {
       ASSERT_FALSE(c.edges.empty()) << "seed " << seed;
       ASSERT_EQ(c.vertices.size(), c.edges.size() + 1);
       EXPECT_EQ(c.vertices.front(), c.vertices.back()) << "seed " << seed;
-      for (std::size_t i = 0; i < c.edges.size(); ++i) {
-        EXPECT_EQ(g.Num(g.E[c.edges[i]]->p1), c.vertices[i]) << "seed " << seed;
-        EXPECT_EQ(g.Num(g.E[c.edges[i]]->p2), c.vertices[i + 1]) << "seed " << seed;
-      }
+      course_test::ExpectWalk(g, c, "seed " + std::to_string(seed));
       EXPECT_EQ(c.vertices.front(), *std::min_element(c.vertices.begin(), c.vertices.end()));
     }
   }
