@@ -17,6 +17,7 @@ enum class EulerKind {
   kNone,   ///< neither; the reason is in `TEuler`
 };
 
+/// The result of `FindEuler`.
 struct TEuler {
   EulerKind kind = EulerKind::kNone;
   TWalk walk;  ///< the cycle or the path (empty with kNone)

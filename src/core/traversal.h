@@ -64,6 +64,7 @@ enum class TopologicalStatus {
   kUndirected,  ///< g is not directed: neither an order nor a cycle
 };
 
+/// The result of `TopologicalOrder`.
 struct TTopological {
   TopologicalStatus status = TopologicalStatus::kUndirected;
   std::vector<int> order;
