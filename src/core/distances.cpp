@@ -174,7 +174,18 @@ SearchEnd ShortestCycle(const TGraph& g, const SearchControl& control, TWalk& cy
       }
     }
   };
-  for (int s = 1; s <= n && !clock.Stopped(); ++s) search(s, false);
+  // No cycle is shorter than a loop (1), two edges between the same two vertices (2) or else a
+  // triangle (3; 2 for a directed graph, where two arcs may run both ways): once one that
+  // short is found, the search ends.
+  int floor = directed ? 2 : 3;
+  for (int v = 1; v <= n; ++v) {
+    const auto l = links.Of(v);
+    for (std::size_t k = 0; k < l.size(); ++k) {
+      if (l[k].to == v) floor = 1;
+      if (k > 0 && l[k].to == l[k - 1].to) floor = std::min(floor, 2);
+    }
+  }
+  for (int s = 1; s <= n && !clock.Stopped() && best > floor; ++s) search(s, false);
   if (clock.Stopped()) return SearchEnd::kStopped;
   if (bestS == 0) return SearchEnd::kComplete;
   search(bestS, true);

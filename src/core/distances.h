@@ -100,7 +100,8 @@ TDistanceSummary MeasureDistances(const TGraph& g, const SearchControl& control)
 /// was examined, over that edge and back to s along the tree. Undirected: two edges between
 /// the same two vertices make a cycle of 2, a loop one of 1. Returns kComplete, or kStopped (cycle
 /// left empty). Pumps as `MeasureDistances`. O(n·(n + m)), each search ended once no shorter
-/// cycle can be met.
+/// cycle can be met, and the whole once a cycle as short as any can be is found (a loop; two
+/// edges between the same two vertices or, directed, arcs both ways; a triangle).
 SearchEnd ShortestCycle(const TGraph& g, const SearchControl& control, TWalk& cycle);
 
 }  // namespace uz
