@@ -6,7 +6,7 @@
 #include <queue>
 #include <utility>
 
-#include "core/search_clock.h"
+#include "core/search_control.h"
 
 namespace uz {
 
@@ -141,7 +141,8 @@ SearchEnd ShortestCycle(const TGraph& g, const SearchControl& control, TWalk& cy
   std::vector<int> depth(static_cast<std::size_t>(n) + 1, -1);
   std::vector<TLink> up(static_cast<std::size_t>(n) + 1);  // parent and tree edge
   std::vector<int> queue;
-  SearchClock clock(control);
+  SearchPacer pacer(control);
+  bool stopped = false;
   // The best cycle so far: through s, closed by `edge` examined at u towards w.
   int best = std::numeric_limits<int>::max();
   int bestS = 0, bestU = 0, bestW = 0, bestEdge = 0;
@@ -155,7 +156,10 @@ SearchEnd ShortestCycle(const TGraph& g, const SearchControl& control, TWalk& cy
     for (std::size_t head = 0; head < queue.size(); ++head) {
       const int u = queue[head];
       if (!full && (directed ? depth[u] + 1 : 2 * depth[u]) >= best) break;
-      if (!clock.Tick()) return;
+      if (pacer.Tick(0)) {
+        stopped = true;
+        return;
+      }
       for (const TLink& l : links.Of(u)) {
         const int w = l.to;
         if (w < s) continue;
@@ -185,11 +189,11 @@ SearchEnd ShortestCycle(const TGraph& g, const SearchControl& control, TWalk& cy
       if (k > 0 && l[k].to == l[k - 1].to) floor = std::min(floor, 2);
     }
   }
-  for (int s = 1; s <= n && !clock.Stopped() && best > floor; ++s) search(s, false);
-  if (clock.Stopped()) return SearchEnd::kStopped;
+  for (int s = 1; s <= n && !stopped && best > floor; ++s) search(s, false);
+  if (stopped) return SearchEnd::kStopped;
   if (bestS == 0) return SearchEnd::kComplete;
   search(bestS, true);
-  if (clock.Stopped()) return SearchEnd::kStopped;
+  if (stopped) return SearchEnd::kStopped;
   // s … u along the tree, then the closing edge to w, then w … s back along the tree.
   std::vector<int> down;  // u up to s
   std::vector<int> downEdges;
@@ -223,7 +227,7 @@ TDistanceSummary MeasureDistances(const TGraph& g, const SearchControl& control)
   const int n = g.VCount();
   if (n == 0) return r;
   const TDistances distances(g);
-  SearchClock clock(control, 1);  // a row takes up to milliseconds
+  SearchPacer pacer(control);
   if (distances.HasNegativeCycle()) {
     r.verdict = DistanceVerdict::kNegativeCycle;
     r.negativeCycle = distances.NegativeCycle();
@@ -233,7 +237,8 @@ TDistanceSummary MeasureDistances(const TGraph& g, const SearchControl& control)
     std::vector<std::int64_t> row;
     bool all = true;
     for (int s = 1; s <= n; ++s) {
-      if (!clock.Tick()) return Stopped();
+      // A row takes up to milliseconds: a long step.
+      if (pacer.LongTick(0)) return Stopped();
       distances.Row(s, row);
       r.eccentricity[s] = *std::max_element(row.begin() + 1, row.end());
       all = all && r.eccentricity[s] != kNoWay;

@@ -9,8 +9,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/connectivity.h"
 #include "core/graph.h"
+#include "core/graph_numbers.h"
 #include "core/search_control.h"
 #include "core/walk.h"
 

@@ -7,12 +7,24 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/connectivity.h"
-#include "core/search_clock.h"
+#include "core/graph_numbers.h"
+#include "core/search_control.h"
 
 namespace uz {
 
 namespace {
+
+// The pacer the cycle and the path search share, and whether it was asked to stop.
+struct Pace {
+  SearchPacer pacer;
+  bool longSteps = false;  // each step counts as a long one
+  bool stopped = false;
+  /// Counts a step; true once the search is to stop.
+  bool Stop() {
+    if (!stopped) stopped = longSteps ? pacer.LongTick(0) : pacer.Tick(0);
+    return stopped;
+  }
+};
 
 // The graph as simple neighbour lists from 0: out[v] the vertices an edge leads to from v
 // (every neighbour when undirected), in[v] those it comes from; loops and repeats dropped.
@@ -88,7 +100,7 @@ std::vector<int> CanonicalPath(const Simple& s, std::vector<int> order) {
 
 // ends[mask]: bit v set when some path through exactly the vertices of mask ends at v (from
 // vertex 0 for a cycle, from anywhere for a path). False when stopped.
-bool Subsets(const Simple& s, bool cycle, SearchClock& clock, std::vector<std::uint32_t>& ends,
+bool Subsets(const Simple& s, bool cycle, Pace& clock, std::vector<std::uint32_t>& ends,
              std::vector<int>& order) {
   const int n = s.n;
   const std::uint32_t full = (n == 32) ? ~0u : ((1u << n) - 1);
@@ -104,7 +116,7 @@ bool Subsets(const Simple& s, bool cycle, SearchClock& clock, std::vector<std::u
     for (int v = 0; v < n; ++v) ends[std::size_t{1} << v] = 1u << v;
   }
   for (std::uint32_t mask = 1; mask <= full; ++mask) {
-    if (!clock.Tick()) return false;
+    if (clock.Stop()) return false;
     std::uint32_t at = ends[mask];
     while (at) {
       const int v = std::countr_zero(at);
@@ -148,7 +160,7 @@ enum class Outcome {
 // (0: no limit).
 class CycleSearch {
  public:
-  CycleSearch(const Simple& s, int start, SearchClock& clock)
+  CycleSearch(const Simple& s, int start, Pace& clock)
       : s_(s), n_(s.n), start_(start), clock_(clock) {
     onPath_.assign(static_cast<std::size_t>(n_), 0);
     seen_.assign(static_cast<std::size_t>(n_), 0);
@@ -184,7 +196,7 @@ class CycleSearch {
     std::vector<Frame> frames;
     frames.push_back({start_, Candidates(start_)});
     while (!frames.empty()) {
-      if (!clock_.Tick()) return Outcome::kStopped;
+      if (clock_.Stop()) return Outcome::kStopped;
       if (budget && budget-- == 1) return Outcome::kBudget;
       Frame& f = frames.back();
       if (f.descended) {
@@ -447,7 +459,7 @@ class CycleSearch {
   const Simple& s_;
   int n_;
   int start_;
-  SearchClock& clock_;
+  Pace& clock_;
   std::vector<char> onPath_;
   std::vector<int> seen_;
   int stamp_ = 0;
@@ -526,7 +538,7 @@ int LeastDegree(const Simple& s) {
 constexpr std::uint64_t kBacktrackingBudget = 1 << 15;
 
 // A cycle through every vertex of s (for a path: of s with the hub), by `method`.
-Outcome SearchCycle(const Simple& s, bool forPath, HamiltonMethod method, SearchClock& clock,
+Outcome SearchCycle(const Simple& s, bool forPath, HamiltonMethod method, Pace& clock,
                     std::vector<int>& order) {
   const bool small = s.n <= kHamiltonSubsetLimit;
   const auto subsets = [&] {
@@ -557,7 +569,7 @@ THamilton FindHamilton(const TGraph& g, const SearchControl& control, HamiltonMe
     return r;
   }
   // A backtracking step on a large graph takes long itself.
-  SearchClock clock(control, s.n > 1000 ? 1 : SearchClock::kStepsPerLook);
+  Pace clock{SearchPacer(control), s.n > 1000};
   bool cycle = s.directed || s.n >= 3;
   bool path = true;
   int a = 0, b = 0;

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/connectivity.h"
 #include "core/graph.h"
+#include "core/graph_numbers.h"
 
 namespace uz {
 
