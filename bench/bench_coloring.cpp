@@ -1,13 +1,13 @@
-// The colouring against its literal method on the same graphs in the same run.
+// The colouring against its reference method on the same graphs in the same run.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "core/coloring.h"
-#include "literal/route_random.h"
-#include "literal/sets_literal.h"
+#include "core/algorithms/coloring/coloring.h"
+#include "reference/route_random.h"
+#include "reference/sets_reference.h"
 
 namespace {
 
@@ -32,15 +32,15 @@ std::vector<BenchGraph>& Graphs() {
     }
     g.push_back({"K33", Own(std::move(*CreateKlika33(StandardColors(), false, false)))});
     g.push_back({"Petersen", Own(std::move(*CreatePetersen(StandardColors(), false, false)))});
-    g.push_back({"Grid4x4", Own(literal::GridGraph(4, 4))});
+    g.push_back({"Grid4x4", Own(reference::GridGraph(4, 4))});
     for (int n : {10, 15, 20}) {
-      literal::RandomGraphOptions options;
+      reference::RandomGraphOptions options;
       options.vertices = n;
       options.edgePercent = 50;
-      g.push_back({"Random" + std::to_string(n), Own(literal::RandomGraph(n, options))});
+      g.push_back({"Random" + std::to_string(n), Own(reference::RandomGraph(n, options))});
     }
-    // Many colours (the literal method is exact up to 30 vertices): the palette scans count.
-    g.push_back({"K30", Own(literal::CompleteGraph(30))});
+    // Many colours (the reference method is exact up to 30 vertices): the palette scans count.
+    g.push_back({"K30", Own(reference::CompleteGraph(30))});
     return g;
   }();
   return graphs;
@@ -53,10 +53,10 @@ void Fast(benchmark::State& state, TGraph* g) {
   state.counters["colours"] = chromatic;
 }
 
-void Literal(benchmark::State& state, TGraph* g) {
+void Reference(benchmark::State& state, TGraph* g) {
   std::int32_t chromatic = 0;
   std::uint64_t seed = 1;
-  for (auto _ : state) benchmark::DoNotOptimize(literal::Coloring(*g, seed++, chromatic));
+  for (auto _ : state) benchmark::DoNotOptimize(reference::Coloring(*g, seed++, chromatic));
   state.counters["colours"] = chromatic;
 }
 
@@ -64,7 +64,7 @@ const bool kRegistered = [] {
   for (BenchGraph& g : Graphs()) {
     benchmark::RegisterBenchmark(("Coloring/Fast/" + g.name).c_str(), Fast, g.graph.get())
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("Coloring/Literal/" + g.name).c_str(), Literal, g.graph.get())
+    benchmark::RegisterBenchmark(("Coloring/Reference/" + g.name).c_str(), Reference, g.graph.get())
         ->Unit(benchmark::kMillisecond);
   }
   return true;

@@ -1,6 +1,6 @@
 // Components, strong components and blocks: the searches on vertex numbers against the
 // step-by-step methods on the same graphs in the same run. The strong components run on the
-// same graphs marked directed. The paths show what the repeated splitting costs: the literal
+// same graphs marked directed. The paths show what the repeated splitting costs: the reference
 // block search on the path of 20 vertices is left out (it splits the same pieces again and
 // again, far beyond 30 s; the path of 12 already takes 0.2 s). The long chains of blocks
 // (paths, triangles in a row, a caterpillar) and the connected random graphs of 10 000
@@ -15,10 +15,10 @@
 #include <set>
 
 #include "bench_graphs.h"
-#include "core/blocks.h"
-#include "core/components.h"
-#include "core/strong_components.h"
-#include "literal/connectivity_literal.h"
+#include "core/algorithms/connectivity/blocks.h"
+#include "core/algorithms/connectivity/components.h"
+#include "core/algorithms/connectivity/strong_components.h"
+#include "reference/connectivity_reference.h"
 
 namespace {
 
@@ -102,15 +102,15 @@ std::shared_ptr<TGraph> RandomWithLeaves(int n, int m, int leaves, std::uint32_t
 const int registered = [] {
   for (const auto& [name, g] : bench::StandardGraphs()) {
     benchmark::RegisterBenchmark(("Components/Fast/" + name).c_str(), Run<SearchComponents>, g);
-    benchmark::RegisterBenchmark(("Components/Literal/" + name).c_str(),
-                                 Run<literal::SearchComponents>, g);
+    benchmark::RegisterBenchmark(("Components/Reference/" + name).c_str(),
+                                 Run<reference::SearchComponents>, g);
     const auto d = Directed(*g);
     benchmark::RegisterBenchmark(("Strong/Fast/" + name).c_str(), Run<SearchStrongComponents>, d);
-    benchmark::RegisterBenchmark(("Strong/Literal/" + name).c_str(),
-                                 Run<literal::SearchStrongComponents>, d);
+    benchmark::RegisterBenchmark(("Strong/Reference/" + name).c_str(),
+                                 Run<reference::SearchStrongComponents>, d);
     benchmark::RegisterBenchmark(("Blocks/Fast/" + name).c_str(), Run<SearchDvusvyaz>, g);
-    benchmark::RegisterBenchmark(("Blocks/Literal/" + name).c_str(), Run<literal::SearchDvusvyaz>,
-                                 g);
+    benchmark::RegisterBenchmark(("Blocks/Reference/" + name).c_str(),
+                                 Run<reference::SearchDvusvyaz>, g);
   }
   for (int n : {10000, 100000}) {
     const std::string size = std::to_string(n);
@@ -141,8 +141,8 @@ const int registered = [] {
     const std::string name = "Path" + std::to_string(n);
     benchmark::RegisterBenchmark(("Blocks/Fast/" + name).c_str(), Run<SearchDvusvyaz>, path);
     if (n <= 12)
-      benchmark::RegisterBenchmark(("Blocks/Literal/" + name).c_str(), Run<literal::SearchDvusvyaz>,
-                                   path);
+      benchmark::RegisterBenchmark(("Blocks/Reference/" + name).c_str(),
+                                   Run<reference::SearchDvusvyaz>, path);
   }
   return 0;
 }();

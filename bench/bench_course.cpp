@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "bench_graphs.h"
-#include "core/distances.h"
-#include "core/euler.h"
-#include "core/hamilton.h"
-#include "core/traversal.h"
-#include "literal/route_random.h"
+#include "core/algorithms/distances/distances.h"
+#include "core/algorithms/euler/euler.h"
+#include "core/algorithms/hamilton/hamilton.h"
+#include "core/algorithms/traversal/traversal.h"
+#include "reference/route_random.h"
 
 namespace uz {
 namespace {
@@ -195,17 +195,17 @@ const int registered = [] {
   ham("Dodecahedron", Dodecahedron());
   ham("Petersen", CreatePetersen(StandardColors(), false, false));
   ham("Coxeter", Coxeter());
-  ham("Grid6x6", std::make_shared<TGraph>(literal::GridGraph(6, 6)));
+  ham("Grid6x6", std::make_shared<TGraph>(reference::GridGraph(6, 6)));
   for (int percent : {8, 10, 12, 15, 20, 30, 50})
     for (std::uint32_t seed : {1u, 2u, 3u}) {
-      literal::RandomGraphOptions o;
+      reference::RandomGraphOptions o;
       o.vertices = 30;
       o.edgePercent = percent;
       ham("Random30_" + std::to_string(percent) + "%/" + std::to_string(seed),
-          std::make_shared<TGraph>(literal::RandomGraph(seed, o)));
+          std::make_shared<TGraph>(reference::RandomGraph(seed, o)));
       o.directed = true;
       ham("RandomDirected30_" + std::to_string(percent) + "%/" + std::to_string(seed),
-          std::make_shared<TGraph>(literal::RandomGraph(seed, o)));
+          std::make_shared<TGraph>(reference::RandomGraph(seed, o)));
     }
   return 0;
 }();

@@ -1,6 +1,6 @@
 // Fundamental cycles and cuts.
 //
-// Fund/Fast, Fund/Literal: the tree paths against the step-by-step methods (a spanning-tree
+// Fund/Fast, Fund/Reference: the tree paths against the step-by-step methods (a spanning-tree
 // enumeration per chord, a minimal-tree test per edge and tree edge) on the same small graphs
 // in the same run; one run computes both lists, as the tab does.
 //
@@ -20,9 +20,9 @@
 
 #include "bench_graphs.h"
 #include "cli/report_output.h"
-#include "core/fund.h"
-#include "core/report.h"
-#include "literal/fund_literal.h"
+#include "core/algorithms/fundamental/fund.h"
+#include "core/report/report.h"
+#include "reference/fund_reference.h"
 
 namespace {
 
@@ -108,8 +108,8 @@ const int registered = [] {
   for (const auto& [name, g] : bench::StandardGraphs()) {
     benchmark::RegisterBenchmark(("Fund/Fast/" + name).c_str(),
                                  Run<SearchFundCycles, SearchFundRazrez>, g);
-    benchmark::RegisterBenchmark(("Fund/Literal/" + name).c_str(),
-                                 Run<literal::SearchFundCycles, literal::SearchFundRazrez>, g);
+    benchmark::RegisterBenchmark(("Fund/Reference/" + name).c_str(),
+                                 Run<reference::SearchFundCycles, reference::SearchFundRazrez>, g);
   }
   const std::pair<const char*, std::shared_ptr<TGraph>> large[] = {
       {"Random2000_10000", bench::RandomWeighted(2000, 10000, 1, false)},

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <random>
 
-#include "core/graph.h"
+#include "core/model/graph.h"
 
 namespace {
 

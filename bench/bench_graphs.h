@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "core/components.h"
-#include "core/graph.h"
-#include "literal/route_random.h"
+#include "core/algorithms/connectivity/components.h"
+#include "core/model/graph.h"
+#include "reference/route_random.h"
 
 namespace uz::bench {
 
@@ -30,11 +30,11 @@ inline std::shared_ptr<TGraph> Complete(int n) {
 /// A connected random graph of n vertices with about `percent` % of the pairs joined.
 inline std::shared_ptr<TGraph> ConnectedRandom(int n, int percent) {
   for (std::uint32_t seed = static_cast<std::uint32_t>(n);; ++seed) {
-    literal::RandomGraphOptions options;
+    reference::RandomGraphOptions options;
     options.vertices = n;
     options.edgePercent = percent;
     options.weighted = true;
-    auto g = std::make_shared<TGraph>(literal::RandomGraph(seed, options));
+    auto g = std::make_shared<TGraph>(reference::RandomGraph(seed, options));
     if (ComponentsByNumber(*g).size() == 1) return g;
   }
 }
@@ -73,7 +73,7 @@ inline std::vector<BenchGraph> StandardGraphs() {
   for (int n = 3; n <= 8; ++n) g.push_back({"K" + std::to_string(n), Complete(n)});
   g.push_back({"K33", CreateKlika33(StandardColors(), false, false)});
   g.push_back({"Petersen", CreatePetersen(StandardColors(), false, false)});
-  g.push_back({"Grid4x4", std::make_shared<TGraph>(literal::GridGraph(4, 4))});
+  g.push_back({"Grid4x4", std::make_shared<TGraph>(reference::GridGraph(4, 4))});
   g.push_back({"Random10", ConnectedRandom(10, 25)});
   g.push_back({"Random15", ConnectedRandom(15, 18)});
   g.push_back({"Random20", ConnectedRandom(20, 14)});

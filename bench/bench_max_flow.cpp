@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "bench_subjects.h"
-#include "core/max_flow.h"
-#include "literal/max_flow_literal.h"
-#include "literal/route_random.h"
+#include "core/algorithms/flow/max_flow.h"
+#include "reference/max_flow_reference.h"
+#include "reference/route_random.h"
 
 namespace uz {
 namespace {
@@ -38,10 +38,10 @@ TGraph Network(const TGraph& shape, std::int64_t low, std::int64_t high) {
 }
 
 TGraph Random(int n, std::uint32_t seed) {
-  literal::RandomGraphOptions options;
+  reference::RandomGraphOptions options;
   options.vertices = n;
   options.edgePercent = n <= 10 ? 40 : 25;
-  return literal::RandomGraph(seed, options);
+  return reference::RandomGraph(seed, options);
 }
 
 std::vector<bench::Subject> Subjects() {
@@ -60,12 +60,13 @@ const bool registered = [] {
       auto net = std::make_shared<TGraph>(Network(subject.shape(), range.low, range.high));
       const std::string name = subject.name + range.name;
       const int t = net->VCount();
-      benchmark::RegisterBenchmark(("Literal/" + name).c_str(), [net, t](benchmark::State& state) {
+      benchmark::RegisterBenchmark(("Reference/" + name).c_str(), [net,
+                                                                   t](benchmark::State& state) {
         for (auto _ : state) {
           PGraph cut;
           std::int64_t value = 0;
           benchmark::DoNotOptimize(
-              literal::SearchMaxStreamAndRazrez(*net, net->V[1], net->V[t], cut, value, 1 << 30));
+              reference::SearchMaxStreamAndRazrez(*net, net->V[1], net->V[t], cut, value, 1 << 30));
         }
       })->Unit(benchmark::kMicrosecond);
       benchmark::RegisterBenchmark(("Fast/" + name).c_str(), [net, t](benchmark::State& state) {

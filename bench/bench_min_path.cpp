@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "bench_subjects.h"
-#include "core/min_path.h"
-#include "literal/min_path_literal.h"
-#include "literal/route_random.h"
+#include "core/algorithms/paths/min_path.h"
+#include "reference/min_path_reference.h"
+#include "reference/route_random.h"
 
 namespace uz {
 namespace {
@@ -35,11 +35,11 @@ TGraph Weighted(const TGraph& shape, std::uint32_t seed) {
 }
 
 TGraph Random(int n, std::uint32_t seed) {
-  literal::RandomGraphOptions options;
+  reference::RandomGraphOptions options;
   options.vertices = n;
   options.directed = true;
   options.edgePercent = 30;
-  return literal::RandomGraph(seed, options);
+  return reference::RandomGraph(seed, options);
 }
 
 std::vector<bench::Subject> Subjects() {
@@ -62,10 +62,10 @@ void AllPairs(benchmark::State& state, const TGraph& g, Search search) {
 const bool registered = [] {
   for (const bench::Subject& subject : Subjects()) {
     auto graph = std::make_shared<TGraph>(Weighted(subject.shape(), 7));
-    benchmark::RegisterBenchmark(("Literal/" + subject.name).c_str(), [graph](
-                                                                          benchmark::State& state) {
-      AllPairs(state, *graph, &literal::SearchMinPath);
-    })->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(
+        ("Reference/" + subject.name).c_str(),
+        [graph](benchmark::State& state) { AllPairs(state, *graph, &reference::SearchMinPath); })
+        ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(("Fast/" + subject.name).c_str(), [graph](
                                                                        benchmark::State& state) {
       AllPairs(state, *graph, &SearchMinPath);

@@ -2,7 +2,7 @@
 // UZLOVIK_PEER_MANIFEST names: one line per graph, "<name> <file> <task>,<task>…", tasks
 // blocks, flow (v1 to the last vertex), fund (cycles and cuts), nezav (with the largest
 // sets), domin (with the smallest and the sorted list), coloring, and their step-by-step
-// forms blocks-literal, flow-literal, coloring-literal. Without the variable it registers
+// forms blocks-reference, flow-reference, coloring-reference. Without the variable it registers
 // nothing.
 #include <benchmark/benchmark.h>
 
@@ -12,37 +12,37 @@
 #include <sstream>
 #include <string>
 
-#include "core/blocks.h"
-#include "core/coloring.h"
-#include "core/fund.h"
-#include "core/max_flow.h"
-#include "core/report.h"
-#include "core/sets.h"
-#include "literal/connectivity_literal.h"
-#include "literal/max_flow_literal.h"
-#include "literal/sets_literal.h"
+#include "core/algorithms/coloring/coloring.h"
+#include "core/algorithms/connectivity/blocks.h"
+#include "core/algorithms/flow/max_flow.h"
+#include "core/algorithms/fundamental/fund.h"
+#include "core/algorithms/sets/sets.h"
+#include "core/report/report.h"
+#include "reference/connectivity_reference.h"
+#include "reference/max_flow_reference.h"
+#include "reference/sets_reference.h"
 
 namespace {
 
 using namespace uz;
 
-void Blocks(benchmark::State& state, std::shared_ptr<TGraph> g, bool literal) {
+void Blocks(benchmark::State& state, std::shared_ptr<TGraph> g, bool reference) {
   TArrG list;
   for (auto _ : state) {
-    if (literal)
-      literal::SearchDvusvyaz(*g, list);
+    if (reference)
+      reference::SearchDvusvyaz(*g, list);
     else
       SearchDvusvyaz(*g, list);
   }
   state.counters["results"] = static_cast<double>(list.size() - 1);
 }
 
-void Flow(benchmark::State& state, std::shared_ptr<TGraph> g, bool literal) {
+void Flow(benchmark::State& state, std::shared_ptr<TGraph> g, bool reference) {
   std::int64_t value = 0;
   for (auto _ : state) {
     PGraph cut;
-    if (literal)
-      literal::SearchMaxStreamAndRazrez(*g, g->V[1], g->V[g->VCount()], cut, value, 1 << 30);
+    if (reference)
+      reference::SearchMaxStreamAndRazrez(*g, g->V[1], g->V[g->VCount()], cut, value, 1 << 30);
     else
       SearchMaxStreamAndRazrez(*g, g->V[1], g->V[g->VCount()], cut, value);
   }
@@ -93,12 +93,12 @@ void Domin(benchmark::State& state, std::shared_ptr<TGraph> g) {
       benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-void Colour(benchmark::State& state, std::shared_ptr<TGraph> g, bool literal) {
+void Colour(benchmark::State& state, std::shared_ptr<TGraph> g, bool reference) {
   std::int32_t colours = 0;
   std::uint64_t seed = 1;
   for (auto _ : state) {
-    if (literal)
-      literal::Coloring(*g, seed++, colours);
+    if (reference)
+      reference::Coloring(*g, seed++, colours);
     else
       Coloring(*g, seed++, colours);
   }
@@ -121,9 +121,9 @@ const bool registered = [] {
     while (std::getline(list, task, ',')) {
       const std::string id = task + "/" + name;
       benchmark::internal::Benchmark* b = nullptr;
-      if (task == "blocks" || task == "blocks-literal")
+      if (task == "blocks" || task == "blocks-reference")
         b = benchmark::RegisterBenchmark(id.c_str(), Blocks, g, task != "blocks");
-      else if (task == "flow" || task == "flow-literal")
+      else if (task == "flow" || task == "flow-reference")
         b = benchmark::RegisterBenchmark(id.c_str(), Flow, g, task != "flow");
       else if (task == "fund")
         b = benchmark::RegisterBenchmark(id.c_str(), Fund, g);
@@ -131,7 +131,7 @@ const bool registered = [] {
         b = benchmark::RegisterBenchmark(id.c_str(), Nezav, g);
       else if (task == "domin")
         b = benchmark::RegisterBenchmark(id.c_str(), Domin, g);
-      else if (task == "coloring" || task == "coloring-literal")
+      else if (task == "coloring" || task == "coloring-reference")
         b = benchmark::RegisterBenchmark(id.c_str(), Colour, g, task != "coloring");
       if (b) b->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
     }

@@ -6,11 +6,11 @@
 #include <random>
 #include <string>
 
-#include "core/edge_list.h"
-#include "core/graph.h"
-#include "core/graph_text.h"
-#include "core/graphml.h"
-#include "core/input_file.h"
+#include "core/io/edge_list.h"
+#include "core/io/graph_text.h"
+#include "core/io/graphml.h"
+#include "core/io/input_file.h"
+#include "core/model/graph.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "bench_graphs.h"
 #include "bench_subjects.h"
-#include "core/report.h"
+#include "core/report/report.h"
 
 namespace {
 
@@ -21,11 +21,11 @@ using uz::bench::Subject;
 const uz::SearchControl kControl;
 
 uz::TGraph Random20(int percent, std::uint32_t seed) {
-  uz::literal::RandomGraphOptions options;
+  uz::reference::RandomGraphOptions options;
   options.vertices = 20;
   options.edgePercent = percent;
   options.weighted = true;
-  return uz::literal::RandomGraph(seed, options);
+  return uz::reference::RandomGraph(seed, options);
 }
 
 std::vector<Subject> Subjects() {

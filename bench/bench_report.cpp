@@ -3,7 +3,7 @@
 
 #include <random>
 
-#include "core/report.h"
+#include "core/report/report.h"
 
 namespace {
 

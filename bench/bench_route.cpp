@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/route.h"
-#include "literal/route_literal.h"
-#include "literal/route_random.h"
+#include "core/algorithms/routes/route.h"
+#include "reference/route_random.h"
+#include "reference/route_reference.h"
 
 namespace uz {
 namespace {
@@ -17,7 +17,7 @@ struct Subject {
   std::string name;
   std::function<TGraph()> make;
   int L;
-  bool literal = true;  // the step-by-step method is run too
+  bool reference = true;  // the step-by-step method is run too
 };
 
 TGraph Template(int n) {
@@ -33,11 +33,11 @@ TGraph Shared(PGraph g) {
 }
 
 TGraph Random(int n, std::uint32_t seed, bool directed) {
-  literal::RandomGraphOptions options;
+  reference::RandomGraphOptions options;
   options.vertices = n;
   options.directed = directed;
   options.edgePercent = n <= 10 ? 35 : n <= 15 ? 22 : 16;
-  return literal::RandomGraph(seed, options);
+  return reference::RandomGraph(seed, options);
 }
 
 std::vector<Subject> Subjects() {
@@ -53,7 +53,7 @@ std::vector<Subject> Subjects() {
       {"Petersen/L10", [] { return Shared(CreatePetersen(StandardColors(), false, false)); }, 10},
       {"K7/L5", [] { return Template(7); }, 5},
       {"K8/L4", [] { return Template(8); }, 4},
-      {"Grid4x4/L6", [] { return literal::GridGraph(4, 4); }, 6},
+      {"Grid4x4/L6", [] { return reference::GridGraph(4, 4); }, 6},
       {"Random10/L6", [] { return Random(10, 10, false); }, 6},
       {"Random15/L6", [] { return Random(15, 15, false); }, 6},
       {"Random20/L6", [] { return Random(20, 20, false); }, 6},
@@ -65,13 +65,13 @@ const bool registered = [] {
   for (const Subject& subject : Subjects()) {
     auto graph = std::make_shared<TGraph>(subject.make());
     const int L = subject.L;
-    if (subject.literal)
-      benchmark::RegisterBenchmark(("Literal/" + subject.name).c_str(),
+    if (subject.reference)
+      benchmark::RegisterBenchmark(("Reference/" + subject.name).c_str(),
                                    [graph, L](benchmark::State& state) {
                                      std::size_t found = 0;
                                      for (auto _ : state) {
                                        TArrG routes;
-                                       literal::SearchRoutes(*graph, L, routes);
+                                       reference::SearchRoutes(*graph, L, routes);
                                        found = routes.size() - 1;
                                        benchmark::DoNotOptimize(routes.data());
                                      }

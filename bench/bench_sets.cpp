@@ -1,9 +1,9 @@
-// Independent sets, dominating sets and cliques: the bit-set searches against the literal
+// Independent sets, dominating sets and cliques: the bit-set searches against the reference
 // methods on the same graphs in the same run.
 //
 // "Tab/<graph>" is what one refresh of the two set tabs computes: the three lists with the
 // largest independent sets, the smallest dominating sets, the dominating sets sorted by text
-// and the planarity verdict. The literal runs are left out where they would take hours (the
+// and the planarity verdict. The reference runs are left out where they would take hours (the
 // dominating sets of the random 20-vertex graph, about 960 000 sets compared by text with
 // every earlier one).
 #include <benchmark/benchmark.h>
@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "core/planarity.h"
-#include "core/sets.h"
-#include "literal/route_random.h"
-#include "literal/sets_literal.h"
+#include "core/algorithms/planarity/planarity.h"
+#include "core/algorithms/sets/sets.h"
+#include "reference/route_random.h"
+#include "reference/sets_reference.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ using namespace uz;
 struct BenchGraph {
   std::string name;
   std::unique_ptr<TGraph> graph;
-  bool literalDomin = true;  // whether the literal dominating-set search is run
+  bool referenceDomin = true;  // whether the reference dominating-set search is run
 };
 
 std::unique_ptr<TGraph> Own(TGraph g) {
@@ -39,10 +39,10 @@ std::unique_ptr<TGraph> Complete(int n) {
 }
 
 std::unique_ptr<TGraph> Random(int n, std::uint32_t seed) {
-  literal::RandomGraphOptions options;
+  reference::RandomGraphOptions options;
   options.vertices = n;
   options.edgePercent = 50;
-  return Own(literal::RandomGraph(seed, options));
+  return Own(reference::RandomGraph(seed, options));
 }
 
 std::vector<BenchGraph>& Graphs() {
@@ -51,7 +51,7 @@ std::vector<BenchGraph>& Graphs() {
     for (int n = 3; n <= 8; ++n) g.push_back({"K" + std::to_string(n), Complete(n)});
     g.push_back({"K33", Own(std::move(*CreateKlika33(StandardColors(), false, false)))});
     g.push_back({"Petersen", Own(std::move(*CreatePetersen(StandardColors(), false, false)))});
-    g.push_back({"Grid4x4", Own(literal::GridGraph(4, 4))});
+    g.push_back({"Grid4x4", Own(reference::GridGraph(4, 4))});
     g.push_back({"Random10", Random(10, 10)});
     g.push_back({"Random15", Random(15, 15)});
     g.push_back({"Random20", Random(20, 20), false});
@@ -89,7 +89,7 @@ void Fast(benchmark::State& state, const TGraph* g, void (*search)(const TGraph&
   state.counters["results"] = static_cast<double>(list.size());
 }
 
-void Literal(benchmark::State& state, const TGraph* g, void (*search)(const TGraph&, TArrG&)) {
+void Reference(benchmark::State& state, const TGraph* g, void (*search)(const TGraph&, TArrG&)) {
   TArrG list;
   for (auto _ : state) search(*g, list);
   state.counters["results"] = static_cast<double>(list.size() - 1);
@@ -99,11 +99,11 @@ const bool kRegistered = [] {
   struct Family {
     const char* name;
     void (*fast)(const TGraph&, TResultStore&);
-    void (*literal)(const TGraph&, TArrG&);
+    void (*reference)(const TGraph&, TArrG&);
   };
-  const Family families[] = {{"Nezav", SearchNezav, literal::SearchNezav},
-                             {"Domin", SearchDomin, literal::SearchDomin},
-                             {"Kliki", SearchKliki, literal::SearchKliki}};
+  const Family families[] = {{"Nezav", SearchNezav, reference::SearchNezav},
+                             {"Domin", SearchDomin, reference::SearchDomin},
+                             {"Kliki", SearchKliki, reference::SearchKliki}};
   for (const BenchGraph& g : Graphs()) {
     const TGraph* graph = g.graph.get();
     benchmark::RegisterBenchmark(("Tab/" + g.name).c_str(), Tab, graph)
@@ -112,13 +112,13 @@ const bool kRegistered = [] {
       benchmark::RegisterBenchmark((std::string(f.name) + "/Fast/" + g.name).c_str(), Fast, graph,
                                    f.fast)
           ->Unit(benchmark::kMillisecond);
-      if (std::string(f.name) == "Domin" && !g.literalDomin) continue;
-      auto* literal =
-          benchmark::RegisterBenchmark((std::string(f.name) + "/Literal/" + g.name).c_str(),
-                                       Literal, graph, f.literal)
+      if (std::string(f.name) == "Domin" && !g.referenceDomin) continue;
+      auto* reference =
+          benchmark::RegisterBenchmark((std::string(f.name) + "/Reference/" + g.name).c_str(),
+                                       Reference, graph, f.reference)
               ->Unit(benchmark::kMillisecond);
-      // The long literal runs once; a second run would say nothing new.
-      if (graph->VCount() >= 15) literal->Iterations(1);
+      // The long reference runs once; a second run would say nothing new.
+      if (graph->VCount() >= 15) reference->Iterations(1);
     }
   }
   return true;

@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "core/steps.h"
-#include "literal/route_random.h"
+#include "core/steps/steps.h"
+#include "reference/route_random.h"
 
 namespace uz {
 namespace {
@@ -19,7 +19,7 @@ constexpr int kVertices = 300;
 // record keeps.
 const TGraph& Subject(StepMethod method, bool dense = false) {
   static const auto make = [](StepMethod m, int percent = 3) {
-    literal::RandomGraphOptions options;
+    reference::RandomGraphOptions options;
     options.vertices = kVertices;
     options.edgePercent = percent;
     options.directed = m != StepMethod::kMinOstov;
@@ -27,7 +27,7 @@ const TGraph& Subject(StepMethod method, bool dense = false) {
     options.web = m == StepMethod::kMaxFlow;
     options.minWeight = m == StepMethod::kMaxFlow ? 1 : 0;
     options.maxWeight = 20;
-    return std::make_shared<TGraph>(literal::RandomGraph(300, options));
+    return std::make_shared<TGraph>(reference::RandomGraph(300, options));
   };
   static const auto path = make(StepMethod::kMinPath);
   static const auto flow = make(StepMethod::kMaxFlow);

@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "core/draw.h"
-#include "core/steps.h"
-#include "core/steps_draw.h"
-#include "literal/route_random.h"
+#include "core/draw/draw.h"
+#include "core/steps/steps.h"
+#include "core/steps/steps_draw.h"
+#include "reference/route_random.h"
 
 namespace uz {
 namespace {
@@ -32,7 +32,7 @@ class CountingCanvas : public TCanvas {
 
 // The graphs of bench_steps: 300 vertices, about 3 % of the pairs, fixed seed.
 std::shared_ptr<TGraph> Subject(StepMethod method) {
-  literal::RandomGraphOptions options;
+  reference::RandomGraphOptions options;
   options.vertices = kVertices;
   options.edgePercent = 3;
   options.directed = method != StepMethod::kMinOstov;
@@ -40,7 +40,7 @@ std::shared_ptr<TGraph> Subject(StepMethod method) {
   options.web = method == StepMethod::kMaxFlow;
   options.minWeight = method == StepMethod::kMaxFlow ? 1 : 0;
   options.maxWeight = 20;
-  return std::make_shared<TGraph>(literal::RandomGraph(300, options));
+  return std::make_shared<TGraph>(reference::RandomGraph(300, options));
 }
 
 // From the middle of the record, one step forward (or back at the end) and its drawing.

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/graph.h"
-#include "literal/route_random.h"
+#include "core/model/graph.h"
+#include "reference/route_random.h"
 
 namespace uz::bench {
 
@@ -40,7 +40,7 @@ inline std::vector<Subject> StandardSubjects(std::function<TGraph(int, std::uint
       {"Petersen", [] { return Copy(CreatePetersen(StandardColors(), false, false)); }},
       {"K7", [] { return CompleteTemplate(7); }},
       {"K8", [] { return CompleteTemplate(8); }},
-      {"Grid4x4", [] { return literal::GridGraph(4, 4); }},
+      {"Grid4x4", [] { return reference::GridGraph(4, 4); }},
       {"Random10", [random] { return random(10, 10); }},
       {"Random15", [random] { return random(15, 15); }},
       {"Random20", [random] { return random(20, 20); }},

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/default_ini.h"
-#include "core/ini_file.h"
+#include "core/io/default_ini.h"
+#include "core/io/ini_file.h"
 #include "fuzz_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

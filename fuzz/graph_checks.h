@@ -6,8 +6,8 @@
 #include <string_view>
 #include <utility>
 
-#include "core/graph.h"
-#include "core/graph_import.h"
+#include "core/io/graph_import.h"
+#include "core/model/graph.h"
 #include "fuzz_check.h"
 
 namespace uz::fuzz {

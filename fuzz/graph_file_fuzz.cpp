@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/graph.h"
-#include "core/ini_file.h"
+#include "core/io/ini_file.h"
+#include "core/model/graph.h"
 #include "fuzz_check.h"
 #include "graph_checks.h"
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/graph_format.h"
+#include "core/io/graph_format.h"
 #include "fuzz_check.h"
 #include "graph_checks.h"
 

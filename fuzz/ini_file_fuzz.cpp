@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/ini_file.h"
-#include "core/text_encoding.h"
+#include "core/io/ini_file.h"
+#include "core/io/text_encoding.h"
 #include "fuzz_check.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/ini_file.h"
-#include "core/options_file.h"
+#include "core/io/ini_file.h"
+#include "core/io/options_file.h"
 #include "fuzz_check.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/text_encoding.h"
+#include "core/io/text_encoding.h"
 #include "fuzz_check.h"
 
 namespace {

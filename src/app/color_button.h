@@ -4,7 +4,7 @@
 
 #include <QToolButton>
 
-#include "core/colorarray.h"
+#include "core/model/colorarray.h"
 
 namespace uz::app {
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <functional>
 
-#include "core/graph_format.h"
+#include "core/io/graph_format.h"
 
 class QMenu;
 

@@ -13,9 +13,9 @@
 #include "app/ui_host.h"
 #include "app/undo_history.h"
 #include "app/widgets.h"
-#include "core/draw.h"
-#include "core/hit_test.h"
-#include "core/ini_file.h"
+#include "core/draw/draw.h"
+#include "core/draw/hit_test.h"
+#include "core/io/ini_file.h"
 
 namespace uz::app {
 

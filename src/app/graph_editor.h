@@ -7,7 +7,7 @@
 #include <Qt>
 #include <vector>
 
-#include "core/graph.h"
+#include "core/model/graph.h"
 
 class QAction;
 class QMenu;

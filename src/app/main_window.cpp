@@ -37,9 +37,9 @@
 #include "app/undo_history.h"
 #include "app/widgets.h"
 #include "app/work_guards.h"
-#include "core/default_ini.h"
-#include "core/draw.h"
-#include "core/graph_format.h"
+#include "core/draw/draw.h"
+#include "core/io/default_ini.h"
+#include "core/io/graph_format.h"
 #include "render/qt_canvas.h"
 
 namespace uz::app {

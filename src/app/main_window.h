@@ -20,9 +20,9 @@
 #include "app/page_host.h"
 #include "app/pages/tab_page.h"
 #include "app/skin.h"
-#include "core/colorarray.h"
-#include "core/graph.h"
-#include "core/report.h"
+#include "core/model/colorarray.h"
+#include "core/model/graph.h"
+#include "core/report/report.h"
 #include "core/search_control.h"
 
 class QAction;

@@ -9,8 +9,8 @@
 #include <functional>
 
 #include "app/app_paths.h"
-#include "core/colorarray.h"
-#include "core/graph.h"
+#include "core/model/colorarray.h"
+#include "core/model/graph.h"
 
 class QWidget;
 

@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <memory>
 
-#include "core/report.h"
+#include "core/report/report.h"
 
 namespace uz::app {
 

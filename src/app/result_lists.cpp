@@ -9,7 +9,7 @@
 #include "app/ui_host.h"
 #include "app/widgets.h"
 #include "core/captions.h"
-#include "core/edge_list.h"
+#include "core/io/edge_list.h"
 #include "render/save_image.h"
 
 namespace uz::app {

@@ -7,8 +7,8 @@
 #include <QString>
 #include <memory>
 
-#include "core/graph.h"
-#include "core/report.h"
+#include "core/model/graph.h"
+#include "core/report/report.h"
 
 class QMenu;
 class QPoint;

@@ -4,7 +4,7 @@
 
 #include <QFrame>
 
-#include "core/report.h"
+#include "core/report/report.h"
 
 class QLabel;
 

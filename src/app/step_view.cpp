@@ -12,7 +12,7 @@
 #include "app/page_host.h"
 #include "app/widgets.h"
 #include "core/captions.h"
-#include "core/steps_draw.h"
+#include "core/steps/steps_draw.h"
 
 namespace uz::app {
 

@@ -11,8 +11,8 @@
 #include <QWidget>
 #include <memory>
 
-#include "core/graph.h"
-#include "core/steps.h"
+#include "core/model/graph.h"
+#include "core/steps/steps.h"
 
 class QLabel;
 class QListView;

@@ -7,7 +7,7 @@
 
 #include "app/page_host.h"
 #include "app/widgets.h"
-#include "core/graph_text.h"
+#include "core/io/graph_text.h"
 
 namespace uz::app {
 

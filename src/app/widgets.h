@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "core/report.h"
+#include "core/report/report.h"
 
 class QAction;
 class QComboBox;

@@ -12,12 +12,12 @@
 
 #include "cli/bash_completion.h"
 #include "cli/report_output.h"
+#include "core/algorithms/coloring/coloring.h"
 #include "core/captions.h"
-#include "core/coloring.h"
-#include "core/graph_format.h"
-#include "core/ini_file.h"
-#include "core/input_file.h"
-#include "core/options_file.h"
+#include "core/io/graph_format.h"
+#include "core/io/ini_file.h"
+#include "core/io/input_file.h"
+#include "core/io/options_file.h"
 
 #ifdef UZLOVIK_WITH_RENDER
 #include <QGuiApplication>

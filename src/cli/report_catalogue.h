@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "cli/streamed_output.h"
-#include "core/report.h"
+#include "core/report/report.h"
 
 namespace uz::cli {
 

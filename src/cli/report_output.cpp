@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "core/captions.h"
-#include "core/steps_draw.h"
+#include "core/steps/steps_draw.h"
 
 namespace uz::cli {
 

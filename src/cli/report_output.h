@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "cli/report_catalogue.h"
-#include "core/report.h"
-#include "core/steps.h"
+#include "core/report/report.h"
+#include "core/steps/steps.h"
 
 namespace uz::cli {
 

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/fund_matrix.h"
-#include "core/report.h"
+#include "core/algorithms/fundamental/fund_matrix.h"
+#include "core/report/report.h"
 
 namespace uz::cli {
 

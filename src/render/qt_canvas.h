@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "core/draw.h"
+#include "core/draw/draw.h"
 
 namespace uz {
 

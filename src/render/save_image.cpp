@@ -14,8 +14,8 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "core/atomic_file.h"
-#include "core/draw.h"
+#include "core/draw/draw.h"
+#include "core/io/atomic_file.h"
 #include "render/qt_canvas.h"
 
 namespace uz {

@@ -4,7 +4,7 @@
 #include <QImage>
 #include <string>
 
-#include "core/graph.h"
+#include "core/model/graph.h"
 
 namespace uz {
 

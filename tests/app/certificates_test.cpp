@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "app/page_control.h"
+#include "core/algorithms/planarity/planarity.h"
 #include "core/captions.h"
-#include "core/planarity.h"
-#include "core/report.h"
+#include "core/report/report.h"
 #include "window_fixture.h"
 
 namespace uz::app {

@@ -20,7 +20,7 @@
 #include "app/help_window.h"
 #include "app/page_control.h"
 #include "app/ui_host.h"
-#include "core/temp_dir.h"
+#include "support/temp_dir.h"
 #include "window_fixture.h"
 
 namespace uz::app {

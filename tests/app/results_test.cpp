@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/page_control.h"
-#include "core/report.h"
+#include "core/report/report.h"
 #include "window_fixture.h"
 
 namespace uz::app {

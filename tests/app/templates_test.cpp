@@ -11,7 +11,7 @@
 #include <string>
 
 #include "app/page_control.h"
-#include "core/draw.h"
+#include "core/draw/draw.h"
 #include "render/qt_canvas.h"
 #include "window_fixture.h"
 
@@ -330,7 +330,8 @@ TEST_F(TemplatesTest, FormatMenusListTheirEntriesInOrderWithTheirFilters) {
       "Текстовый файл (*.txt)", "Graph File (*.bin)",     "GraphML (*.graphml)"};
   EXPECT_EQ(filters, expectedFilters);
   std::vector<std::string> saveEntries;
-  for (QAction* a : f.Editor().mnuRec->actions()) saveEntries.push_back(a->objectName().toStdString());
+  for (QAction* a : f.Editor().mnuRec->actions())
+    saveEntries.push_back(a->objectName().toStdString());
   const auto from = std::find(saveEntries.begin(), saveEntries.end(), "MnuCreateV");
   const auto to = std::find(saveEntries.begin(), saveEntries.end(), "N2");
   ASSERT_TRUE(from < to) << "the drawing area's menu has its entries";

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/graph_text.h"
-#include "core/graphml.h"
+#include "core/io/graph_text.h"
+#include "core/io/graphml.h"
 #include "window_fixture.h"
 
 namespace uz::app {

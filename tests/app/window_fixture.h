@@ -29,9 +29,9 @@
 #include "app/result_lists.h"
 #include "app/status_panel.h"
 #include "app/undo_history.h"
-#include "core/temp_dir.h"
 #include "fake_host.h"
 #include "support/graph_builder.h"
+#include "support/temp_dir.h"
 
 namespace uz::app::testing_support {
 

@@ -14,7 +14,7 @@
 #include <functional>
 
 #include "app/page_control.h"
-#include "core/report.h"
+#include "core/report/report.h"
 #include "window_fixture.h"
 
 namespace uz::app {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/report.h"
-#include "core/steps.h"
+#include "core/report/report.h"
+#include "core/steps/steps.h"
 
 namespace uz {
 namespace {

@@ -10,9 +10,9 @@
 #include <tuple>
 #include <vector>
 
-#include "core/draw.h"
-#include "core/graph.h"
-#include "core/max_flow.h"
+#include "core/algorithms/flow/max_flow.h"
+#include "core/draw/draw.h"
+#include "core/model/graph.h"
 #include "render/gui_app.h"
 #include "render/qt_canvas.h"
 #include "render/save_image.h"

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/draw.h"
-#include "core/graph.h"
+#include "core/draw/draw.h"
+#include "core/model/graph.h"
 #include "render/gui_app.h"
 #include "render/save_image.h"
 

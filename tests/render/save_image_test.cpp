@@ -19,7 +19,7 @@
 #include <system_error>
 #include <vector>
 
-#include "core/graph.h"
+#include "core/model/graph.h"
 #include "render/gui_app.h"
 #include "render/qt_canvas.h"
 

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "core/graph.h"
-#include "literal/route_random.h"
+#include "core/model/graph.h"
+#include "reference/route_random.h"
 
 namespace uz::test {
 
@@ -121,11 +121,11 @@ class Seeds {
   std::uint32_t end_;
 };
 
-/// A random graph of `options.vertices` vertices (`literal::RandomGraph`): each pair joined
+/// A random graph of `options.vertices` vertices (`reference::RandomGraph`): each pair joined
 /// with the chance `options.edgePercent`, edges in shuffled order; the same seed, the same
 /// graph.
-inline TGraph RandomGraph(Seed seed, const literal::RandomGraphOptions& options) {
-  return literal::RandomGraph(seed, options);
+inline TGraph RandomGraph(Seed seed, const reference::RandomGraphOptions& options) {
+  return reference::RandomGraph(seed, options);
 }
 
 }  // namespace uz::test

@@ -9,9 +9,9 @@
 #include "app/page_host.h"
 #include "app/widgets.h"
 #include "app/work_guards.h"
+#include "core/algorithms/coloring/coloring.h"
 #include "core/captions.h"
-#include "core/coloring.h"
-#include "core/report.h"
+#include "core/report/report.h"
 
 namespace uz::app {
 

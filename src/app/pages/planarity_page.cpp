@@ -6,8 +6,8 @@
 #include "app/page_host.h"
 #include "app/result_list.h"
 #include "app/widgets.h"
+#include "core/algorithms/planarity/planarity.h"
 #include "core/captions.h"
-#include "core/planarity.h"
 
 namespace uz::app {
 

@@ -14,7 +14,7 @@
 #include "app/page_host.h"
 #include "app/ui_host.h"
 #include "app/widgets.h"
-#include "core/options_file.h"
+#include "core/io/options_file.h"
 
 namespace uz::app {
 

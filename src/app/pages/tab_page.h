@@ -13,7 +13,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "core/report.h"
+#include "core/report/report.h"
 #include "core/search_control.h"
 
 namespace uz::app {

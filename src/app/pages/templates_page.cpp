@@ -16,9 +16,9 @@
 #include "app/page_host.h"
 #include "app/ui_host.h"
 #include "app/widgets.h"
-#include "core/draw.h"
-#include "core/graph_file_open.h"
-#include "core/input_file.h"
+#include "core/draw/draw.h"
+#include "core/io/graph_file_open.h"
+#include "core/io/input_file.h"
 
 namespace uz::app {
 

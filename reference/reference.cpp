@@ -1,0 +1,2 @@
+// Anchor of the reference-method library; each family adds its own unit beside it.
+namespace uz::reference {}
