@@ -163,6 +163,7 @@ void WriteBashCompletion(const CLI::App& app, const std::vector<ListOption>& lis
       << "  fi\n"
       << "  COMPREPLY=($(compgen -d -- \"$cur\"))\n"
       << "  for ext; do COMPREPLY+=($(compgen -f -X \"!*.$ext\" -- \"$cur\")); done\n"
+      << "  return 0\n"
       << "}\n"
       << "\n"
       << "# The words given, after the last comma of a list.\n"

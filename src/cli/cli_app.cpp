@@ -276,6 +276,8 @@ int Convert(const GraphSource& src, const std::string& output, const std::string
     SaveGraphFormat(*FormatByConvertName(to), g, output);
   } catch (const IniWriteError& e) {
     throw BadInput(e.WithReason());
+  } catch (const GraphFormatRefusal& e) {
+    throw BadInput(e.what());
   }
   return kExitOk;
 }

@@ -165,8 +165,14 @@ inline constexpr const char* kImportXml = "Файл не является док
 inline constexpr const char* kImportNotGraphml = "В файле нет графа GraphML";
 inline constexpr const char* kImportUnknownNode = "Ребро ссылается на неизвестную вершину";
 inline constexpr const char* kImportNoGraph = "В файле нет графа";
+inline constexpr const char* kImportSeveralGraphs = "В файле больше одного графа";
 inline constexpr const char* kImportLine = ", строка ";
 inline constexpr const char* kImportOffset = ", позиция ";
+// Why a format cannot hold the graph to be written.
+inline constexpr const char* kGraph6Directed =
+    "graph6 хранит только неориентированные графы: ориентированный граф не записан";
+inline constexpr const char* kGraph6Weights =
+    "graph6 не хранит веса и потоки: граф с весами не записан";
 // The names, help lines and menu entries of the graph formats are their rows in
 // graph_format.cpp. The command-line tool's messages about a graph source:
 // "укажите ровно один источник графа: " and the sources, the last after " или ".

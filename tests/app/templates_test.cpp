@@ -308,13 +308,18 @@ TEST_F(TemplatesTest, RouteAndTreeSaveThroughTheirMenusAndPictureErrorsAreShown)
 }
 
 // The open menu lists the formats in the window's order, each entry asking for its own files;
-// the drawing area's menu offers the graph file and GraphML for saving, before the picture.
+// the drawing area's menu offers the graph file, GraphML and graph6 for saving, before the
+// picture.
 TEST_F(TemplatesTest, FormatMenusListTheirEntriesInOrderWithTheirFilters) {
   TForm1& f = Start();
   const std::vector<std::pair<std::string, std::string>> expected = {
-      {"mnuOpeninc", "Матрица инциденции"},     {"mnuOpenSm", "Матрица смежности"},
-      {"mnuOpenStruct", "Структура смежности"}, {"mnuOpenEdges", "Список ребер"},
-      {"mnuOpenGraph", "Сохраненный файл"},     {"mnuOpenGraphml", "GraphML"}};
+      {"mnuOpeninc", "Матрица инциденции"},
+      {"mnuOpenSm", "Матрица смежности"},
+      {"mnuOpenStruct", "Структура смежности"},
+      {"mnuOpenEdges", "Список ребер"},
+      {"mnuOpenGraph", "Сохраненный файл"},
+      {"mnuOpenGraphml", "GraphML"},
+      {"mnuOpenGraph6", "graph6"}};
   std::vector<std::pair<std::string, std::string>> entries;
   for (QAction* a : f.Page<TemplatesPage>().PopupOpenGraph->actions())
     entries.emplace_back(a->objectName().toStdString(), a->text().toStdString());
@@ -327,7 +332,8 @@ TEST_F(TemplatesTest, FormatMenusListTheirEntriesInOrderWithTheirFilters) {
   for (const auto& dialog : host.opens) filters.push_back(dialog.filter.toStdString());
   const std::vector<std::string> expectedFilters = {
       "Текстовый файл (*.txt)", "Текстовый файл (*.txt)", "Текстовый файл (*.txt)",
-      "Текстовый файл (*.txt)", "Graph File (*.bin)",     "GraphML (*.graphml)"};
+      "Текстовый файл (*.txt)", "Graph File (*.bin)",     "GraphML (*.graphml)",
+      "graph6 (*.g6 *.graph6)"};
   EXPECT_EQ(filters, expectedFilters);
   std::vector<std::string> saveEntries;
   for (QAction* a : f.Editor().mnuRec->actions())
@@ -336,7 +342,7 @@ TEST_F(TemplatesTest, FormatMenusListTheirEntriesInOrderWithTheirFilters) {
   const auto to = std::find(saveEntries.begin(), saveEntries.end(), "N2");
   ASSERT_TRUE(from < to) << "the drawing area's menu has its entries";
   const std::vector<std::string> saves(from + 1, to);
-  EXPECT_EQ(saves, (std::vector<std::string>{"mnuSaveGraph", "mnuSaveGraphml"}));
+  EXPECT_EQ(saves, (std::vector<std::string>{"mnuSaveGraph", "mnuSaveGraphml", "mnuSaveGraph6"}));
 }
 
 }  // namespace

@@ -517,4 +517,57 @@ INSTANTIATE_TEST_SUITE_P(Formats, CliConvertTo,
                            return n;
                          });
 
+// graph6 holds undirected graphs without weights: such a graph converts and reads back; any
+// other is refused with the reason and exit status 2, and no file is written.
+struct Graph6Case {
+  const char* name;
+  std::vector<std::string> flags;  // how the edge list is read
+  const char* text;                // the edge list
+  int code;
+  const char* err;
+};
+
+class CliGraph6 : public testing::TestWithParam<Graph6Case> {};
+
+TEST_P(CliGraph6, EdgeListConvertsOrIsRefused) {
+  const Graph6Case& c = GetParam();
+  const fs::path dir = fs::temp_directory_path() / ("uzlovik-g6-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const std::string in = (dir / "g.txt").string(), out = (dir / "g.g6").string();
+  std::ofstream(in) << c.text;
+  std::vector<std::string> args = {"convert", "--edge-list", in};
+  args.insert(args.end(), c.flags.begin(), c.flags.end());
+  args.insert(args.end(), {"--to", "graph6", "-o", out});
+  const RunResult r = RunCli(args);
+  EXPECT_EQ(r.code, c.code) << r.err;
+  EXPECT_EQ(r.err, c.err);
+  if (c.code == 0) {
+    EXPECT_EQ(ReadAll(out), "C~\n");
+    const auto back = Json({"report", "--graph6", out, "--format", "json"});
+    const auto direct = Json({"report", "--template", "K4", "--format", "json"});
+    EXPECT_EQ(back["incidence_grid"], direct["incidence_grid"]);
+  } else {
+    EXPECT_FALSE(fs::exists(out));
+  }
+  fs::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliGraph6,
+    testing::Values(
+        Graph6Case{"Undirected", {}, "1 2\n1 3\n2 3\n1 4\n2 4\n3 4\n", 0, ""},
+        Graph6Case{
+            "Directed",
+            {"--directed"},
+            "1 2\n",
+            2,
+            "uzlovik-cli: graph6 хранит только неориентированные графы: ориентированный граф "
+            "не записан\n"},
+        Graph6Case{"Weighted",
+                   {},
+                   "1 2 5\n",
+                   2,
+                   "uzlovik-cli: graph6 не хранит веса и потоки: граф с весами не записан\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

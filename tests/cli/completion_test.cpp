@@ -214,7 +214,7 @@ TEST_F(CliCompletion, FileOptionsOfferFoldersAndFilesOfTheirExtension) {
   const fs::path dir =
       fs::temp_directory_path() / ("uzlovik-cli-completion-files-" + std::to_string(::getpid()));
   fs::create_directories(dir / "folder");
-  const std::vector<std::string> extensions = {"bin", "txt", "graphml", "ini", "jpg", "dat"};
+  const std::vector<std::string> extensions = {"bin", "txt", "graphml", "g6", "ini", "jpg", "dat"};
   for (const std::string& e : extensions) std::ofstream(dir / ("g." + e)) << "";
   const std::string prefix = dir.string() + "/";
   // What the completion of `prefix` should offer for these extensions (all files for none).

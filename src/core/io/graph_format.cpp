@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/io/edge_list.h"
+#include "core/io/graph6.h"
 #include "core/io/graph_text.h"
 #include "core/io/graphml.h"
 
@@ -92,6 +93,22 @@ constexpr std::array kFormats = {
                 .keepsEdgeOrder = true,
                 .read = &ReadGraphml,
                 .write = &WriteGraphml},
+    GraphFormat{.name = "graph6",
+                .kind = GraphFormatKind::kImport,
+                .option = "--graph6",
+                .optionHelp = "файл graph6 (.g6)",
+                .convertName = "graph6",
+                .filter = "graph6 (*.g6 *.graph6)",
+                .extension = "g6",
+                .openEntry = "mnuOpenGraph6",
+                .menuPosition = 6,
+                .saveEntry = "mnuSaveGraph6",
+                .saveText = "Сохранить как graph6",
+                .flagsFromFile = true,
+                .flagsSource = "--graph6",
+                .read = &ReadGraph6,
+                .write = &WriteGraph6,
+                .cannotHold = &Graph6CannotHold},
     GraphFormat{.name = "Сохраненный файл",
                 .kind = GraphFormatKind::kGraphFile,
                 .optionHelp = "файл графа (.bin)",
@@ -134,6 +151,8 @@ bool ReadGraphFormatFile(const GraphFormat& format, TGraph& g, const std::string
 }
 
 void SaveGraphFormat(const GraphFormat& format, const TGraph& g, const std::string& filename) {
+  if (format.cannotHold)
+    if (const char* why = format.cannotHold(g)) throw GraphFormatRefusal(why);
   if (format.save)
     format.save(g, filename);
   else

@@ -10,6 +10,7 @@
 // throws IniWriteError, as every file the program writes does.
 
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,14 @@ using GraphReader = bool (*)(TGraph& g, std::string_view text, ImportError* erro
 using GraphWriter = std::string (*)(const TGraph& g);
 /// Writes g into `filename`; throws IniWriteError when it cannot be written.
 using GraphSaver = void (*)(const TGraph& g, const std::string& filename);
+/// Why the format cannot hold g, as the user reads it; nullptr when it can.
+using GraphFit = const char* (*)(const TGraph& g);
+
+/// Thrown by `SaveGraphFormat` when the format cannot hold the graph; `what()` says why.
+class GraphFormatRefusal : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 /// One format. A row names only what its format has: every field left out is nullptr, false
 /// or 0.
@@ -70,10 +79,12 @@ struct GraphFormat {
   GraphWriter write = nullptr;
   /// Writes a file; nullptr: `write`'s text replaces the file whole (`SaveTextFile`).
   GraphSaver save = nullptr;
+  /// Refuses a graph the format cannot hold (direction, weights); nullptr: it holds any.
+  GraphFit cannotHold = nullptr;
 };
 
 /// Every format, in the order of the command line's `--help` and `convert --to`: the
-/// matrices, the text imports, GraphML, the graph file. O(1).
+/// matrices, the text imports, GraphML, graph6, the graph file. O(1).
 std::span<const GraphFormat> GraphFormats();
 
 /// The format of kind kGraphFile. O(1).
@@ -89,7 +100,8 @@ bool ReadGraphFormatFile(const GraphFormat& format, TGraph& g, const std::string
                          ImportError* error = nullptr);
 
 /// Writes g into `filename` in `format` (which has a writer): through `format.save`, else
-/// its text replacing the file whole. Throws IniWriteError when it cannot be written.
+/// its text replacing the file whole. Throws GraphFormatRefusal, touching no file, when the
+/// format cannot hold g, and IniWriteError when it cannot be written.
 /// O(n + m + file size).
 void SaveGraphFormat(const GraphFormat& format, const TGraph& g, const std::string& filename);
 

@@ -40,6 +40,9 @@ std::string ImportErrorText(const ImportError& error) {
     case ImportFault::kNoGraph:
       text = captions::kImportNoGraph;
       break;
+    case ImportFault::kSeveralGraphs:
+      text = captions::kImportSeveralGraphs;
+      break;
   }
   std::string out = text;
   if (error.line > 0) out += captions::kImportLine + std::to_string(error.line);

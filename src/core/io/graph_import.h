@@ -24,6 +24,7 @@ enum class ImportFault {
   kNotGraphml,      ///< no <graphml> element with a <graph> in it
   kUnknownNode,     ///< an edge names a node that is not declared
   kNoGraph,         ///< a graph file without its "graph" section
+  kSeveralGraphs,   ///< a second graph where a format holds one (graph6)
 };
 
 /// The fault and where it is: the line (from 1) of a text format, the byte offset of the

@@ -84,10 +84,24 @@ TGraph Sample() {
   return g;
 }
 
+// `Sample` as a format that cannot hold its direction or weights gets it: undirected, every
+// weight 0.
+TGraph SampleFor(const GraphFormat& f) {
+  TGraph g = Sample();
+  if (!f.cannotHold || !f.cannotHold(g)) return g;
+  g.Orgraph = g.Vzves = false;
+  for (int j = 1; j <= g.ECount(); ++j) g.E[j]->ves = 0;
+  return g;
+}
+
+// The edges as (tail, head, weight); an undirected edge with its smaller end first.
 std::set<std::tuple<int, int, int>> EdgeSet(const TGraph& g) {
   std::set<std::tuple<int, int, int>> out;
-  for (int j = 1; j <= g.ECount(); ++j)
-    out.emplace(g.Num(g.E[j]->p1), g.Num(g.E[j]->p2), g.E[j]->ves);
+  for (int j = 1; j <= g.ECount(); ++j) {
+    int a = g.Num(g.E[j]->p1), b = g.Num(g.E[j]->p2);
+    if (!g.Orgraph && a > b) std::swap(a, b);
+    out.emplace(a, b, g.E[j]->ves);
+  }
   return out;
 }
 
@@ -97,7 +111,7 @@ TEST_P(WrittenFormat, SampleSavedAndReadBackHasItsVerticesAndArcs) {
   const GraphFormat& f = *GetParam();
   const TempDir dir;
   const std::string file = dir.File(std::string("g.") + f.extension);
-  const TGraph g = Sample();
+  const TGraph g = SampleFor(f);
   SaveGraphFormat(f, g, file);
   EXPECT_EQ(ReadFile(file), f.write(g)) << "the file holds the writer's text";
   TGraph back;
@@ -106,7 +120,7 @@ TEST_P(WrittenFormat, SampleSavedAndReadBackHasItsVerticesAndArcs) {
   ImportError error;
   ASSERT_TRUE(ReadGraphFormatFile(f, back, file, &error)) << ImportErrorText(error);
   EXPECT_EQ(back.VCount(), 5);
-  EXPECT_TRUE(back.Orgraph);
+  EXPECT_EQ(back.Orgraph, g.Orgraph);
   std::set<std::tuple<int, int, int>> expected = EdgeSet(g);
   if (f.keepsEdgeOrder) {
     for (int j = 1; j <= g.ECount(); ++j) {
@@ -182,7 +196,8 @@ TEST(GraphFormats, UnwritableTargetThrowsTheWriteError) {
   const TempDir dir;
   for (const GraphFormat& f : GraphFormats()) {
     if (!f.write) continue;
-    EXPECT_THROW(SaveGraphFormat(f, Sample(), dir.File("no/such/folder")), IniWriteError) << f.name;
+    EXPECT_THROW(SaveGraphFormat(f, SampleFor(f), dir.File("no/such/folder")), IniWriteError)
+        << f.name;
   }
 }
 
