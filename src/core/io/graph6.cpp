@@ -69,7 +69,8 @@ bool ReadGraph6(TGraph& g, std::string_view text, ImportError* error) {
     const std::size_t next = text.find('\n', pos + 1);
     ++number;
     for (char c : text.substr(pos + 1, next == std::string_view::npos ? next : next - pos - 1))
-      if (c != ' ' && c != '\t' && c != '\r') return Fail(error, ImportFault::kSeveralGraphs, number);
+      if (c != ' ' && c != '\t' && c != '\r')
+        return Fail(error, ImportFault::kSeveralGraphs, number);
     pos = next;
   }
   std::uint64_t n = 0;
@@ -129,7 +130,8 @@ std::string WriteGraph6(const TGraph& g) {
 const char* Graph6CannotHold(const TGraph& g) {
   if (g.Orgraph) return captions::kGraph6Directed;
   bool weights = g.Vzves || g.Web;
-  for (int j = 1; j <= g.ECount() && !weights; ++j) weights = g.E[j]->ves != 0 || g.E[j]->potok != 0;
+  for (int j = 1; j <= g.ECount() && !weights; ++j)
+    weights = g.E[j]->ves != 0 || g.E[j]->potok != 0;
   return weights ? captions::kGraph6Weights : nullptr;
 }
 

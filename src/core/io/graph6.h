@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/model/graph.h"
 #include "core/io/graph_import.h"
+#include "core/model/graph.h"
 
 namespace uz {
 
