@@ -86,7 +86,7 @@ class TForm1 : public QWidget, public PageHost {
   void ShowError(const QString& text) override;
   const AppFolders& Folders() const override { return folders_; }
 
-  // Beyond PageHost the members below serve the tests, which reach the window's parts and
+  // Beyond PageHost the members below serve the tests, which reach the window's pieces and
   // run its handlers directly; no page sees them.
 
   // --- The refresh ---
@@ -101,7 +101,7 @@ class TForm1 : public QWidget, public PageHost {
   /// The number of pictures put on the drawing area so far.
   int DrawCount() const { return drawCount_; }
 
-  // --- The parts of the window ---
+  // --- The pieces of the window ---
   /// The pages in the window's order.
   const std::vector<TabPage*>& Pages() const { return pages_; }
   /// The page of class P.
@@ -173,7 +173,7 @@ class TForm1 : public QWidget, public PageHost {
   SkinnedWidgets skinned_;
   int holdDepth_ = 0;
   int drawCount_ = 0;
-  // The latest refresh's report, whose parts the pages show.
+  // The latest refresh's report, whose results the pages show.
   std::shared_ptr<TFullReport> report_;
   int busyDepth_ = 0;
   bool closePending_ = false;

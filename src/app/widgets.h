@@ -53,9 +53,10 @@ inline QString Q(const char* text) {
 /// the first results only.
 QString AtLimit(const TEntryList& list);
 
-/// A list (or grid) of a report's part as a shared pointer that keeps the whole part alive.
+/// A list (or grid) of a report's results as a shared pointer that keeps all of its owner
+/// alive.
 template <typename Owner, typename Item>
-std::shared_ptr<const Item> Part(const std::shared_ptr<Owner>& owner, const Item& item) {
+std::shared_ptr<const Item> KeptWith(const std::shared_ptr<Owner>& owner, const Item& item) {
   return std::shared_ptr<const Item>(owner, &item);
 }
 

@@ -23,9 +23,9 @@ ConnectivityPage::ConnectivityPage(PageHost& host)
 
 void ConnectivityPage::ShowAction(const TFullReport& report) {
   const auto& action = report.action;
-  lbSvaznost->SetList(Part(action, action->components));
+  lbSvaznost->SetList(KeptWith(action, action->components));
   lblSvyazCount->setText(Q(action->componentCountCaption));
-  lbDvusvyaz->SetList(Part(action, action->blocks));
+  lbDvusvyaz->SetList(KeptWith(action, action->blocks));
 }
 
 }  // namespace uz::app

@@ -61,8 +61,8 @@ void FundamentalPage::Show(const TFullReport& report) {
   const auto& tab = report.fund;
   lblCikl->setText(Q(tab->cyclomaticCaption));
   lblKocikl->setText(Q(tab->cocyclomaticCaption));
-  lbfundcycle->SetList(Part(tab, tab->cycles));
-  lbfundKocycle->SetList(Part(tab, tab->cuts));
+  lbfundcycle->SetList(KeptWith(tab, tab->cycles));
+  lbfundKocycle->SetList(KeptWith(tab, tab->cuts));
   SGCikl->SetGrid(MatrixGrid(tab, tab->cycleMatrix));
   sgkocikl->SetGrid(MatrixGrid(tab, tab->cutMatrix));
 }

@@ -14,8 +14,8 @@ MatricesPage::MatricesPage(PageHost& host) : TabPage(host, TTabId::kMatrices, "s
 }
 
 void MatricesPage::Show(const TFullReport& report) {
-  SGSm->SetGrid(Part(report.matrices, report.matrices->adjacency));
-  SgIn->SetGrid(Part(report.matrices, report.matrices->incidence));
+  SGSm->SetGrid(KeptWith(report.matrices, report.matrices->adjacency));
+  SgIn->SetGrid(KeptWith(report.matrices, report.matrices->incidence));
 }
 
 }  // namespace uz::app

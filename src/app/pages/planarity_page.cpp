@@ -35,10 +35,10 @@ void PlanarityPage::Clear() {
 
 void PlanarityPage::Show(const TFullReport& report) {
   const auto& tab = report.planar;
-  lbKliki->SetList(Part(tab, tab->cliques));
+  lbKliki->SetList(KeptWith(tab, tab->cliques));
   lblPlanar->setText(Q(tab->verdict));
   lblPlanarExact->setText(Q(tab->exactVerdict));
-  lbKuratowski->SetList(Part(tab, tab->kuratowski));
+  lbKuratowski->SetList(KeptWith(tab, tab->kuratowski));
   layoutPossible_ = tab->exact.planar && report.graph.vertexCount > 0;
   btnPlanarLayout->setEnabled(layoutPossible_ && !host_.IsHeld());
 }

@@ -105,7 +105,7 @@ void RoutesPage::BtnStartSearchRouteClick() {
                          ResultLists::EndMark(report->routes, ResultLists::ListingEnd::kComplete));
   lblRouteInfo->setText(QStringLiteral("Отрисовка..."));
   const ResultLists::ListingEnd listed =
-      host_.Lists().ListGradually(LBRoute, Part(report, report->routes), ShowRouteRun);
+      host_.Lists().ListGradually(LBRoute, KeptWith(report, report->routes), ShowRouteRun);
   BtnStartSearchRoute->setText(Q(captions::kFindRoutes));
   // Emptied meanwhile: the labels went with the list.
   if (listed == ResultLists::ListingEnd::kEmptied) return;

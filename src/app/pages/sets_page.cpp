@@ -32,10 +32,10 @@ void SetsPage::Clear() {
 
 void SetsPage::Show(const TFullReport& report) {
   const auto& tab = report.sets;
-  LbNazav->SetList(Part(tab, tab->independentSets));
-  LbNezavMax->SetList(Part(tab, tab->largestIndependentSets));
-  lbDomin->SetList(Part(tab, tab->dominatingSets));
-  LBDominMin->SetList(Part(tab, tab->smallestDominatingSets));
+  LbNazav->SetList(KeptWith(tab, tab->independentSets));
+  LbNezavMax->SetList(KeptWith(tab, tab->largestIndependentSets));
+  lbDomin->SetList(KeptWith(tab, tab->dominatingSets));
+  LBDominMin->SetList(KeptWith(tab, tab->smallestDominatingSets));
   // A search cut at its limit says so in its list's caption.
   lblNezav->setText(Q(captions::kIndependentSets) + AtLimit(tab->independentSets));
   lblDomin->setText(Q(captions::kDominatingSets) + AtLimit(tab->dominatingSets));

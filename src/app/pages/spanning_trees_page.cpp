@@ -81,7 +81,7 @@ void SpanningTreesPage::Clear() {
 }
 
 void SpanningTreesPage::Show(const TFullReport& report) {
-  LBMinOstov->SetList(Part(report.minTrees, *report.minTrees));
+  LBMinOstov->SetList(KeptWith(report.minTrees, *report.minTrees));
   lblKirchhoffCount->setText(KirchhoffText(*report.treeCount));
   lblKirchhoffCount->setToolTip(Q(report.treeCount->count));
 }
@@ -100,7 +100,7 @@ void SpanningTreesPage::btnSearchOstovClick() {
   SearchOstovRun = false;
   lblOstovinfo->setText(QStringLiteral("Отрисовка..."));
   const ResultLists::ListingEnd listed =
-      host_.Lists().ListGradually(LbOstov, Part(report, report->trees), ShowOstovRun);
+      host_.Lists().ListGradually(LbOstov, KeptWith(report, report->trees), ShowOstovRun);
   lblOstovinfo->clear();
   btnSearchOstov->setEnabled(true);
   btnSearchOstov->setText(Q(captions::kFindSpanningTrees));

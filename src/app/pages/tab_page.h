@@ -1,5 +1,5 @@
 #pragma once
-// The base of the window's tab pages. A page builds its controls, shows its part of the
+// The base of the window's tab pages. A page builds its controls, shows its results from the
 // report of the working graph and empties its results; the window walks its pages after
 // every change of the graph (`PageHost::GraphChanged`). A page reaches the window only
 // through its `PageHost`.
@@ -8,7 +8,7 @@
 // core's table of tabs), build the controls in the constructor with the builders of
 // `app/widgets.h` and each result list with `MakeList` (so that the window attaches it),
 // override what the page shows (`ShowAction`, `Clear` and `Show`, or `Refresh` for a page
-// that shows no computed part), and append it in `TForm1::BuildPages`.
+// that shows no computed results), and append it in `TForm1::BuildPages`.
 
 #include <QWidget>
 #include <vector>
@@ -33,7 +33,7 @@ class TabPage : public QWidget {
   /// states and what the action itself shows on the page.
   virtual void ShowAction(const TFullReport& report);
   /// The tab refresh, run when the page is open at the end of a refresh or when the user
-  /// opens it: empties the page's results, computes the tab's part of `report` (the table's
+  /// opens it: empties the page's results, computes the tab's results in `report` (the table's
   /// computation) and shows it.
   virtual void Refresh(TFullReport& report, const SearchControl& control);
   /// Enables (true) or disables the page's controls that edit, replace or load the working
@@ -51,7 +51,7 @@ class TabPage : public QWidget {
   ResultList* MakeList(const char* name, int x, int y, int w, int h);
   /// Empties the results the tab refresh fills.
   virtual void Clear();
-  /// Shows the tab's part of `report`, just computed.
+  /// Shows the tab's results in `report`, just computed.
   virtual void Show(const TFullReport& report);
 
   PageHost& host_;

@@ -488,9 +488,9 @@ TMaxFlowReport RunMaxFlow(TGraph& g, int s, int t) {
 
 namespace {
 
-template <typename Part>
-std::shared_ptr<const Part> Shared(Part part) {
-  return std::make_shared<const Part>(std::move(part));
+template <typename Results>
+std::shared_ptr<const Results> Shared(Results results) {
+  return std::make_shared<const Results>(std::move(results));
 }
 
 void ComputeMatrices(TFullReport& r, const SearchControl&) {

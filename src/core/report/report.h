@@ -310,8 +310,8 @@ struct TRequests {
 };
 
 /// Everything the tabs show for one snapshot of a graph, and the requested buttons. Each
-/// tab's part is null until its computation has run; the parts are shared, so a list shown
-/// from one keeps it alive while the next refresh makes new ones.
+/// tab's results are null until its computation has run; they are shared, so a list shown
+/// from them keeps them alive while the next refresh makes new ones.
 struct TFullReport {
   TGraphSummary graph;
   PAnalysed analysed;
@@ -339,7 +339,7 @@ struct TTab {
   /// The JSON object the tab's results are grouped in; null when each of its results is a
   /// member of the report itself.
   const char* jsonKey;
-  /// Fills the tab's part of the report from its snapshot and action; null for a tab that
+  /// Fills the tab's results in the report from its snapshot and action; null for a tab that
   /// computes nothing when it is refreshed.
   void (*compute)(TFullReport& report, const SearchControl& control);
 };
@@ -349,7 +349,7 @@ const std::vector<TTab>& Tabs();
 /// The tab `id`. O(1).
 const TTab& Tab(TTabId id);
 
-/// The snapshot of g, its summary and the action; no tab's part yet.
+/// The snapshot of g, its summary and the action; no tab's results yet.
 TFullReport StartReport(const TGraph& g, const SearchControl& control);
 /// Runs tab `id`'s computation into `report` (nothing for a tab without one).
 void ComputeTab(TTabId id, TFullReport& report, const SearchControl& control);
