@@ -1,6 +1,7 @@
 #include "cli/cli_app.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "cli/bash_completion.h"
 #include "cli/report_output.h"
@@ -203,9 +205,25 @@ int Steps(const TGraph& g, const std::string& method, const std::string& format,
   return kExitOk;
 }
 
+// The report `requests` ask for. The spanning-tree and route searches, whose first results do
+// not depend on where they stop, keep only the `entries` results the output shows (0: all);
+// the tabs' searches run to their own limit, as the lists made from all their results (the
+// largest sets, the sorted dominating sets, the planarity verdict) need.
+TFullReport BuildBoundedReport(TGraph& g, TRequests requests, std::size_t entries) {
+  const bool ostovs = std::exchange(requests.ostovs, false);
+  const std::optional<int> routes = std::exchange(requests.routes, std::nullopt);
+  TFullReport report = BuildReport(g, requests);
+  SearchControl control;
+  if (entries > 0) control.resultLimit = std::min(entries, kDefaultResultLimit);
+  if (ostovs) report.ostovs = RunOstovSearch(g, control);
+  if (routes) report.routes = RunRouteSearch(g, *routes, control);
+  return report;
+}
+
 int Report(const GraphSource& src, const TRequests& requests, const std::string& format,
            const std::vector<int>& minpath, const std::vector<int>& maxflow,
-           const std::string& steps, const TReportSelection& only, std::ostream& out) {
+           const std::string& steps, const TReportSelection& only, const OutputLimit& limit,
+           std::ostream& out) {
   const Colorarray settings = StandardColors();
   TGraph g(settings);
   Inputs inputs;
@@ -224,12 +242,14 @@ int Report(const GraphSource& src, const TRequests& requests, const std::string&
     req.maxflow = std::make_pair(maxflow[0], maxflow[1]);
   }
   if (!steps.empty()) return Steps(g, steps, format, minpath, maxflow, out);
+  std::string error;
+  if (!only.Check(req, error)) throw BadInput(error);
   only.Restrict(req);
-  const TFullReport report = BuildReport(g, req);
+  const TFullReport report = BuildBoundedReport(g, req, limit.entries);
   if (format == "json")
-    PrintReportJson(report, out, only);
+    PrintReportJson(report, out, only, limit);
   else
-    PrintReportText(report, out, only);
+    PrintReportText(report, out, only, limit);
   return kExitOk;
 }
 
@@ -333,6 +353,12 @@ int Run(int argc, char** argv, std::ostream& out, std::ostream& err) {
   auto* onlyOpt = report->add_option(
       "--only", onlyList,
       "только эти результаты, ключи JSON через запятую: " + CLI::detail::join(onlyKeys, ", "));
+  std::size_t limitEntries = 0;
+  auto* limitOpt = report->add_option(
+      "--limit", limitEntries,
+      "записей каждого списка (строк каждой матрицы) в выводе: N; 0 — все; без ключа " +
+          std::to_string(kDefaultListEntries) + " и не больше " +
+          std::to_string(kDefaultListBytes >> 20) + " МиБ на список");
 
   std::string renderFile, renderJpeg, renderOptions;
   auto* render = app.add_subcommand("render", "сохранить рисунок графа в JPEG");
@@ -374,9 +400,11 @@ int Run(int argc, char** argv, std::ostream& out, std::ostream& err) {
       }
       // Every check of the input comes before the first line of output, so a failure prints
       // nothing on stdout.
-      const int code = Report(src, requests, format, minpath, maxflow, steps, only, out);
+      const OutputLimit limit =
+          ReportLimit(limitOpt->count() > 0 ? std::optional(limitEntries) : std::nullopt);
+      const int code = Report(src, requests, format, minpath, maxflow, steps, only, limit, out);
       out.flush();
-      if (!out) throw std::runtime_error("не удалось записать отчёт в стандартный вывод");
+      CheckWritten(out);
       return code;
     }
     if (render->parsed()) return Render(renderFile, renderJpeg, renderOptions, argv[0]);
