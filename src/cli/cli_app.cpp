@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <memory>
 #include <new>
 #include <stdexcept>
 #include <string_view>
@@ -72,16 +73,16 @@ void ReadGraphInput(Inputs& inputs, const std::string& path, TGraph& g) {
     throw BadInput("в файле нет графа (нет раздела [graph]): " + path);
 }
 
-// "--seed" as an unsigned 64-bit number, said so when it is anything else ("-1" included,
-// which an unsigned conversion would take as 2^64 − 1).
-std::uint64_t ParseSeed(const std::string& text) {
+// The value of `option` ("--seed", "--limit") as an unsigned 64-bit number, said so when it
+// is anything else ("-1" included, which an unsigned conversion would take as 2^64 − 1).
+std::uint64_t ParseUnsigned(const std::string& text, const char* option) {
   std::uint64_t value = 0;
   const char* first = text.data();
   const char* last = first + text.size();
   const auto [end, ec] = std::from_chars(first, last, value);
   if (text.empty() || text.front() == '-' || text.front() == '+' || ec != std::errc() ||
       end != last)
-    throw BadInput("--seed: нужно целое число от 0 до " +
+    throw BadInput(std::string(option) + ": нужно целое число от 0 до " +
                    std::to_string(std::numeric_limits<std::uint64_t>::max()) + ": " + text);
   return value;
 }
@@ -205,16 +206,38 @@ int Steps(const TGraph& g, const std::string& method, const std::string& format,
   return kExitOk;
 }
 
-// The report `requests` ask for. The spanning-tree and route searches, whose first results do
-// not depend on where they stop, keep only the `entries` results the output shows (0: all);
-// the tabs' searches run to their own limit, as the lists made from all their results (the
-// largest sets, the sorted dominating sets, the planarity verdict) need.
-TFullReport BuildBoundedReport(TGraph& g, TRequests requests, std::size_t entries) {
+// The work (results times the square of the vertex count) the dominating-set search of a
+// bounded report may spend: some 3 s; a search of 2 000 000 sets up to 160 vertices.
+constexpr double kDominatingWork = 5e10;
+
+// The report `requests` ask for. With a `limit`, the spanning-tree and route searches, whose
+// first results do not depend on where they stop, keep only the entries the output shows;
+// the dominating-set search, whose results on a large graph cost up to n² each and are
+// printed sorted, stops after kDominatingWork (its lists are then those of the sets found, as
+// at its own limit, and say so). The other tabs' searches run to their own limit, as the
+// lists made from all their results (the largest sets, the planarity verdict) need.
+TFullReport BuildBoundedReport(TGraph& g, TRequests requests, const OutputLimit& limit) {
   const bool ostovs = std::exchange(requests.ostovs, false);
   const std::optional<int> routes = std::exchange(requests.routes, std::nullopt);
+  const bool setsTab = !requests.tabs || std::find(requests.tabs->begin(), requests.tabs->end(),
+                                                   TTabId::kSets) != requests.tabs->end();
+  const bool dominating = setsTab && std::exchange(requests.sets.dominating, false);
   TFullReport report = BuildReport(g, requests);
   SearchControl control;
-  if (entries > 0) control.resultLimit = std::min(entries, kDefaultResultLimit);
+  if (limit.entries > 0) control.resultLimit = std::min(limit.entries, kDefaultResultLimit);
+  if (dominating) {
+    SearchControl bounded;
+    const double n = std::max(1, g.VCount());
+    if (limit.entries > 0)
+      bounded.resultLimit = static_cast<std::size_t>(
+          std::clamp(kDominatingWork / (n * n), 1.0, static_cast<double>(kDefaultResultLimit)));
+    TSetsTab sets = ComputeSetsTab(report.analysed, bounded, {.independent = false});
+    if (report.sets) {
+      sets.independentSets = report.sets->independentSets;
+      sets.largestIndependentSets = report.sets->largestIndependentSets;
+    }
+    report.sets = std::make_shared<const TSetsTab>(std::move(sets));
+  }
   if (ostovs) report.ostovs = RunOstovSearch(g, control);
   if (routes) report.routes = RunRouteSearch(g, *routes, control);
   return report;
@@ -245,7 +268,7 @@ int Report(const GraphSource& src, const TRequests& requests, const std::string&
   std::string error;
   if (!only.Check(req, error)) throw BadInput(error);
   only.Restrict(req);
-  const TFullReport report = BuildBoundedReport(g, req, limit.entries);
+  const TFullReport report = BuildBoundedReport(g, req, limit);
   if (format == "json")
     PrintReportJson(report, out, only, limit);
   else
@@ -353,12 +376,15 @@ int Run(int argc, char** argv, std::ostream& out, std::ostream& err) {
   auto* onlyOpt = report->add_option(
       "--only", onlyList,
       "только эти результаты, ключи JSON через запятую: " + CLI::detail::join(onlyKeys, ", "));
-  std::size_t limitEntries = 0;
-  auto* limitOpt = report->add_option(
-      "--limit", limitEntries,
-      "записей каждого списка (строк каждой матрицы) в выводе: N; 0 — все; без ключа " +
-          std::to_string(kDefaultListEntries) + " и не больше " +
-          std::to_string(kDefaultListBytes >> 20) + " МиБ на список");
+  std::string limitEntries;
+  auto* limitOpt =
+      report
+          ->add_option(
+              "--limit", limitEntries,
+              "записей каждого списка (строк каждой матрицы) в выводе: N; 0 — все; без ключа " +
+                  std::to_string(kDefaultListEntries) + " и не больше " +
+                  std::to_string(kDefaultListBytes >> 20) + " МиБ на список")
+          ->type_name("N");
 
   std::string renderFile, renderJpeg, renderOptions;
   auto* render = app.add_subcommand("render", "сохранить рисунок графа в JPEG");
@@ -390,7 +416,8 @@ int Run(int argc, char** argv, std::ostream& out, std::ostream& err) {
   try {
     if (report->parsed()) {
       if (routesOpt->count() > 0) requests.routes = routes;
-      requests.seed = seedOpt->count() > 0 ? ParseSeed(seed) : ColoringSeedFromClock();
+      requests.seed =
+          seedOpt->count() > 0 ? ParseUnsigned(seed, "--seed") : ColoringSeedFromClock();
       TReportSelection only;
       if (onlyOpt->count() > 0) {
         std::string error;
@@ -400,8 +427,9 @@ int Run(int argc, char** argv, std::ostream& out, std::ostream& err) {
       }
       // Every check of the input comes before the first line of output, so a failure prints
       // nothing on stdout.
-      const OutputLimit limit =
-          ReportLimit(limitOpt->count() > 0 ? std::optional(limitEntries) : std::nullopt);
+      const OutputLimit limit = ReportLimit(
+          limitOpt->count() > 0 ? std::optional<std::size_t>(ParseUnsigned(limitEntries, "--limit"))
+                                : std::nullopt);
       const int code = Report(src, requests, format, minpath, maxflow, steps, only, limit, out);
       out.flush();
       CheckWritten(out);

@@ -180,6 +180,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"OnlyEmptyList", {"report", "--template", "K3", "--only", ""}},
         ErrorCase{"OnlyTrailingComma", {"report", "--template", "K3", "--only", "blocks,"}},
         ErrorCase{"OnlyButtonResult", {"report", "--template", "K3", "--only", "coloring"}},
+        ErrorCase{"LimitNegative", {"report", "--template", "K3", "--limit", "-1"}},
+        ErrorCase{"LimitNotANumber", {"report", "--template", "K3", "--limit", "all"}},
         ErrorCase{"RenderMissing", {"render", "/nonexistent.bin", "/tmp/x.jpg"}},
         ErrorCase{"RenderUnwritable", {"render", "@data/network.bin", "/nonexistent/x.jpg"}}),
     [](const auto& info) { return std::string(info.param.name); });
