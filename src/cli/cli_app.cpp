@@ -3,10 +3,10 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <limits>
-#include <memory>
 #include <new>
 #include <stdexcept>
 #include <string_view>
@@ -206,38 +206,35 @@ int Steps(const TGraph& g, const std::string& method, const std::string& format,
   return kExitOk;
 }
 
-// The work (results times the square of the vertex count) the dominating-set search of a
-// bounded report may spend: some 3 s; a search of 2 000 000 sets up to 160 vertices.
-constexpr double kDominatingWork = 5e10;
+// How long the tabs' searches of a report with an output limit may run, and then the buttons'
+// searches: a search still running then stops, and its lists say so.
+constexpr std::chrono::seconds kSearchTime{5};
 
-// The report `requests` ask for. With a `limit`, the spanning-tree and route searches, whose
-// first results do not depend on where they stop, keep only the entries the output shows;
-// the dominating-set search, whose results on a large graph cost up to n² each and are
-// printed sorted, stops after kDominatingWork (its lists are then those of the sets found, as
-// at its own limit, and say so). The other tabs' searches run to their own limit, as the
-// lists made from all their results (the largest sets, the planarity verdict) need.
+// A control that stops the searches kSearchTime from now, with `resultLimit` results each.
+SearchControl TimedControl(std::size_t resultLimit) {
+  SearchControl control;
+  const auto deadline = std::chrono::steady_clock::now() + kSearchTime;
+  control.stopRequested = [deadline] { return std::chrono::steady_clock::now() > deadline; };
+  control.resultLimit = resultLimit;
+  return control;
+}
+
+// The report `requests` ask for. With a `limit`, the searches stop after kSearchTime (the tabs'
+// together, then the spanning-tree and route searches together), and the spanning-tree and
+// route searches, whose first results do not depend on where they stop, keep only the entries
+// the output shows; the tabs' searches keep up to their own limit, as the lists made from all
+// their results (the largest and smallest sets, the sorted dominating sets, the planarity
+// verdict) need. The colouring has its own bound on work.
 TFullReport BuildBoundedReport(TGraph& g, TRequests requests, const OutputLimit& limit) {
+  const bool coloring = std::exchange(requests.coloring, false);
   const bool ostovs = std::exchange(requests.ostovs, false);
   const std::optional<int> routes = std::exchange(requests.routes, std::nullopt);
-  const bool setsTab = !requests.tabs || std::find(requests.tabs->begin(), requests.tabs->end(),
-                                                   TTabId::kSets) != requests.tabs->end();
-  const bool dominating = setsTab && std::exchange(requests.sets.dominating, false);
-  TFullReport report = BuildReport(g, requests);
-  SearchControl control;
-  if (limit.entries > 0) control.resultLimit = std::min(limit.entries, kDefaultResultLimit);
-  if (dominating) {
-    SearchControl bounded;
-    const double n = std::max(1, g.VCount());
-    if (limit.entries > 0)
-      bounded.resultLimit = static_cast<std::size_t>(
-          std::clamp(kDominatingWork / (n * n), 1.0, static_cast<double>(kDefaultResultLimit)));
-    TSetsTab sets = ComputeSetsTab(report.analysed, bounded, {.independent = false});
-    if (report.sets) {
-      sets.independentSets = report.sets->independentSets;
-      sets.largestIndependentSets = report.sets->largestIndependentSets;
-    }
-    report.sets = std::make_shared<const TSetsTab>(std::move(sets));
-  }
+  const bool timed = limit.entries > 0;
+  TFullReport report =
+      BuildReport(g, requests, timed ? TimedControl(kDefaultResultLimit) : SearchControl{});
+  if (coloring) report.coloring = RunColoring(g, requests.seed, SearchControl{});
+  const SearchControl control =
+      timed ? TimedControl(std::min(limit.entries, kDefaultResultLimit)) : SearchControl{};
   if (ostovs) report.ostovs = RunOstovSearch(g, control);
   if (routes) report.routes = RunRouteSearch(g, *routes, control);
   return report;

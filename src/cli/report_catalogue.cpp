@@ -11,18 +11,21 @@ using json = nlohmann::ordered_json;
 // --- Text pieces ---
 
 // The line after a list or grid that shows `shown` of its `size` entries (or rows), when it
-// does not show them all or its search stopped at its own limit (`complete` false).
-void CutNote(ReportText& out, std::size_t shown, std::size_t size, bool complete,
+// does not show them all or its search ended early (`end`).
+void CutNote(ReportText& out, std::size_t shown, std::size_t size, SearchEnd end,
              std::string_view what) {
+  const char* early = end == SearchEnd::kLimit ? "список остановлен на пределе"
+                      : end == SearchEnd::kStopped ? "поиск остановлен по времени"
+                                                   : nullptr;
   if (shown == size) {
-    if (!complete) out << "  … (список остановлен на пределе)\n";
+    if (early) out << "  … (" << early << ")\n";
     return;
   }
   out << "  … показано " << what << ": " << shown;
-  if (complete)
-    out << " из " << size;
+  if (early)
+    out << "; " << early;
   else
-    out << "; поиск остановлен на пределе";
+    out << " из " << size;
   out << " (все — с --limit 0)\n";
 }
 
@@ -36,7 +39,7 @@ void Lines(ReportText& out, std::string_view title, const TEntryList& list,
   const std::size_t shown = WriteLimited(out, out.limit, list.size(), [&](std::size_t i) {
     out << "  " << (withEdges ? EntryTextWithEdges(list, i) : list.Text(i)) << "\n";
   });
-  CutNote(out, shown, list.size(), list.end != SearchEnd::kLimit, "записей");
+  CutNote(out, shown, list.size(), list.end, "записей");
 }
 
 const char* YesNo(bool b) {
@@ -64,7 +67,7 @@ void GridText(const ResultRow& row, const TFullReport& r, ReportText& out) {
     for (int j = 0; j < g.cols; ++j) out << (j ? "\t" : "  ") << g.Cell(static_cast<int>(i), j);
     out << "\n";
   });
-  CutNote(out, shown, rows, true, "строк");
+  CutNote(out, shown, rows, SearchEnd::kComplete, "строк");
 }
 template <const TGrid& (*grid)(const TFullReport&)>
 void GridJson(const ResultRow& row, const TFullReport& r, ReportJson& out) {
