@@ -208,7 +208,7 @@ int Steps(const TGraph& g, const std::string& method, const std::string& format,
 
 // How long the tabs' searches of a report with an output limit may run, and then the buttons'
 // searches: a search still running then stops, and its lists say so.
-constexpr std::chrono::seconds kSearchTime{5};
+constexpr std::chrono::seconds kSearchTime{3};
 
 // A control that stops the searches kSearchTime from now, with `resultLimit` results each.
 SearchControl TimedControl(std::size_t resultLimit) {
@@ -219,19 +219,27 @@ SearchControl TimedControl(std::size_t resultLimit) {
   return control;
 }
 
+// The work (results times the square of the vertex count) a set search of a report with an
+// output limit may spend: a set of n vertices costs up to n² to find and to sort, so
+// 2 000 000 sets are kept up to 158 vertices, 500 of 10 000 vertices (some 3 s at most).
+constexpr double kSetSearchWork = 5e10;
+
 // The report `requests` ask for. With a `limit`, the searches stop after kSearchTime (the tabs'
 // together, then the spanning-tree and route searches together), and the spanning-tree and
 // route searches, whose first results do not depend on where they stop, keep only the entries
-// the output shows; the tabs' searches keep up to their own limit, as the lists made from all
-// their results (the largest and smallest sets, the sorted dominating sets, the planarity
-// verdict) need. The colouring has its own bound on work.
+// the output shows; the tabs' searches keep up to their own limit, or fewer on a large graph
+// by kSetSearchWork, as the lists made from all their results (the largest and smallest sets,
+// the sorted dominating sets, the planarity verdict) need. The colouring has its own bound on
+// work.
 TFullReport BuildBoundedReport(TGraph& g, TRequests requests, const OutputLimit& limit) {
   const bool coloring = std::exchange(requests.coloring, false);
   const bool ostovs = std::exchange(requests.ostovs, false);
   const std::optional<int> routes = std::exchange(requests.routes, std::nullopt);
   const bool timed = limit.entries > 0;
-  TFullReport report =
-      BuildReport(g, requests, timed ? TimedControl(kDefaultResultLimit) : SearchControl{});
+  const double n = std::max(1, g.VCount());
+  const auto setResults = static_cast<std::size_t>(
+      std::clamp(kSetSearchWork / (n * n), 1.0, static_cast<double>(kDefaultResultLimit)));
+  TFullReport report = BuildReport(g, requests, timed ? TimedControl(setResults) : SearchControl{});
   if (coloring) report.coloring = RunColoring(g, requests.seed, SearchControl{});
   const SearchControl control =
       timed ? TimedControl(std::min(limit.entries, kDefaultResultLimit)) : SearchControl{};
@@ -380,7 +388,9 @@ int Run(int argc, char** argv, std::ostream& out, std::ostream& err) {
               "--limit", limitEntries,
               "записей каждого списка (строк каждой матрицы) в выводе: N; 0 — все; без ключа " +
                   std::to_string(kDefaultListEntries) + " и не больше " +
-                  std::to_string(kDefaultListBytes >> 20) + " МиБ на список")
+                  std::to_string(kDefaultListBytes >> 20) +
+                  " МиБ на список; с пределом поиски идут не дольше " +
+                  std::to_string(kSearchTime.count()) + " с")
           ->type_name("N");
 
   std::string renderFile, renderJpeg, renderOptions;
