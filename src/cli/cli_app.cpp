@@ -1,7 +1,9 @@
 #include "cli/cli_app.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <limits>
@@ -9,6 +11,7 @@
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "cli/bash_completion.h"
 #include "cli/report_output.h"
@@ -64,16 +67,16 @@ class Inputs {
   bool stdinUsed_ = false;
 };
 
-// "--seed" as an unsigned 64-bit number, said so when it is anything else ("-1" included,
-// which an unsigned conversion would take as 2^64 − 1).
-std::uint64_t ParseSeed(const std::string& text) {
+// The value of `option` ("--seed", "--limit") as an unsigned 64-bit number, said so when it
+// is anything else ("-1" included, which an unsigned conversion would take as 2^64 − 1).
+std::uint64_t ParseUnsigned(const std::string& text, const char* option) {
   std::uint64_t value = 0;
   const char* first = text.data();
   const char* last = first + text.size();
   const auto [end, ec] = std::from_chars(first, last, value);
   if (text.empty() || text.front() == '-' || text.front() == '+' || ec != std::errc() ||
       end != last)
-    throw BadInput("--seed: нужно целое число от 0 до " +
+    throw BadInput(std::string(option) + ": нужно целое число от 0 до " +
                    std::to_string(std::numeric_limits<std::uint64_t>::max()) + ": " + text);
   return value;
 }
@@ -207,9 +210,52 @@ int Steps(const TGraph& g, const std::string& method, const std::string& format,
   return kExitOk;
 }
 
+// How long the tabs' searches of a report with an output limit may run, and then the buttons'
+// searches: a search still running then stops, and its lists say so.
+constexpr std::chrono::seconds kSearchTime{3};
+
+// A control that stops the searches kSearchTime from now, with `resultLimit` results each.
+SearchControl TimedControl(std::size_t resultLimit) {
+  SearchControl control;
+  const auto deadline = std::chrono::steady_clock::now() + kSearchTime;
+  control.stopRequested = [deadline] { return std::chrono::steady_clock::now() > deadline; };
+  control.resultLimit = resultLimit;
+  return control;
+}
+
+// The work (results times the square of the vertex count) a set search of a report with an
+// output limit may spend: a set of n vertices costs up to n² to find and to sort, so
+// 2 000 000 sets are kept up to 158 vertices, 500 of 10 000 vertices (some 3 s at most).
+constexpr double kSetSearchWork = 5e10;
+
+// The report `requests` ask for. With a `limit`, the searches stop after kSearchTime (the tabs'
+// together, then the spanning-tree and route searches together), and the spanning-tree and
+// route searches, whose first results do not depend on where they stop, keep only the entries
+// the output shows; the tabs' searches keep up to their own limit, or fewer on a large graph
+// by kSetSearchWork, as the lists made from all their results (the largest and smallest sets,
+// the sorted dominating sets, the planarity verdict) need. The colouring has its own bound on
+// work.
+TFullReport BuildBoundedReport(TGraph& g, TRequests requests, const OutputLimit& limit) {
+  const bool coloring = std::exchange(requests.coloring, false);
+  const bool ostovs = std::exchange(requests.ostovs, false);
+  const std::optional<int> routes = std::exchange(requests.routes, std::nullopt);
+  const bool timed = limit.entries > 0;
+  const double n = std::max(1, g.VCount());
+  const auto setResults = static_cast<std::size_t>(
+      std::clamp(kSetSearchWork / (n * n), 1.0, static_cast<double>(kDefaultResultLimit)));
+  TFullReport report = BuildReport(g, requests, timed ? TimedControl(setResults) : SearchControl{});
+  if (coloring) report.coloring = RunColoring(g, requests.seed, SearchControl{});
+  const SearchControl control =
+      timed ? TimedControl(std::min(limit.entries, kDefaultResultLimit)) : SearchControl{};
+  if (ostovs) report.ostovs = RunOstovSearch(g, control);
+  if (routes) report.routes = RunRouteSearch(g, *routes, control);
+  return report;
+}
+
 int Report(const GraphSource& src, const TRequests& requests, const std::string& format,
            const std::vector<int>& minpath, const std::vector<int>& maxflow,
-           const std::string& steps, const TReportSelection& only, std::ostream& out) {
+           const std::string& steps, const TReportSelection& only, const OutputLimit& limit,
+           std::ostream& out) {
   const Colorarray settings = StandardColors();
   TGraph g(settings);
   Inputs inputs;
@@ -228,12 +274,14 @@ int Report(const GraphSource& src, const TRequests& requests, const std::string&
     req.maxflow = std::make_pair(maxflow[0], maxflow[1]);
   }
   if (!steps.empty()) return Steps(g, steps, format, minpath, maxflow, out);
+  std::string error;
+  if (!only.Check(req, error)) throw BadInput(error);
   only.Restrict(req);
-  const TFullReport report = BuildReport(g, req);
+  const TFullReport report = BuildBoundedReport(g, req, limit);
   if (format == "json")
-    PrintReportJson(report, out, only);
+    PrintReportJson(report, out, only, limit);
   else
-    PrintReportText(report, out, only);
+    PrintReportText(report, out, only, limit);
   return kExitOk;
 }
 
@@ -332,6 +380,17 @@ int Run(int argc, char** argv, std::ostream& out, std::ostream& err) {
   auto* onlyOpt = report->add_option(
       "--only", onlyList,
       "только эти результаты, ключи JSON через запятую: " + CLI::detail::join(onlyKeys, ", "));
+  std::string limitEntries;
+  auto* limitOpt =
+      report
+          ->add_option(
+              "--limit", limitEntries,
+              "записей каждого списка (строк каждой матрицы) в выводе: N; 0 — все; без ключа " +
+                  std::to_string(kDefaultListEntries) + " и не больше " +
+                  std::to_string(kDefaultListBytes >> 20) +
+                  " МиБ на список; с пределом поиски идут не дольше " +
+                  std::to_string(kSearchTime.count()) + " с")
+          ->type_name("N");
 
   std::string renderFile, renderJpeg, renderOptions;
   auto* render = app.add_subcommand("render", "сохранить рисунок графа в JPEG");
@@ -366,7 +425,8 @@ int Run(int argc, char** argv, std::ostream& out, std::ostream& err) {
   try {
     if (report->parsed()) {
       if (routesOpt->count() > 0) requests.routes = routes;
-      requests.seed = seedOpt->count() > 0 ? ParseSeed(seed) : ColoringSeedFromClock();
+      requests.seed =
+          seedOpt->count() > 0 ? ParseUnsigned(seed, "--seed") : ColoringSeedFromClock();
       TReportSelection only;
       if (onlyOpt->count() > 0) {
         std::string error;
@@ -376,9 +436,12 @@ int Run(int argc, char** argv, std::ostream& out, std::ostream& err) {
       }
       // Every check of the input comes before the first line of output, so a failure prints
       // nothing on stdout.
-      const int code = Report(src, requests, format, minpath, maxflow, steps, only, out);
+      const OutputLimit limit = ReportLimit(
+          limitOpt->count() > 0 ? std::optional<std::size_t>(ParseUnsigned(limitEntries, "--limit"))
+                                : std::nullopt);
+      const int code = Report(src, requests, format, minpath, maxflow, steps, only, limit, out);
       out.flush();
-      if (!out) throw std::runtime_error("не удалось записать отчёт в стандартный вывод");
+      CheckWritten(out);
       return code;
     }
     if (render->parsed()) return Render(renderFile, renderJpeg, renderOptions, argv[0]);

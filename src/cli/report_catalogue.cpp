@@ -10,14 +10,36 @@ using json = nlohmann::ordered_json;
 
 // --- Text pieces ---
 
-// The list's lines under `title`; with `withEdges` each line followed by its edges.
-void Lines(OutBuffer& out, std::string_view title, const TEntryList& list, bool withEdges = false) {
+// The line after a list or grid that shows `shown` of its `size` entries (or rows), when it
+// does not show them all or its search ended early (`end`).
+void CutNote(ReportText& out, std::size_t shown, std::size_t size, SearchEnd end,
+             std::string_view what) {
+  const char* early = end == SearchEnd::kLimit ? "список остановлен на пределе"
+                      : end == SearchEnd::kStopped ? "поиск остановлен по времени"
+                                                   : nullptr;
+  if (shown == size) {
+    if (early) out << "  … (" << early << ")\n";
+    return;
+  }
+  out << "  … показано " << what << ": " << shown;
+  if (early)
+    out << "; " << early;
+  else
+    out << " из " << size;
+  out << " (все — с --limit 0)\n";
+}
+
+// The list's lines under `title`, as far as the limit goes; with `withEdges` each line
+// followed by its edges.
+void Lines(ReportText& out, std::string_view title, const TEntryList& list,
+           bool withEdges = false) {
   out << title << ":";
   if (list.empty()) out << " —";
   out << "\n";
-  for (std::size_t i = 0; i < list.size(); ++i)
+  const std::size_t shown = WriteLimited(out, out.limit, list.size(), [&](std::size_t i) {
     out << "  " << (withEdges ? EntryTextWithEdges(list, i) : list.Text(i)) << "\n";
-  if (list.end == SearchEnd::kLimit) out << "  … (список остановлен на пределе)\n";
+  });
+  CutNote(out, shown, list.size(), list.end, "записей");
 }
 
 const char* YesNo(bool b) {
@@ -27,22 +49,25 @@ const char* YesNo(bool b) {
 // --- Writers shared by the rows of one shape ---
 
 // A list under the row's caption; in JSON an array under its key.
-void ListText(const ResultRow& row, const TFullReport& r, OutBuffer& out) {
+void ListText(const ResultRow& row, const TFullReport& r, ReportText& out) {
   Lines(out, row.caption, *row.list(r));
 }
 void ListJson(const ResultRow& row, const TFullReport& r, ReportJson& out) {
   out.Entries(row.key, *row.list(r));
 }
 
-// A grid row by row under the row's caption, each cell made as it is written.
+// A grid row by row under the row's caption, as far as the limit goes, each cell made as it
+// is written.
 template <const TGrid& (*grid)(const TFullReport&)>
-void GridText(const ResultRow& row, const TFullReport& r, OutBuffer& out) {
+void GridText(const ResultRow& row, const TFullReport& r, ReportText& out) {
   const TGrid& g = grid(r);
   out << row.caption << ":\n";
-  for (int i = 0; i < g.rows; ++i) {
-    for (int j = 0; j < g.cols; ++j) out << (j ? "\t" : "  ") << g.Cell(i, j);
+  const auto rows = static_cast<std::size_t>(g.rows);
+  const std::size_t shown = WriteLimited(out, out.limit, rows, [&](std::size_t i) {
+    for (int j = 0; j < g.cols; ++j) out << (j ? "\t" : "  ") << g.Cell(static_cast<int>(i), j);
     out << "\n";
-  }
+  });
+  CutNote(out, shown, rows, SearchEnd::kComplete, "строк");
 }
 template <const TGrid& (*grid)(const TFullReport&)>
 void GridJson(const ResultRow& row, const TFullReport& r, ReportJson& out) {
@@ -98,10 +123,19 @@ template <const TEntryList* (*list)(const TFullReport&)>
 bool ListAsked(const TFullReport& r) {
   return list(r) != nullptr;
 }
+// A button's request: a flag or an optional member of `TRequests`.
+template <auto member>
+bool Requested(const TRequests& requests) {
+  return static_cast<bool>(requests.*member);
+}
+template <auto member>
+void Drop(TRequests& requests) {
+  requests.*member = {};
+}
 
 // --- The writers of the results of their own shape ---
 
-void GraphText(const ResultRow&, const TFullReport& r, OutBuffer& out) {
+void GraphText(const ResultRow&, const TFullReport& r, ReportText& out) {
   out << "Граф \"" << r.graph.comment << "\": вершин " << r.graph.vertexCount << ", рёбер "
       << r.graph.edgeCount << "; ориентированный: " << YesNo(r.graph.directed)
       << ", взвешенный: " << YesNo(r.graph.weighted) << ", сеть: " << YesNo(r.graph.network)
@@ -116,7 +150,7 @@ void GraphJson(const ResultRow& row, const TFullReport& r, ReportJson& out) {
                        {"comment", r.graph.comment}});
 }
 
-void StatusText(const ResultRow&, const TFullReport& r, OutBuffer& out) {
+void StatusText(const ResultRow&, const TFullReport& r, ReportText& out) {
   const TActionReport& action = *r.action;
   out << action.completeCaption << "\n" << action.regularCaption << "\n";
   if (!action.connectedCaption.empty()) out << action.connectedCaption << "\n";
@@ -134,7 +168,7 @@ void StatusJson(const ResultRow& row, const TFullReport& r, ReportJson& out) {
 bool TreeCountKnown(const TFullReport& r) {
   return r.treeCount->end == SearchEnd::kComplete;
 }
-void SpanningForestText(const ResultRow& row, const TFullReport& r, OutBuffer& out) {
+void SpanningForestText(const ResultRow& row, const TFullReport& r, ReportText& out) {
   Lines(out, r.action->minTreesCaption, *r.minTrees);
   out << row.caption << (TreeCountKnown(r) ? r.treeCount->count : std::string("—")) << "\n";
 }
@@ -146,7 +180,7 @@ void SpanningForestJson(const ResultRow& row, const TFullReport& r, ReportJson& 
   out.Close();
 }
 
-void FundamentalText(const ResultRow&, const TFullReport& r, OutBuffer& out) {
+void FundamentalText(const ResultRow&, const TFullReport& r, ReportText& out) {
   Lines(out, r.fund->cyclomaticCaption, r.fund->cycles, true);
   Lines(out, r.fund->cocyclomaticCaption, r.fund->cuts, true);
 }
@@ -161,14 +195,14 @@ void FundamentalJson(const ResultRow& row, const TFullReport& r, ReportJson& out
   out.Close();
 }
 
-void PlanarityText(const ResultRow&, const TFullReport& r, OutBuffer& out) {
+void PlanarityText(const ResultRow&, const TFullReport& r, ReportText& out) {
   out << r.planar->verdict << "\n";
 }
 void PlanarityJson(const ResultRow& row, const TFullReport& r, ReportJson& out) {
   out.Member(row.key, r.planar->verdict);
 }
 
-void ExactPlanarityText(const ResultRow&, const TFullReport& r, OutBuffer& out) {
+void ExactPlanarityText(const ResultRow&, const TFullReport& r, ReportText& out) {
   out << r.planar->exactVerdict << "\n";
   for (std::size_t i = 0; i < r.planar->kuratowski.size(); ++i)
     out << "  " << EntryTextWithEdges(r.planar->kuratowski, i) << "\n";
@@ -182,7 +216,7 @@ void ExactPlanarityJson(const ResultRow& row, const TFullReport& r, ReportJson& 
   out.Member(row.key, exact);
 }
 
-void ColoringText(const ResultRow&, const TFullReport& r, OutBuffer& out) {
+void ColoringText(const ResultRow&, const TFullReport& r, ReportText& out) {
   out << r.coloring->caption << "\n";
   for (const auto& cls : r.coloring->classes) {
     out << " ";
@@ -194,18 +228,22 @@ void ColoringJson(const ResultRow& row, const TFullReport& r, ReportJson& out) {
   out.Member(row.key, {{"label", r.coloring->caption}, {"classes", r.coloring->classes}});
 }
 
-void SpanningTreesText(const ResultRow& row, const TFullReport& r, OutBuffer& out) {
+void SpanningTreesText(const ResultRow& row, const TFullReport& r, ReportText& out) {
   out << r.ostovs->countCaption << "\n";
   Lines(out, row.caption, r.ostovs->trees);
 }
 void SpanningTreesJson(const ResultRow& row, const TFullReport& r, ReportJson& out) {
   out.Open(row.key);
   out.Member("count", r.ostovs->countCaption);
+  const std::size_t cuts = out.cuts.size();
   out.Entries("entries", r.ostovs->trees);
+  // A search stopped early does not know how many trees there are; Kirchhoff's count does.
+  if (out.cuts.size() > cuts && out.cuts.back().count.empty() && r.treeCount && TreeCountKnown(r))
+    out.cuts.back().count = r.treeCount->count;
   out.Close();
 }
 
-void RoutesText(const ResultRow& row, const TFullReport& r, OutBuffer& out) {
+void RoutesText(const ResultRow& row, const TFullReport& r, ReportText& out) {
   out << r.routes->foundCaption << "\n" << r.routes->listedCaption << "\n";
   Lines(out, row.caption, r.routes->routes);
 }
@@ -224,7 +262,7 @@ void EntriesJson(const ResultRow& row, const TFullReport& r, ReportJson& out) {
   out.Close();
 }
 
-void MaxFlowText(const ResultRow& row, const TFullReport& r, OutBuffer& out) {
+void MaxFlowText(const ResultRow& row, const TFullReport& r, ReportText& out) {
   if (r.maxflow->flowCaption) out << *r.maxflow->flowCaption << "\n";
   Lines(out, row.caption, r.maxflow->cut);
   out << "Потоки:";
@@ -239,11 +277,10 @@ void MaxFlowJson(const ResultRow& row, const TFullReport& r, ReportJson& out) {
   out.Close();
 }
 
-// The lists that hold only their first results because a search stopped at its limit.
+// The lists that hold only their first entries: cut at the output limit, or their search
+// stopped at its own.
 void TruncatedJson(const ResultRow& row, const TFullReport&, ReportJson& out) {
-  json keys = json::array();
-  for (const char* key : out.cut) keys.push_back(key);
-  out.Member(row.key, keys);
+  out.Cuts(row.key);
 }
 
 }  // namespace
@@ -309,6 +346,7 @@ const std::vector<ResultRow>& Catalogue() {
        .use = kSelectable,
        .tab = TTabId::kFundamental,
        .section = S::kFundamental,
+       .cut = true,
        .text = FundamentalText,
        .json = FundamentalJson},
       {.key = "cliques",
@@ -349,6 +387,7 @@ const std::vector<ResultRow>& Catalogue() {
        .section = S::kSets,
        .caption = captions::kLargestIndependentSets,
        .list = LargestIndependentSets,
+       .cut = true,
        .text = ListText,
        .json = ListJson},
       {.key = "dominating_sets",
@@ -368,6 +407,7 @@ const std::vector<ResultRow>& Catalogue() {
        .section = S::kSets,
        .caption = captions::kSmallestDominatingSets,
        .list = SmallestDominatingSets,
+       .cut = true,
        .text = ListText,
        .json = ListJson},
       {.key = "adjacency_grid",
@@ -375,6 +415,7 @@ const std::vector<ResultRow>& Catalogue() {
        .tab = TTabId::kMatrices,
        .section = S::kMatrices,
        .caption = captions::kAdjacencyMatrix,
+       .cut = true,
        .text = GridText<AdjacencyGrid>,
        .json = GridJson<AdjacencyGrid>},
       {.key = "incidence_grid",
@@ -382,6 +423,7 @@ const std::vector<ResultRow>& Catalogue() {
        .tab = TTabId::kMatrices,
        .section = S::kMatrices,
        .caption = captions::kIncidenceMatrix,
+       .cut = true,
        .text = GridText<IncidenceGrid>,
        .json = GridJson<IncidenceGrid>},
       {.key = "coloring",
@@ -389,6 +431,8 @@ const std::vector<ResultRow>& Catalogue() {
        .option = "--coloring",
        .section = S::kColoring,
        .asked = ColoringAsked,
+       .requested = Requested<&TRequests::coloring>,
+       .drop = Drop<&TRequests::coloring>,
        .text = ColoringText,
        .json = ColoringJson},
       {.key = "spanning_trees",
@@ -399,6 +443,8 @@ const std::vector<ResultRow>& Catalogue() {
        .list = FoundSpanningTrees,
        .cut = true,
        .asked = ListAsked<FoundSpanningTrees>,
+       .requested = Requested<&TRequests::ostovs>,
+       .drop = Drop<&TRequests::ostovs>,
        .text = SpanningTreesText,
        .json = SpanningTreesJson},
       {.key = "routes",
@@ -409,6 +455,8 @@ const std::vector<ResultRow>& Catalogue() {
        .list = FoundRoutes,
        .cut = true,
        .asked = ListAsked<FoundRoutes>,
+       .requested = Requested<&TRequests::routes>,
+       .drop = Drop<&TRequests::routes>,
        .text = RoutesText,
        .json = RoutesJson},
       {.key = "shortest_path",
@@ -418,6 +466,8 @@ const std::vector<ResultRow>& Catalogue() {
        .caption = "Результат",
        .list = ShortestPath,
        .asked = ListAsked<ShortestPath>,
+       .requested = Requested<&TRequests::minpath>,
+       .drop = Drop<&TRequests::minpath>,
        .text = ListText,
        .json = EntriesJson},
       {.key = "max_flow",
@@ -427,6 +477,8 @@ const std::vector<ResultRow>& Catalogue() {
        .caption = captions::kMinCut,
        .list = MinCut,
        .asked = ListAsked<MinCut>,
+       .requested = Requested<&TRequests::maxflow>,
+       .drop = Drop<&TRequests::maxflow>,
        .text = MaxFlowText,
        .json = MaxFlowJson},
       {.key = "truncated", .use = kAlways, .json = TruncatedJson},
@@ -436,8 +488,7 @@ const std::vector<ResultRow>& Catalogue() {
 
 std::vector<const ResultRow*> SelectableResults() {
   std::vector<const ResultRow*> rows;
-  for (const ResultRow& row : Catalogue())
-    if (row.use == ResultUse::kSelectable) rows.push_back(&row);
+  for (const ResultRow& row : Catalogue()) rows.push_back(&row);
   return rows;
 }
 

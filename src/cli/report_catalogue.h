@@ -17,7 +17,8 @@ namespace uz::cli {
 enum class ResultUse {
   kAlways,      ///< in every report ("graph", "truncated")
   kSelectable,  ///< in every report that `--only` does not narrow to other results
-  kButton,      ///< only when its own option asks for it (`--ostovs` …)
+  kButton,  ///< only when its own option asks for it (`--ostovs` …) and `--only`, if given, names
+            ///< it
 };
 
 /// The sections of the text report, in the order they are printed.
@@ -38,12 +39,15 @@ enum class TextSection {
 /// The heading of `section`; null for the summary.
 const char* SectionHeading(TextSection section);
 
-/// The report's JSON object while it is written, and the keys of the results written so far
-/// whose lists stopped at their limit.
-class ReportJson : public JsonWriter {
+/// The report's JSON object while it is written; `limit` is the output limit of the row being
+/// written (none for a row that cannot be cut).
+using ReportJson = JsonWriter;
+
+/// The report's text while it is written, with the output limit of the row being written.
+class ReportText : public OutBuffer {
  public:
-  using JsonWriter::JsonWriter;
-  std::vector<const char*> cut;
+  using OutBuffer::OutBuffer;
+  OutputLimit limit;
 };
 
 /// One result of the report.
@@ -60,18 +64,24 @@ struct ResultRow {
   const char* caption = nullptr;  ///< the caption of its lines in the text, where it is fixed
   /// Its list, for a result that has one: null when the result has none or was not computed.
   const TEntryList* (*list)(const TFullReport& report) = nullptr;
-  bool cut = false;  ///< whether that list can stop at a limit; "truncated" names it then
+  /// Whether its lists, grids and matrices stop at the output limit (`report --limit`);
+  /// "truncated" names each one cut there, and each whose search stopped at its own limit.
+  bool cut = false;
   /// For a button's result: whether its option asked for it.
   bool (*asked)(const TFullReport& report) = nullptr;
+  /// For a button's result: whether `requests` ask for it, and the request taken back.
+  bool (*requested)(const TRequests& requests) = nullptr;
+  void (*drop)(TRequests& requests) = nullptr;
   /// Its lines in its text section; null for a result the text does not show.
-  void (*text)(const ResultRow& row, const TFullReport& report, OutBuffer& out) = nullptr;
+  void (*text)(const ResultRow& row, const TFullReport& report, ReportText& out) = nullptr;
   /// Its member of the JSON object.
   void (*json)(const ResultRow& row, const TFullReport& report, ReportJson& out) = nullptr;
 };
 
 /// Every result, in the order of the JSON object's members.
 const std::vector<ResultRow>& Catalogue();
-/// The results `--only` chooses among (`ResultUse::kSelectable`), in catalogue order.
+/// The results `--only` names: every row, in catalogue order (those `ResultUse::kAlways` are
+/// printed whatever it names).
 std::vector<const ResultRow*> SelectableResults();
 
 }  // namespace uz::cli

@@ -20,6 +20,11 @@ const ResultRow* FindRow(std::string_view key) {
 
 }  // namespace
 
+OutputLimit ReportLimit(std::optional<std::size_t> entries) {
+  if (!entries) return {.entries = kDefaultListEntries, .bytes = kDefaultListBytes};
+  return {.entries = *entries};
+}
+
 std::optional<TReportSelection> TReportSelection::Parse(std::string_view list, std::string& error) {
   TReportSelection selection;
   selection.names_.emplace();
@@ -31,18 +36,13 @@ std::optional<TReportSelection> TReportSelection::Parse(std::string_view list, s
       return std::nullopt;
     }
     const ResultRow* row = FindRow(name);
-    if (row && row->use == ResultUse::kButton) {
-      error = "--only: " + std::string(name) + " выводится по своему ключу " + row->option;
-      return std::nullopt;
-    }
     if (!row) {
       error = "--only: неизвестное имя " + std::string(name) + "; допустимы:";
       const char* separator = " ";
-      for (const ResultRow& known : Catalogue())
-        if (known.use != ResultUse::kButton) {
-          error += separator + std::string(known.key);
-          separator = ", ";
-        }
+      for (const ResultRow* known : SelectableResults()) {
+        error += separator + std::string(known->key);
+        separator = ", ";
+      }
       return std::nullopt;
     }
     selection.names_->emplace_back(name);
@@ -62,9 +62,19 @@ bool TReportSelection::Prints(const ResultRow& row, const TFullReport& report) c
     case ResultUse::kSelectable:
       return Selected(row);
     case ResultUse::kButton:
-      return row.asked(report);
+      return Selected(row) && row.asked(report);
   }
   return false;
+}
+
+bool TReportSelection::Check(const TRequests& requests, std::string& error) const {
+  if (!names_) return true;
+  for (const ResultRow& row : Catalogue())
+    if (row.use == ResultUse::kButton && Selected(row) && !row.requested(requests)) {
+      error = "--only: " + std::string(row.key) + " выводится только со своим ключом " + row.option;
+      return false;
+    }
+  return true;
 }
 
 void TReportSelection::Restrict(TRequests& requests) const {
@@ -72,6 +82,7 @@ void TReportSelection::Restrict(TRequests& requests) const {
   requests.tabs.emplace();
   requests.sets = {.independent = false, .dominating = false};
   for (const ResultRow& row : Catalogue()) {
+    if (row.use == ResultUse::kButton && !Selected(row)) row.drop(requests);
     if (row.use != ResultUse::kSelectable || !Selected(row)) continue;
     if (row.tab &&
         std::find(requests.tabs->begin(), requests.tabs->end(), *row.tab) == requests.tabs->end())
@@ -80,17 +91,19 @@ void TReportSelection::Restrict(TRequests& requests) const {
   }
 }
 
-void PrintReportJson(const TFullReport& report, std::ostream& out, const TReportSelection& only) {
+void PrintReportJson(const TFullReport& report, std::ostream& out, const TReportSelection& only,
+                     const OutputLimit& limit) {
   ReportJson w(out);
   for (const ResultRow& row : Catalogue()) {
     if (!only.Prints(row, report)) continue;
+    w.limit = row.cut ? limit : OutputLimit{};
     row.json(row, report, w);
-    if (row.cut && row.list(report)->end != SearchEnd::kComplete) w.cut.push_back(row.key);
   }
+  w.Finish();
 }
 
-void PrintReportText(const TFullReport& report, std::ostream& stream,
-                     const TReportSelection& only) {
+void PrintReportText(const TFullReport& report, std::ostream& stream, const TReportSelection& only,
+                     const OutputLimit& limit) {
   // The rows by section, each section's in catalogue order.
   static const std::vector<const ResultRow*> byText = [] {
     std::vector<const ResultRow*> rows;
@@ -101,7 +114,7 @@ void PrintReportText(const TFullReport& report, std::ostream& stream,
     });
     return rows;
   }();
-  OutBuffer out(stream);
+  ReportText out(stream);
   std::optional<TextSection> headed;
   for (const ResultRow* row : byText) {
     if (!only.Prints(*row, report)) continue;
@@ -109,8 +122,10 @@ void PrintReportText(const TFullReport& report, std::ostream& stream,
       headed = row->section;
       if (const char* heading = SectionHeading(row->section)) WriteSection(out, heading);
     }
+    out.limit = row->cut ? limit : OutputLimit{};
     row->text(*row, report, out);
   }
+  out.Flush();
 }
 
 void PrintStepsText(const TGraph& g, const StepRecord& record, std::ostream& stream) {
@@ -147,6 +162,7 @@ void PrintStepsText(const TGraph& g, const StepRecord& record, std::ostream& str
       if (at(state.edgeMark, e) == kStepTree) out << " e" << e;
     out << "\n";
   }
+  out.Flush();
 }
 
 void PrintStepsJson(const StepRecord& record, std::ostream& stream) {
@@ -177,6 +193,7 @@ void PrintStepsJson(const StepRecord& record, std::ostream& stream) {
                     {"outcome", record.outcome},
                     {"steps", std::move(steps)}};
   stream << doc.dump() << "\n";
+  CheckWritten(stream);
 }
 
 }  // namespace uz::cli

@@ -1,12 +1,35 @@
 #include "cli/streamed_output.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace uz::cli {
 
+WriteError::WriteError()
+    : std::runtime_error(std::string("Ошибка записи: ") +
+                         (errno != 0 ? std::strerror(errno) : "поток вывода не принимает данные")) {
+}
+
+void CheckWritten(const std::ostream& out) {
+  if (!out) throw WriteError();
+}
+
+OutBuffer::~OutBuffer() {
+  try {
+    Flush();
+  } catch (const WriteError&) {
+    // A destructor cannot throw; the failure stays in the stream's state for its owner.
+  }
+}
+
 void OutBuffer::Flush() {
+  if (buffer_.empty()) return;
+  errno = 0;
   out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+  flushed_ += buffer_.size();
   buffer_.clear();
+  CheckWritten(out_);
 }
 
 void WriteSection(OutBuffer& out, std::string_view title) {
@@ -41,7 +64,36 @@ JsonWriter::JsonWriter(std::ostream& out) : out_(out) {
 }
 
 JsonWriter::~JsonWriter() {
+  if (!finished_) out_ << "}\n";
+}
+
+void JsonWriter::Finish() {
   out_ << "}\n";
+  finished_ = true;
+  out_.Flush();
+}
+
+void JsonWriter::NoteCut(const char* key, std::size_t shown, std::size_t size, bool complete) {
+  if (shown == size && complete) return;
+  CutList cut{.name = object_ ? std::string(object_) + "." + key : std::string(key),
+              .shown = shown,
+              .count = complete ? std::to_string(size) : std::string()};
+  cuts.push_back(std::move(cut));
+}
+
+void JsonWriter::Cuts(const char* key) {
+  Key(key);
+  out_ << '[';
+  for (std::size_t i = 0; i < cuts.size(); ++i) {
+    if (i) out_ << ',';
+    out_ << "{\"list\":";
+    JsonString(out_, cuts[i].name);
+    out_ << ",\"shown\":" << cuts[i].shown << ",\"count\":";
+    // Decimal digits written as they are: a count may pass 2^64.
+    out_ << (cuts[i].count.empty() ? std::string_view("null") : std::string_view(cuts[i].count));
+    out_ << '}';
+  }
+  out_ << ']';
 }
 
 void JsonWriter::Member(const char* key, const nlohmann::ordered_json& value) {
@@ -52,7 +104,7 @@ void JsonWriter::Member(const char* key, const nlohmann::ordered_json& value) {
 void JsonWriter::Entries(const char* key, const TEntryList& list) {
   Key(key);
   out_ << '[';
-  for (std::size_t i = 0; i < list.size(); ++i) {
+  const std::size_t shown = WriteLimited(out_, limit, list.size(), [&](std::size_t i) {
     if (i) out_ << ',';
     // Written by hand: a document per entry would cost more than the whole search.
     out_ << "{\"text\":";
@@ -62,14 +114,17 @@ void JsonWriter::Entries(const char* key, const TEntryList& list) {
     out_ << ",\"edges\":";
     Numbers(list.EdgeNumbers(i));
     out_ << '}';
-  }
+  });
   out_ << ']';
+  NoteCut(key, shown, list.size(), list.end == SearchEnd::kComplete);
 }
 
 void JsonWriter::Grid(const char* key, const TGrid& grid) {
   Key(key);
   out_ << '[';
-  for (int r = 0; r < grid.rows; ++r) {
+  const auto rows = static_cast<std::size_t>(grid.rows);
+  const std::size_t shown = WriteLimited(out_, limit, rows, [&](std::size_t i) {
+    const int r = static_cast<int>(i);
     if (r) out_ << ',';
     out_ << '[';
     for (int c = 0; c < grid.cols; ++c) {
@@ -77,14 +132,15 @@ void JsonWriter::Grid(const char* key, const TGrid& grid) {
       JsonString(out_, grid.Cell(r, c));
     }
     out_ << ']';
-  }
+  });
   out_ << ']';
+  NoteCut(key, shown, rows, true);
 }
 
 void JsonWriter::Matrix(const char* key, const FundMatrix& matrix) {
   Key(key);
   out_ << '[';
-  for (std::size_t r = 0; r < matrix.rows.size(); ++r) {
+  const std::size_t shown = WriteLimited(out_, limit, matrix.rows.size(), [&](std::size_t r) {
     if (r) out_ << ',';
     out_ << '[';
     const auto row = matrix.rows[r];
@@ -97,19 +153,22 @@ void JsonWriter::Matrix(const char* key, const FundMatrix& matrix) {
         out_ << '0';
     }
     out_ << ']';
-  }
+  });
   out_ << ']';
+  NoteCut(key, shown, matrix.rows.size(), true);
 }
 
 void JsonWriter::Open(const char* key) {
   Key(key);
   out_ << '{';
   first_ = true;
+  object_ = key;
 }
 
 void JsonWriter::Close() {
   out_ << '}';
   first_ = false;
+  object_ = nullptr;
 }
 
 void JsonWriter::Key(const char* key) {

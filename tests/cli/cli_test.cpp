@@ -119,8 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
                                {"report", "--template", "petersen", "--only", "blocks,components"}},
                     GoldenCase{"k4_only_grids_and_sets.txt",
                                {"report", "--template", "K4", "--directed", "--only",
-                                "incidence_grid,smallest_dominating_sets,status", "--coloring",
-                                "--seed", "1"}},
+                                "incidence_grid,smallest_dominating_sets,status,coloring",
+                                "--coloring", "--seed", "1"}},
                     GoldenCase{"network_only_grids.json",
                                {"report", "@data/network.bin", "--only",
                                 "adjacency_grid,incidence_grid", "--format", "json"}}),
@@ -180,6 +180,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"OnlyEmptyList", {"report", "--template", "K3", "--only", ""}},
         ErrorCase{"OnlyTrailingComma", {"report", "--template", "K3", "--only", "blocks,"}},
         ErrorCase{"OnlyButtonResult", {"report", "--template", "K3", "--only", "coloring"}},
+        ErrorCase{"LimitNegative", {"report", "--template", "K3", "--limit", "-1"}},
+        ErrorCase{"LimitNotANumber", {"report", "--template", "K3", "--limit", "all"}},
         ErrorCase{"RenderMissing", {"render", "/nonexistent.bin", "/tmp/x.jpg"}},
         ErrorCase{"RenderUnwritable", {"render", "@data/network.bin", "/nonexistent/x.jpg"}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -293,8 +295,8 @@ TEST(CliReportOnly, UnknownNameListsTheKnownOnes) {
   EXPECT_NE(button.err.find("--routes"), std::string::npos) << button.err;
 }
 
-// A button's result is no name for `--only`: the message names the option that asks for it,
-// and that option gives the result's member.
+// A button's result named by `--only` without its option: the message names the option that
+// asks for it. With the option, `--only` prints the result when it names it, and only then.
 TEST(CliReportOnly, ButtonResultNamesTheOptionThatGivesIt) {
   const std::pair<const char*, std::vector<std::string>> buttons[] = {
       {"coloring", {"--coloring"}},
@@ -307,13 +309,19 @@ TEST(CliReportOnly, ButtonResultNamesTheOptionThatGivesIt) {
     const RunResult r = RunCli({"report", "--template", "K4", "--only", key});
     EXPECT_EQ(r.code, 2);
     EXPECT_NE(r.err.find(" " + option[0] + "\n"), std::string::npos) << r.err;
-    std::vector<std::string> args = {"report", "--template", "K4", "--only", "status"};
-    args.insert(args.end(), option.begin(), option.end());
-    args.insert(args.end(), {"--format", "json"});
-    const auto report = nlohmann::ordered_json::parse(RunCli(args).out);
-    std::vector<std::string> keys;
-    for (auto it = report.begin(); it != report.end(); ++it) keys.push_back(it.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"graph", "status", key, "truncated"}));
+    for (const bool named : {true, false}) {
+      std::vector<std::string> args = {"report", "--template", "K4", "--only",
+                                       named ? std::string("status,") + key : "status"};
+      args.insert(args.end(), option.begin(), option.end());
+      args.insert(args.end(), {"--format", "json"});
+      const auto report = nlohmann::ordered_json::parse(RunCli(args).out);
+      std::vector<std::string> keys;
+      for (auto it = report.begin(); it != report.end(); ++it) keys.push_back(it.key());
+      const std::vector<std::string> expected =
+          named ? std::vector<std::string>{"graph", "status", key, "truncated"}
+                : std::vector<std::string>{"graph", "status", "truncated"};
+      EXPECT_EQ(keys, expected);
+    }
   }
 }
 

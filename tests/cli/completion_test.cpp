@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -193,11 +194,28 @@ TEST_F(CliCompletion, OffersEveryOnlyKeyTheHelpListsAfterEachComma) {
   ASSERT_NE(only, help.options.end());
   const std::size_t colon = only->description.rfind(": ");
   ASSERT_NE(colon, std::string::npos) << only->description;
+  // A button's result is printed with the button's option, which takes these arguments.
+  const std::map<std::string, std::vector<std::string>> buttons = {{"--coloring", {}},
+                                                                   {"--ostovs", {}},
+                                                                   {"--routes", {"2"}},
+                                                                   {"--minpath", {"1", "2"}},
+                                                                   {"--maxflow", {"1", "2"}}};
   Words keys;
   for (const std::string& key : Split(only->description.substr(colon + 2), ',')) {
     const std::string trimmed = key.substr(key.find_first_not_of(' '));
     keys.insert(trimmed);
-    const RunResult run = RunCli({"report", "--template", "K3", "--only", trimmed});
+    std::vector<std::string> args = {"report", "--template", "K3", "--only", trimmed};
+    RunResult run = RunCli(args);
+    // Refused without its option, the message naming it last.
+    const std::size_t last = run.err.rfind(' ');
+    const std::string option =
+        run.code == 2 && last != std::string::npos ? run.err.substr(last + 1) : "";
+    if (!option.empty() && buttons.count(option.substr(0, option.size() - 1))) {
+      args.push_back(option.substr(0, option.size() - 1));
+      const auto& more = buttons.at(args.back());
+      args.insert(args.end(), more.begin(), more.end());
+      run = RunCli(args);
+    }
     EXPECT_EQ(run.code, 0) << trimmed << ": " << run.err;
   }
   EXPECT_GE(keys.size(), 14u);

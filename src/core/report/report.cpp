@@ -558,8 +558,7 @@ void ComputeTab(TTabId id, TFullReport& report, const SearchControl& control) {
   if (const auto compute = Tab(id).compute) compute(report, control);
 }
 
-TFullReport BuildReport(TGraph& g, const TRequests& requests) {
-  const SearchControl control;
+TFullReport BuildReport(TGraph& g, const TRequests& requests, const SearchControl& control) {
   TFullReport r = StartReport(g, control);
   const auto asked = [&](TTabId id) {
     return !requests.tabs ||

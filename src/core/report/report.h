@@ -354,7 +354,8 @@ TFullReport StartReport(const TGraph& g, const SearchControl& control);
 /// Runs tab `id`'s computation into `report` (nothing for a tab without one).
 void ComputeTab(TTabId id, TFullReport& report, const SearchControl& control);
 /// The report of every tab (or of `requests.tabs`) and the requested buttons on g (the
-/// colouring and the flow change g's vertices and edges as the buttons do).
-TFullReport BuildReport(TGraph& g, const TRequests& requests);
+/// colouring and the flow change g's vertices and edges as the buttons do); every search runs
+/// under `control`.
+TFullReport BuildReport(TGraph& g, const TRequests& requests, const SearchControl& control = {});
 
 }  // namespace uz
