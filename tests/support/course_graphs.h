@@ -14,32 +14,18 @@
 
 #include "core/model/graph.h"
 #include "core/model/walk.h"
+#include "support/graph_builder.h"
 #include "support/temp_dir.h"
 
 namespace uz::course_test {
 
-struct Arc {
-  int a;
-  int b;
-  int ves = 0;
-};
+using Arc = test::Arc;
 
-/// n vertices and the edges in the given order (a → b), stored as given: loops and repeated
-/// pairs too, which the editor would refuse.
+/// n vertices (on a diagonal) and the edges in the given order (a → b), stored as given: loops
+/// and repeated pairs too, which the editor would refuse.
 inline TGraph Build(int n, const std::vector<Arc>& edges, bool directed = false,
                     bool weighted = false) {
-  TGraph g;
-  g.Orgraph = directed;
-  g.Vzves = weighted;
-  for (int i = 1; i <= n; ++i) g.Create(10 * i, 20 * (i % 5));
-  for (const Arc& e : edges) {
-    auto r = std::make_shared<TRC>();
-    r->p1 = g.V[e.a];
-    r->p2 = g.V[e.b];
-    r->ves = e.ves;
-    g.E.push_back(r);
-  }
-  return g;
+  return test::Graph(n, edges, {.directed = directed, .weighted = weighted, .asGiven = true});
 }
 
 /// The walk runs along g's edges (arcs forward): one vertex more than edges, each edge

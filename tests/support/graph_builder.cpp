@@ -1,6 +1,7 @@
 #include "support/graph_builder.h"
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <sstream>
 
@@ -28,6 +29,14 @@ void Fill(TGraph& g, int n, const Arcs& arcs, const Shape& shape) {
   }
   for (const Arc& arc : arcs) {
     const bool known = arc.tail >= 1 && arc.tail <= n && arc.head >= 1 && arc.head <= n;
+    if (known && shape.asGiven) {
+      auto e = std::make_shared<TRC>();
+      e->p1 = g.V[arc.tail];
+      e->p2 = g.V[arc.head];
+      e->ves = arc.weight;
+      g.E.push_back(std::move(e));
+      continue;
+    }
     const TR e = known ? g.Create(g.V[arc.tail], g.V[arc.head]) : nullptr;
     if (e) {
       e->ves = arc.weight;

@@ -53,6 +53,9 @@ struct Shape {
   /// Whether an arc that `Create` refuses (a loop, a pair joined already) is left out; when
   /// false it fails the test, so a hand-written list is built as written.
   bool skipRefused = false;
+  /// Whether every arc is stored as given, loops and repeated pairs included, without
+  /// `Create`'s refusals: the multigraphs of files and of the analyses that take any graph.
+  bool asGiven = false;
 };
 
 /// Makes g the graph of n vertices and the arcs in list order (edge j from arc j) with the
