@@ -182,9 +182,11 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"NegativeCounts", "[graph]\nVount=-5\nEount=-1\n", 0, 0, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The bytes are made when the case runs: the largest is 64 MiB, and every process of the test
+// program would otherwise build and copy it while registering the cases.
 struct StatusCase {
   const char* name;
-  std::string bytes;
+  std::string (*bytes)();
   GraphFileStatus status;
 };
 
@@ -194,7 +196,7 @@ class GraphFileStatusTable : public testing::TestWithParam<StatusCase> {};
 TEST_P(GraphFileStatusTable, TellsWhatTheFileHolds) {
   TempDir dir;
   const std::string path = dir.File("g.bin");
-  WriteFile(path, GetParam().bytes);
+  WriteFile(path, GetParam().bytes());
   TGraph g;
   g.Create(3);
   g.Vzves = true;
@@ -220,12 +222,17 @@ std::string RandomBytes(unsigned seed, std::size_t n) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GraphFileStatusTable,
-    testing::Values(StatusCase{"Empty", "", GraphFileStatus::kNoGraph},
-                    StatusCase{"RandomBytesSeed7", RandomBytes(7, 4096), GraphFileStatus::kNoGraph},
-                    StatusCase{"OtherSectionsOnly", "[V1]\nX=1\n[E1]\n", GraphFileStatus::kNoGraph},
-                    StatusCase{"OptionsFile", "[chk]\nchkNov=1\n", GraphFileStatus::kNoGraph},
-                    StatusCase{"EmptyGraphSection", "[Graph]\n", GraphFileStatus::kRead},
-                    StatusCase{"TooLarge", std::string(kMaxGraphInputBytes + 1, '\n'),
+    testing::Values(StatusCase{"Empty", [] { return std::string(); }, GraphFileStatus::kNoGraph},
+                    StatusCase{"RandomBytesSeed7", [] { return RandomBytes(7, 4096); },
+                               GraphFileStatus::kNoGraph},
+                    StatusCase{"OtherSectionsOnly", [] { return std::string("[V1]\nX=1\n[E1]\n"); },
+                               GraphFileStatus::kNoGraph},
+                    StatusCase{"OptionsFile", [] { return std::string("[chk]\nchkNov=1\n"); },
+                               GraphFileStatus::kNoGraph},
+                    StatusCase{"EmptyGraphSection", [] { return std::string("[Graph]\n"); },
+                               GraphFileStatus::kRead},
+                    StatusCase{"TooLarge",
+                               [] { return std::string(kMaxGraphInputBytes + 1, '\n'); },
                                GraphFileStatus::kTooLarge}),
     [](const auto& info) { return std::string(info.param.name); });
 
