@@ -182,9 +182,11 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"NegativeCounts", "[graph]\nVount=-5\nEount=-1\n", 0, 0, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The bytes are made when the case runs: the largest is 64 MiB, and every process of the test
+// program would otherwise build and copy it while registering the cases.
 struct StatusCase {
   const char* name;
-  std::string bytes;
+  std::string (*bytes)();
   ImportFault fault;
   InputError input = InputError::kNone;
 };
@@ -195,7 +197,7 @@ class GraphFileFaultTable : public testing::TestWithParam<StatusCase> {};
 TEST_P(GraphFileFaultTable, TellsWhatTheFileHolds) {
   TempDir dir;
   const std::string path = dir.File("g.bin");
-  WriteFile(path, GetParam().bytes);
+  WriteFile(path, GetParam().bytes());
   TGraph g;
   g.Create(3);
   g.Vzves = true;
@@ -223,13 +225,17 @@ std::string RandomBytes(unsigned seed, std::size_t n) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GraphFileFaultTable,
-    testing::Values(StatusCase{"Empty", "", ImportFault::kNoGraph},
-                    StatusCase{"RandomBytesSeed7", RandomBytes(7, 4096), ImportFault::kNoGraph},
-                    StatusCase{"OtherSectionsOnly", "[V1]\nX=1\n[E1]\n", ImportFault::kNoGraph},
-                    StatusCase{"OptionsFile", "[chk]\nchkNov=1\n", ImportFault::kNoGraph},
-                    StatusCase{"EmptyGraphSection", "[Graph]\n", ImportFault::kNone},
-                    StatusCase{"TooLarge", std::string(kMaxGraphInputBytes + 1, '\n'),
-                               ImportFault::kUnreadable, InputError::kTooLarge}),
+    testing::Values(
+        StatusCase{"Empty", [] { return std::string(); }, ImportFault::kNoGraph},
+        StatusCase{"RandomBytesSeed7", [] { return RandomBytes(7, 4096); }, ImportFault::kNoGraph},
+        StatusCase{"OtherSectionsOnly", [] { return std::string("[V1]\nX=1\n[E1]\n"); },
+                   ImportFault::kNoGraph},
+        StatusCase{"OptionsFile", [] { return std::string("[chk]\nchkNov=1\n"); },
+                   ImportFault::kNoGraph},
+        StatusCase{"EmptyGraphSection", [] { return std::string("[Graph]\n"); },
+                   ImportFault::kNone},
+        StatusCase{"TooLarge", [] { return std::string(kMaxGraphInputBytes + 1, '\n'); },
+                   ImportFault::kUnreadable, InputError::kTooLarge}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GraphFile, MissingFileAndFolderAreUnreadable) {
