@@ -45,9 +45,26 @@ void TwoColouring(benchmark::State& state, PG g) {
   state.counters["bipartite"] = bipartite;
 }
 
+// The two-colouring of a graph whose numbered links are made before: what a peer's test costs
+// once its graph is built.
+void TwoColouringPrepared(benchmark::State& state, PG g) {
+  const TLinks links = NumberedLinks(*g, NumberEdgeEnds(*g), LinkSide::kBoth, LinkOrder::kByEdge);
+  bool bipartite = false;
+  for (auto _ : state) bipartite = TwoColour(links, g->VCount()).bipartite;
+  state.counters["bipartite"] = bipartite;
+}
+
 void Cardinality(benchmark::State& state, PG g) {
   int size = 0;
   for (auto _ : state) size = MaximumMatching(*g).Size();
+  state.counters["size"] = size;
+}
+
+// The matching of a graph whose numbered links are made before, as igraph's is timed.
+void CardinalityPrepared(benchmark::State& state, PG g) {
+  const TLinks links = NumberedLinks(*g, NumberEdgeEnds(*g), LinkSide::kBoth, LinkOrder::kByEdge);
+  int size = 0;
+  for (auto _ : state) size = MaximumMatching(links, g->VCount()).Size();
   state.counters["size"] = size;
 }
 
@@ -66,7 +83,11 @@ const int registered = [] {
   for (const auto& [name, g] :
        {std::pair{"Random10000_100000", general}, std::pair{"Bipartite10000_100000", bipartite}}) {
     ms(benchmark::RegisterBenchmark((std::string("TwoColour/") + name).c_str(), TwoColouring, g));
+    ms(benchmark::RegisterBenchmark((std::string("TwoColourPrepared/") + name).c_str(),
+                                    TwoColouringPrepared, g));
     ms(benchmark::RegisterBenchmark((std::string("Matching/") + name).c_str(), Cardinality, g));
+    ms(benchmark::RegisterBenchmark((std::string("MatchingPrepared/") + name).c_str(),
+                                    CardinalityPrepared, g));
     ms(benchmark::RegisterBenchmark((std::string("WeightMatching/") + name).c_str(), Weight, g));
   }
   return 0;

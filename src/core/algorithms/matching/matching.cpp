@@ -14,8 +14,8 @@ namespace uz {
 
 namespace {
 
-// One edge for each joined pair of different vertices, the pairs in increasing order of
-// (lower end, higher end): the one `better` prefers among the edges joining them.
+// For each joined pair of different vertices a < b, in increasing order of (a, b), the edge
+// `better` prefers among those joining them. `links` are ordered by neighbour.
 struct TPair {
   int a;
   int b;
@@ -23,51 +23,36 @@ struct TPair {
 };
 
 template <class Better>
-std::vector<TPair> DistinctPairs(const TGraph& g, const EdgeEnds& ends, Better better) {
-  std::vector<TPair> all;
-  all.reserve(static_cast<std::size_t>(g.ECount()));
-  for (int j = 1; j <= g.ECount(); ++j) {
-    const int a = ends.p1[j], b = ends.p2[j];
-    if (a == 0 || b == 0 || a == b) continue;
-    all.push_back({std::min(a, b), std::max(a, b), j});
-  }
-  std::sort(all.begin(), all.end(), [&](const TPair& x, const TPair& y) {
-    if (x.a != y.a) return x.a < y.a;
-    if (x.b != y.b) return x.b < y.b;
-    return better(x.edge, y.edge);
-  });
-  std::vector<TPair> distinct;
-  distinct.reserve(all.size());
-  for (const TPair& p : all)
-    if (distinct.empty() || distinct.back().a != p.a || distinct.back().b != p.b)
-      distinct.push_back(p);
-  return distinct;
+std::vector<TPair> DistinctPairs(const TLinks& links, int n, Better better) {
+  std::vector<TPair> pairs;
+  pairs.reserve(links.links.size() / 2);
+  for (int a = 1; a <= n; ++a)
+    for (const TLink& l : links.Of(a)) {
+      if (l.to <= a) continue;
+      if (!pairs.empty() && pairs.back().a == a && pairs.back().b == l.to) {
+        if (better(l.edge, pairs.back().edge)) pairs.back().edge = l.edge;
+      } else {
+        pairs.push_back({a, l.to, l.edge});
+      }
+    }
+  return pairs;
 }
 
 // Hopcroft and Karp: phases of breadth-first layers from the free vertices of part 0, then
 // vertex-disjoint shortest augmenting paths along them. `mate` is filled for both parts.
-void HopcroftKarp(int n, const std::vector<TPair>& pairs, const std::vector<char>& inFirst,
+void HopcroftKarp(const TLinks& links, int n, const std::vector<char>& inFirst,
                   std::vector<int>& mate) {
-  std::vector<int> start(static_cast<std::size_t>(n) + 2, 0);
-  for (const TPair& p : pairs) ++start[(inFirst[p.a] ? p.a : p.b) + 1];
-  for (int v = 1; v <= n + 1; ++v) start[v] += start[v - 1];
-  std::vector<int> next(start.begin(), start.end());
-  std::vector<int> to(pairs.size());
-  for (const TPair& p : pairs) {
-    const int left = inFirst[p.a] ? p.a : p.b;
-    to[next[left]++] = left == p.a ? p.b : p.a;
-  }
   constexpr int kUnreached = -1;
   std::vector<int> layer(static_cast<std::size_t>(n) + 1), at(static_cast<std::size_t>(n) + 1);
   std::vector<int> queue, stack;
   mate.assign(static_cast<std::size_t>(n) + 1, 0);
-  // A greedy start halves the phases that follow.
+  // A greedy start leaves few phases to the search.
   for (int u = 1; u <= n; ++u)
     if (inFirst[u])
-      for (int q = start[u]; q < start[u + 1]; ++q)
-        if (!mate[to[q]]) {
-          mate[u] = to[q];
-          mate[to[q]] = u;
+      for (const TLink& l : links.Of(u))
+        if (!mate[l.to]) {
+          mate[u] = l.to;
+          mate[l.to] = u;
           break;
         }
   for (;;) {
@@ -80,36 +65,33 @@ void HopcroftKarp(int n, const std::vector<TPair>& pairs, const std::vector<char
       }
     }
     bool free = false;
-    for (std::size_t h = 0; h < queue.size(); ++h) {
-      const int u = queue[h];
-      for (int q = start[u]; q < start[u + 1]; ++q) {
-        const int w = mate[to[q]];
-        if (!w)
+    for (std::size_t h = 0; h < queue.size(); ++h)
+      for (const TLink& l : links.Of(queue[h])) {
+        const int w = mate[l.to];
+        if (!w) {
           free = true;
-        else if (layer[w] == kUnreached) {
-          layer[w] = layer[u] + 1;
+        } else if (layer[w] == kUnreached) {
+          layer[w] = layer[queue[h]] + 1;
           queue.push_back(w);
         }
       }
-    }
     if (!free) return;
-    for (int u = 1; u <= n; ++u) at[u] = start[u];
+    for (int u = 1; u <= n; ++u) at[u] = links.start[u];
     for (int root = 1; root <= n; ++root) {
       if (!inFirst[root] || mate[root] || layer[root] != 0) continue;
       stack.assign(1, root);
       while (!stack.empty()) {
         const int u = stack.back();
-        if (at[u] == start[u + 1]) {
+        if (at[u] == links.start[u + 1]) {
           layer[u] = kUnreached;  // a dead end for the rest of the phase
           stack.pop_back();
           if (!stack.empty()) ++at[stack.back()];
           continue;
         }
-        const int v = to[at[u]];
-        const int w = mate[v];
+        const int w = mate[links.links[at[u]].to];
         if (!w) {
           for (int x : stack) {
-            const int y = to[at[x]];
+            const int y = links.links[at[x]].to;
             mate[x] = y;
             mate[y] = x;
           }
@@ -151,10 +133,12 @@ std::vector<int> KoenigCover(const TLinks& links, int n, const std::vector<char>
   return cover;
 }
 
-void Edmonds(int n, const std::vector<TPair>& pairs, std::vector<int>& mate) {
+void Edmonds(const TLinks& links, int n, std::vector<int>& mate) {
   using Graph = boost::adjacency_list<boost::vecS, boost::vecS, boost::undirectedS>;
   Graph graph(static_cast<std::size_t>(n));
-  for (const TPair& p : pairs) boost::add_edge(p.a - 1, p.b - 1, graph);
+  for (int u = 1; u <= n; ++u)
+    for (const TLink& l : links.Of(u))
+      if (l.to > u) boost::add_edge(u - 1, l.to - 1, graph);
   std::vector<Graph::vertex_descriptor> mates(static_cast<std::size_t>(n));
   boost::edmonds_maximum_cardinality_matching(graph, mates.data());
   mate.assign(static_cast<std::size_t>(n) + 1, 0);
@@ -165,26 +149,32 @@ void Edmonds(int n, const std::vector<TPair>& pairs, std::vector<int>& mate) {
 
 }  // namespace
 
-TMatching MaximumMatching(const TGraph& g) {
-  const int n = g.VCount();
-  const EdgeEnds ends = NumberEdgeEnds(g);
-  const std::vector<TPair> pairs = DistinctPairs(g, ends, std::less<int>());
-  const TLinks links = NumberedLinks(g, ends, LinkSide::kBoth, LinkOrder::kByNeighbour);
+TMatching MaximumMatching(const TLinks& links, int n) {
   const TTwoColouring colouring = TwoColour(links, n);
   TMatching r;
   if (colouring.bipartite) {
     std::vector<char> inFirst(static_cast<std::size_t>(n) + 1, 0);
     for (int v : colouring.parts[0]) inFirst[v] = 1;
-    HopcroftKarp(n, pairs, inFirst, r.mate);
+    HopcroftKarp(links, n, inFirst, r.mate);
     r.vertexCover = KoenigCover(links, n, inFirst, r.mate);
   } else {
-    Edmonds(n, pairs, r.mate);
+    Edmonds(links, n, r.mate);
   }
-  for (const TPair& p : pairs)
-    if (r.mate[p.a] == p.b) r.edges.push_back(p.edge);
+  for (int u = 1; u <= n; ++u) {
+    if (r.mate[u] < u) continue;
+    int edge = 0;
+    for (const TLink& l : links.Of(u))
+      if (l.to == r.mate[u] && (edge == 0 || l.edge < edge)) edge = l.edge;
+    r.edges.push_back(edge);
+  }
   std::sort(r.edges.begin(), r.edges.end());
   r.perfect = 2 * r.Size() == n;
   return r;
+}
+
+TMatching MaximumMatching(const TGraph& g) {
+  return MaximumMatching(NumberedLinks(g, NumberEdgeEnds(g), LinkSide::kBoth, LinkOrder::kByEdge),
+                         g.VCount());
 }
 
 TWeightMatching MaximumWeightMatching(const TGraph& g) {
@@ -194,7 +184,8 @@ TWeightMatching MaximumWeightMatching(const TGraph& g) {
   };
   std::vector<TWeightedPair> weighted;
   std::vector<int> edgeOf;
-  for (const TPair& p : DistinctPairs(g, ends, heavier))
+  const TLinks links = NumberedLinks(g, ends, LinkSide::kBoth, LinkOrder::kByNeighbour);
+  for (const TPair& p : DistinctPairs(links, g.VCount(), heavier))
     if (g.E[p.edge]->ves > 0) {
       weighted.push_back({p.a - 1, p.b - 1, g.E[p.edge]->ves});
       edgeOf.push_back(p.edge);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/model/graph.h"
+#include "core/model/walk.h"
 
 namespace uz {
 
@@ -31,6 +32,10 @@ struct TMatching {
 /// shortest augmenting paths, O(m·√n); any other by Edmonds' blossoms (Boost's), O(n·m·α).
 /// Deterministic: the same graph in the same order gives the same matching.
 TMatching MaximumMatching(const TGraph& g);
+
+/// The maximum matching of the graph whose links are `links` (see `NumberedLinks`, side kBoth,
+/// either order), for callers that hold them already. O(m·√n) bipartite, else O(n·m·α).
+TMatching MaximumMatching(const TLinks& links, int vertexCount);
 
 /// What `MaximumWeightMatching` found.
 struct TWeightMatching {
