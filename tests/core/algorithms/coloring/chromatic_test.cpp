@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,44 @@ int BruteChromatic(const TGraph& g) {
     if (Colourable(g, 1, k, colour)) return k;
 }
 
+// The fewest colours by dynamic programming over vertex sets: a set takes one colour more than
+// the best of itself less an independent subset. O(3ⁿ).
+int SubsetChromatic(const TGraph& g) {
+  const int n = g.VCount();
+  std::vector<unsigned> near(static_cast<std::size_t>(n), 0);
+  for (int j = 1; j <= g.ECount(); ++j) {
+    const int a = g.Num(g.E[j]->p1) - 1, b = g.Num(g.E[j]->p2) - 1;
+    if (a != b) {
+      near[a] |= 1u << b;
+      near[b] |= 1u << a;
+    }
+  }
+  const unsigned all = (1u << n) - 1;
+  std::vector<char> independent(all + 1, 1);
+  for (unsigned s = 1; s <= all; ++s) {
+    const int v = __builtin_ctz(s);
+    const unsigned rest = s & (s - 1);
+    independent[s] = independent[rest] && !(near[v] & rest);
+  }
+  std::vector<int> colours(all + 1, n + 1);
+  colours[0] = 0;
+  for (unsigned s = 1; s <= all; ++s)
+    for (unsigned t = s; t; t = (t - 1) & s)
+      if (independent[t] && (t & (s & -s))) colours[s] = std::min(colours[s], colours[s ^ t] + 1);
+  return colours[all];
+}
+
+// Mycielski's construction applied to g's edges on n vertices: no new triangle, one colour more.
+test::Arcs Mycielski(int n, const test::Arcs& arcs) {
+  test::Arcs out = arcs;
+  for (const test::Arc& e : arcs) {
+    out.push_back({e.tail, n + e.head});
+    out.push_back({e.head, n + e.tail});
+  }
+  for (int v = 1; v <= n; ++v) out.push_back({n + v, 2 * n + 1});
+  return out;
+}
+
 struct ChromaticCase {
   std::string name;
   int n;
@@ -99,16 +138,31 @@ test::Arcs Groetzsch() {
   return arcs;
 }
 
-INSTANTIATE_TEST_SUITE_P(Chromatic, KnownChromatic,
-                         testing::Values(ChromaticCase{"Empty", 0, {}, 0, 0},
-                                         ChromaticCase{"Isolated", 3, {}, 1, 1},
-                                         ChromaticCase{"Path", 4, test::PathArcs(4), 2, 2},
-                                         ChromaticCase{"Pentagon", 5, test::CycleArcs(5), 3, 2},
-                                         ChromaticCase{"K5", 5, test::CompleteArcs(5), 5, 5},
-                                         ChromaticCase{"Petersen", 10, test::PetersenArcs(), 3, 2},
-                                         ChromaticCase{"OddWheel", 6, Wheel(5), 4, 3},
-                                         ChromaticCase{"EvenWheel", 7, Wheel(6), 3, 3},
-                                         ChromaticCase{"Groetzsch", 11, Groetzsch(), 4, 2}));
+INSTANTIATE_TEST_SUITE_P(
+    Chromatic, KnownChromatic,
+    testing::Values(ChromaticCase{"Empty", 0, {}, 0, 0}, ChromaticCase{"Isolated", 3, {}, 1, 1},
+                    ChromaticCase{"Path", 4, test::PathArcs(4), 2, 2},
+                    ChromaticCase{"Pentagon", 5, test::CycleArcs(5), 3, 2},
+                    ChromaticCase{"K5", 5, test::CompleteArcs(5), 5, 5},
+                    ChromaticCase{"Petersen", 10, test::PetersenArcs(), 3, 2},
+                    ChromaticCase{"OddWheel", 6, Wheel(5), 4, 3},
+                    ChromaticCase{"EvenWheel", 7, Wheel(6), 3, 3},
+                    ChromaticCase{"Groetzsch", 11, Groetzsch(), 4, 2},
+                    ChromaticCase{"Mycielski5", 23, Mycielski(11, Groetzsch()), 5, 2}));
+
+TEST(FindChromaticNumber, RandomMiddleGraphsMatchSubsetCount) {
+  for (const test::Seed seed : test::Seeds(1, 40)) {
+    SCOPED_TRACE(seed);
+    reference::RandomGraphOptions o;
+    o.vertices = 10 + static_cast<int>(seed % 5);
+    o.edgePercent = 20 + static_cast<int>(seed * 17 % 70);
+    const TGraph g = test::RandomGraph(seed, o);
+    SCOPED_TRACE(test::Describe(g));
+    const TChromatic r = FindChromaticNumber(g, SearchControl{});
+    ExpectChromaticHolds(g, r);
+    EXPECT_EQ(r.value, SubsetChromatic(g));
+  }
+}
 
 TEST(FindChromaticNumber, LoopsAndDirectionsPlayNoPart) {
   const TGraph g = course_test::Build(3, {{1, 2}, {2, 3}, {3, 1}, {2, 2}}, true);
@@ -122,6 +176,21 @@ TEST(FindChromaticNumber, StopRequestKeepsAProperColouring) {
   o.vertices = 70;
   o.edgePercent = 50;
   const TGraph g = test::RandomGraph(3, o);
+  SearchControl stop;
+  stop.stopRequested = [] { return true; };
+  const TChromatic r = FindChromaticNumber(g, stop);
+  EXPECT_EQ(r.end, SearchEnd::kStopped);
+  ExpectChromaticHolds(g, r);
+}
+
+// At the largest size a graph may have: memory stays small, and the colouring kept is proper.
+TEST(FindChromaticNumber, LargestGraphStopsWithProperColouring) {
+  std::mt19937 random(9);
+  std::vector<course_test::Arc> arcs;
+  for (int j = 0; j < kMaxEdges; ++j)
+    arcs.push_back({1 + static_cast<int>(random() % kMaxVertices),
+                    1 + static_cast<int>(random() % kMaxVertices)});
+  const TGraph g = course_test::Build(kMaxVertices, arcs);
   SearchControl stop;
   stop.stopRequested = [] { return true; };
   const TChromatic r = FindChromaticNumber(g, stop);
