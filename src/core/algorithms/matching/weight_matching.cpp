@@ -103,6 +103,22 @@ class BlossomMatcher {
     return ring[static_cast<std::size_t>(((j % size) + size) % size)];
   }
 
+  // The way round the ring of a blossom's children from `child` to the base (index 0) that
+  // passes an even number of them: forwards from an odd index (counted below 0, so that the
+  // walk ends at 0), backwards from an even one. `trick` says which entry of the endpoint list
+  // joins the child at j to the next on the way (j − trick) and which of its two endpoints
+  // faces forward (^ trick).
+  struct RingWay {
+    int at;
+    int step;
+    int trick;
+  };
+  static RingWay EvenWayToBase(const std::vector<int>& ring, int child) {
+    const int j = static_cast<int>(std::find(ring.begin(), ring.end(), child) - ring.begin());
+    if (j & 1) return {j - static_cast<int>(ring.size()), 1, 0};
+    return {j, -1, 1};
+  }
+
   void AssignLabel(int w, int t, int p) {
     const int b = inBlossom_[w];
     label_[w] = label_[b] = t;
@@ -252,16 +268,7 @@ class BlossomMatcher {
     const std::vector<int>& ring = children_[b];
     const std::vector<int>& endps = endps_[b];
     const int entryChild = inBlossom_[endpoint_[labelEnd_[b] ^ 1]];
-    int j = static_cast<int>(std::find(ring.begin(), ring.end(), entryChild) - ring.begin());
-    int step, trick;
-    if (j & 1) {
-      j -= static_cast<int>(ring.size());
-      step = 1;
-      trick = 0;
-    } else {
-      step = -1;
-      trick = 1;
-    }
+    auto [j, step, trick] = EvenWayToBase(ring, entryChild);
     int p = labelEnd_[b];
     while (j != 0) {
       label_[endpoint_[p ^ 1]] = 0;
@@ -305,15 +312,7 @@ class BlossomMatcher {
     std::vector<int>& ring = children_[b];
     std::vector<int>& endps = endps_[b];
     const int i = static_cast<int>(std::find(ring.begin(), ring.end(), t) - ring.begin());
-    int j = i, step, trick;
-    if (i & 1) {
-      j -= static_cast<int>(ring.size());
-      step = 1;
-      trick = 0;
-    } else {
-      step = -1;
-      trick = 1;
-    }
+    auto [j, step, trick] = EvenWayToBase(ring, t);
     while (j != 0) {
       j += step;
       t = At(ring, j);
