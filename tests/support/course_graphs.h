@@ -39,11 +39,13 @@ inline void ExpectWalk(const TGraph& g, const TWalk& w, const std::string& what)
   }
 }
 
-/// networkx's answers for each graph (with the start vertex of its traversals): per graph,
-/// every output line's words after its keyword, by keyword in order. Empty when python3 or
-/// networkx is missing (the caller fails then).
-inline std::vector<std::multimap<std::string, std::vector<std::string>>> Networkx(
-    const std::vector<const TGraph*>& graphs, const std::vector<int>& starts) {
+/// The answers of the networkx script tests/data/<script> for each graph (with the start
+/// vertex of its traversals, which scripts without traversals ignore): per graph, every output
+/// line's words after its keyword, by keyword in order. Empty when python3 or networkx is
+/// missing (the caller fails then).
+inline std::vector<std::multimap<std::string, std::vector<std::string>>> NetworkxScript(
+    const std::string& script, const std::vector<const TGraph*>& graphs,
+    const std::vector<int>& starts) {
   testing_support::TempDir dir;
   const std::string path = dir.File("graphs.txt");
   {
@@ -57,7 +59,7 @@ inline std::vector<std::multimap<std::string, std::vector<std::string>>> Network
     }
   }
   const std::string command =
-      std::string("python3 ") + UZLOVIK_TEST_DATA_DIR + "/course_networkx.py '" + path + "'";
+      std::string("python3 ") + UZLOVIK_TEST_DATA_DIR + "/" + script + " '" + path + "'";
   std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
   std::vector<std::multimap<std::string, std::vector<std::string>>> out;
   if (!pipe) return out;
@@ -78,6 +80,13 @@ inline std::vector<std::multimap<std::string, std::vector<std::string>>> Network
       out.back().emplace(key, rest);
   }
   return out;
+}
+
+/// networkx's answers to the traversal, distance and Euler questions
+/// (tests/data/course_networkx.py), as `NetworkxScript` gives them.
+inline std::vector<std::multimap<std::string, std::vector<std::string>>> Networkx(
+    const std::vector<const TGraph*>& graphs, const std::vector<int>& starts) {
+  return NetworkxScript("course_networkx.py", graphs, starts);
 }
 
 /// Numbers as the words networkx prints.
