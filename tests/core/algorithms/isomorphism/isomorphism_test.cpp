@@ -79,7 +79,7 @@ TGraph Swapped(const TGraph& g, std::uint32_t seed, int swaps) {
   for (int s = 0; s < swaps && arcs.size() >= 2; ++s) {
     Arc& x = arcs[random() % arcs.size()];
     Arc& y = arcs[random() % arcs.size()];
-    std::swap(x.b, y.b);
+    std::swap(x.head, y.head);
   }
   return course_test::Build(g.VCount(), arcs, g.Orgraph);
 }
