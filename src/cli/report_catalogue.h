@@ -17,6 +17,7 @@ namespace uz::cli {
 enum class ResultUse {
   kAlways,      ///< in every report ("graph", "truncated")
   kSelectable,  ///< in every report that `--only` does not narrow to other results
+  kNamed,       ///< only in a report whose `--only` names it (its tab is on request)
   kButton,      ///< only when its own option asks for it (`--ostovs` …)
 };
 
@@ -34,6 +35,9 @@ enum class TextSection {
   kRoutes,
   kShortestPath,
   kMaxFlow,
+  kCycles,
+  kTraversals,
+  kDistances,
 };
 /// The heading of `section`; null for the summary.
 const char* SectionHeading(TextSection section);
@@ -71,7 +75,8 @@ struct ResultRow {
 
 /// Every result, in the order of the JSON object's members.
 const std::vector<ResultRow>& Catalogue();
-/// The results `--only` chooses among (`ResultUse::kSelectable`), in catalogue order.
+/// The results `--only` chooses among (`ResultUse::kSelectable` and `kNamed`), in catalogue
+/// order.
 std::vector<const ResultRow*> SelectableResults();
 
 }  // namespace uz::cli
