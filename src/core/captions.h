@@ -268,10 +268,9 @@ inline constexpr const char* kRadius = "Радиус ";
 inline constexpr const char* kDiameter = "Диаметр ";
 inline constexpr const char* kCenter = "Центр:";
 inline constexpr const char* kPeriphery = "Периферия:";
-inline constexpr const char* kDisconnected =
-    "Граф не связен: не все вершины достижимы друг из друга, радиуса и диаметра нет";
+inline constexpr const char* kDisconnected = "Граф не связен: радиуса и диаметра нет";
 inline constexpr const char* kDisconnectedDirected =
-    "Орграф не сильно связен: не все вершины достижимы друг из друга, радиуса и диаметра нет";
+    "Орграф не сильно связен: радиуса и диаметра нет";
 inline constexpr const char* kGirth = "Обхват ";  // then the length, ":" and the cycle
 inline constexpr const char* kNoCycleGirth = "Циклов нет: обхват бесконечен";
 inline constexpr const char* kEulerCycle = "Эйлеров цикл:";

@@ -120,8 +120,7 @@ TEST_F(CoursePagesTest, DisconnectedGraphSaysSoWithInfiniteDistances) {
   const Texts measures = TextsOf(page.lbMeasures);
   ASSERT_EQ(measures.size(), 6u);
   EXPECT_EQ(measures[3], "Эксцентриситет v4: ∞");
-  EXPECT_EQ(measures[4],
-            "Граф не связен: не все вершины достижимы друг из друга, радиуса и диаметра нет");
+  EXPECT_EQ(measures[4], "Граф не связен: радиуса и диаметра нет");
   EXPECT_EQ(measures[5], "Обхват 3: v1 v2 v3 v1");
   EXPECT_GT(LitOnHover(page.lbMeasures, 5), 200) << "the triangle";
 }
