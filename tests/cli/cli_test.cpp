@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
         GoldenCase{"no_edges_course.txt",
                    {"report", "--adjacency-list", "@data/no_edges.txt", "--traverse", "2",
                     "--hamilton", "--only", "distances,euler"}},
-        GoldenCase{"k4_weighted_distances.txt",
+        GoldenCase{"k33_weighted_distances.txt",
                    {"report", "--edge-list", "@data/edge_list.txt", "--weighted", "--hamilton",
                     "--only", "distances,euler,status"}}),
     GoldenName);
