@@ -18,6 +18,8 @@
 #include "app/graph_view.h"
 #include "app/page_control.h"
 #include "app/pages/connectivity_page.h"
+#include "app/pages/cycles_page.h"
+#include "app/pages/distances_page.h"
 #include "app/pages/fundamental_page.h"
 #include "app/pages/matrices_page.h"
 #include "app/pages/network_page.h"
@@ -29,6 +31,7 @@
 #include "app/pages/settings_page.h"
 #include "app/pages/spanning_trees_page.h"
 #include "app/pages/templates_page.h"
+#include "app/pages/traversals_page.h"
 #include "app/result_list.h"
 #include "app/result_lists.h"
 #include "app/status_panel.h"
@@ -115,6 +118,9 @@ void TForm1::BuildPages() {
   // In the order of the tabs.
   AddPage(new MatricesPage(*this));
   AddPage(new RoutesPage(*this));
+  AddPage(new CyclesPage(*this));
+  AddPage(new TraversalsPage(*this));
+  AddPage(new DistancesPage(*this));
   AddPage(new PlanarityPage(*this));
   AddPage(new SpanningTreesPage(*this));
   AddPage(new ConnectivityPage(*this));

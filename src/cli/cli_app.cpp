@@ -273,6 +273,7 @@ int Report(const GraphSource& src, const TRequests& requests, const std::string&
     CheckVertex(maxflow[1], g, "--maxflow");
     req.maxflow = std::make_pair(maxflow[0], maxflow[1]);
   }
+  if (req.traverse) CheckVertex(*req.traverse, g, "--traverse");
   if (!steps.empty()) return Steps(g, steps, format, minpath, maxflow, out);
   std::string error;
   if (!only.Check(req, error)) throw BadInput(error);
@@ -364,6 +365,10 @@ int Run(int argc, char** argv, std::ostream& out, std::ostream& err) {
   auto* routesOpt = report->add_option("--routes", routes, "найти маршруты длины L (1..10)");
   report->add_option("--minpath", minpath, "минимальный путь из S в T")->expected(2);
   report->add_option("--maxflow", maxflow, "максимальный поток из S в T")->expected(2);
+  int traverse = 0;
+  auto* traverseOpt =
+      report->add_option("--traverse", traverse, "обходы в ширину и в глубину из вершины S");
+  report->add_flag("--hamilton", requests.hamilton, "найти гамильтонов цикл и путь");
   std::string steps;
   report
       ->add_option("--steps", steps,
@@ -425,6 +430,7 @@ int Run(int argc, char** argv, std::ostream& out, std::ostream& err) {
   try {
     if (report->parsed()) {
       if (routesOpt->count() > 0) requests.routes = routes;
+      if (traverseOpt->count() > 0) requests.traverse = traverse;
       requests.seed =
           seedOpt->count() > 0 ? ParseUnsigned(seed, "--seed") : ColoringSeedFromClock();
       TReportSelection only;

@@ -1,6 +1,7 @@
 #include "cli/report_catalogue.h"
 
 #include "core/captions.h"
+#include "core/report/course_report.h"
 
 namespace uz::cli {
 
@@ -277,6 +278,154 @@ void MaxFlowJson(const ResultRow& row, const TFullReport& r, ReportJson& out) {
   out.Close();
 }
 
+// --- Traversals, distances, Euler and Hamilton ---
+
+// A walk as {"vertices", "edges"}; null for an empty walk.
+json WalkJson(const TWalk& walk) {
+  if (walk.vertices.empty()) return nullptr;
+  return {{"vertices", walk.vertices}, {"edges", walk.edges}};
+}
+// Index 1..n of `values` as an array from vertex 1, `none` as null.
+template <typename T>
+json ByVertex(const std::vector<T>& values, T none) {
+  json out = json::array();
+  for (std::size_t v = 1; v < values.size(); ++v)
+    out.push_back(values[v] == none ? json(nullptr) : json(values[v]));
+  return out;
+}
+const char* EdgeClassName(EdgeClass c) {
+  switch (c) {
+    case EdgeClass::kNone:
+      return nullptr;
+    case EdgeClass::kTree:
+      return "tree";
+    case EdgeClass::kBack:
+      return "back";
+    case EdgeClass::kForward:
+      return "forward";
+    case EdgeClass::kCross:
+      return "cross";
+  }
+  return nullptr;
+}
+
+bool TraversalAsked(const TFullReport& r) {
+  return r.traversal != nullptr;
+}
+void TraversalText(const ResultRow&, const TFullReport& r, ReportText& out) {
+  out << captions::kStartVertex << " v" << r.traversal->traversal.start << "\n";
+  Lines(out, captions::kBfs, r.traversal->bfs);
+  Lines(out, captions::kDfs, r.traversal->dfs);
+  for (std::size_t i = 0; i < r.traversal->unreached.size(); ++i)
+    out << r.traversal->unreached.Text(i) << "\n";
+}
+void TraversalJson(const ResultRow& row, const TFullReport& r, ReportJson& out) {
+  const TTraversal& t = r.traversal->traversal;
+  json classes = json::array();
+  for (std::size_t e = 1; e < t.dfs.edgeClass.size(); ++e) {
+    const char* name = EdgeClassName(t.dfs.edgeClass[e]);
+    classes.push_back(name ? json(name) : json(nullptr));
+  }
+  out.Member(
+      row.key,
+      {{"start", t.start},
+       {"bfs", {{"order", t.bfs.order}, {"levels", t.bfs.levels}, {"tree_edges", t.bfs.treeEdges}}},
+       {"dfs",
+        {{"order", t.dfs.order},
+         {"tree_edges", t.dfs.treeEdges},
+         {"edge_classes", classes},
+         {"discovery", ByVertex(t.dfs.discovery, 0)},
+         {"finish", ByVertex(t.dfs.finish, 0)}}},
+       {"unreached", t.unreached}});
+}
+
+bool TopologicalAsked(const TFullReport& r) {
+  return r.traversal && r.traversal->topological.status != TopologicalStatus::kUndirected;
+}
+// Each line of `list`, without a caption of its own.
+void EachLine(ReportText& out, const TEntryList& list) {
+  for (std::size_t i = 0; i < list.size(); ++i) out << list.Text(i) << "\n";
+}
+void TopologicalText(const ResultRow&, const TFullReport& r, ReportText& out) {
+  EachLine(out, r.traversal->topologicalLines);
+}
+void TopologicalJson(const ResultRow& row, const TFullReport& r, ReportJson& out) {
+  const TTopological& t = r.traversal->topological;
+  if (t.status == TopologicalStatus::kOrder)
+    out.Member(row.key, {{"order", t.order}});
+  else
+    out.Member(row.key, {{"cycle", WalkJson(t.cycle)}});
+}
+
+const TGrid& DistanceGrid(const TFullReport& r) {
+  return r.distances->matrix;
+}
+void DistancesText(const ResultRow& row, const TFullReport& r, ReportText& out) {
+  if (r.distances->summary.verdict == DistanceVerdict::kNegativeCycle)
+    out << row.caption << ": " << captions::kNegativeCycle << "\n";
+  else
+    GridText<DistanceGrid>(row, r, out);
+  Lines(out, captions::kDistanceMeasures, r.distances->measures);
+}
+json Optional(const std::optional<std::int64_t>& value) {
+  return value ? json(*value) : json(nullptr);
+}
+void DistancesJson(const ResultRow& row, const TFullReport& r, ReportJson& out) {
+  const TDistanceTab& d = *r.distances;
+  const TDistanceSummary& s = d.summary;
+  out.Open(row.key);
+  if (s.verdict == DistanceVerdict::kNegativeCycle || !d.prepared) {
+    out.Member("matrix", nullptr);
+  } else {
+    out.NumberRows(
+        "matrix", d.prepared->VertexCount(),
+        [&d](int k, std::vector<std::int64_t>& values) { d.prepared->Row(k + 1, values); }, kNoWay);
+  }
+  out.Member("eccentricity", ByVertex(s.eccentricity, kNoWay));
+  out.Member("radius", Optional(s.radius));
+  out.Member("diameter", Optional(s.diameter));
+  out.Member("center", s.center);
+  out.Member("periphery", s.periphery);
+  out.Member("girth", s.girth ? json(*s.girth) : json(nullptr));
+  out.Member("shortest_cycle", WalkJson(s.shortestCycle));
+  if (s.verdict == DistanceVerdict::kNegativeCycle)
+    out.Member("negative_cycle", {{"weight", s.negativeCycleWeight},
+                                  {"vertices", s.negativeCycle.vertices},
+                                  {"edges", s.negativeCycle.edges}});
+  out.Close();
+}
+
+void EulerText(const ResultRow& row, const TFullReport& r, ReportText& out) {
+  Lines(out, row.caption, r.euler->entries);
+}
+void EulerJson(const ResultRow& row, const TFullReport& r, ReportJson& out) {
+  const TEuler& e = r.euler->euler;
+  const char* kind = e.kind == EulerKind::kCycle  ? "cycle"
+                     : e.kind == EulerKind::kPath ? "path"
+                                                  : "none";
+  json reason = nullptr;
+  if (e.kind == EulerKind::kNone) {
+    reason = {{"no_edges", e.noEdges}, {"outside_edges", e.outsideEdges}};
+    reason[r.graph.directed ? "unbalanced_vertices" : "odd_vertices"] = e.oddVertices;
+  }
+  out.Member(
+      row.key,
+      {{"kind", kind}, {"vertices", e.walk.vertices}, {"edges", e.walk.edges}, {"reason", reason}});
+}
+
+bool HamiltonAsked(const TFullReport& r) {
+  return r.hamilton != nullptr;
+}
+const TEntryList* HamiltonList(const TFullReport& r) {
+  return r.hamilton ? &r.hamilton->entries : nullptr;
+}
+void HamiltonJson(const ResultRow& row, const TFullReport& r, ReportJson& out) {
+  const THamilton& h = r.hamilton->hamilton;
+  out.Member(row.key, {{"cycle", WalkJson(h.cycle)},
+                       {"path", WalkJson(h.path)},
+                       {"finished", h.end == SearchEnd::kComplete}});
+}
+
 // The lists that hold only their first entries: cut at the output limit, or their search
 // stopped at its own.
 void TruncatedJson(const ResultRow& row, const TFullReport&, ReportJson& out) {
@@ -311,6 +460,12 @@ const char* SectionHeading(TextSection section) {
       return captions::kMinPath;
     case TextSection::kMaxFlow:
       return Tab(TTabId::kNetwork).caption;
+    case TextSection::kCycles:
+      return Tab(TTabId::kCycles).caption;
+    case TextSection::kTraversals:
+      return Tab(TTabId::kTraversals).caption;
+    case TextSection::kDistances:
+      return Tab(TTabId::kDistances).caption;
   }
   return nullptr;
 }
@@ -481,6 +636,43 @@ const std::vector<ResultRow>& Catalogue() {
        .drop = Drop<&TRequests::maxflow>,
        .text = MaxFlowText,
        .json = MaxFlowJson},
+      {.key = "traversal",
+       .use = kButton,
+       .option = "--traverse",
+       .section = S::kTraversals,
+       .asked = TraversalAsked,
+       .text = TraversalText,
+       .json = TraversalJson},
+      {.key = "topological_order",
+       .use = kButton,
+       .option = "--traverse",
+       .section = S::kTraversals,
+       .asked = TopologicalAsked,
+       .text = TopologicalText,
+       .json = TopologicalJson},
+      {.key = "distances",
+       .use = kNamed,
+       .tab = TTabId::kDistances,
+       .section = S::kDistances,
+       .caption = captions::kDistanceMatrix,
+       .text = DistancesText,
+       .json = DistancesJson},
+      {.key = "euler",
+       .use = kNamed,
+       .tab = TTabId::kCycles,
+       .section = S::kCycles,
+       .caption = captions::kEuler,
+       .text = EulerText,
+       .json = EulerJson},
+      {.key = "hamilton",
+       .use = kButton,
+       .option = "--hamilton",
+       .section = S::kCycles,
+       .caption = captions::kHamilton,
+       .list = HamiltonList,
+       .asked = HamiltonAsked,
+       .text = ListText,
+       .json = HamiltonJson},
       {.key = "truncated", .use = kAlways, .json = TruncatedJson},
   };
   return rows;

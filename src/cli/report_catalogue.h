@@ -17,6 +17,7 @@ namespace uz::cli {
 enum class ResultUse {
   kAlways,      ///< in every report ("graph", "truncated")
   kSelectable,  ///< in every report that `--only` does not narrow to other results
+  kNamed,       ///< only in a report whose `--only` names it (its tab is on request)
   kButton,  ///< only when its own option asks for it (`--ostovs` …) and `--only`, if given, names
             ///< it
 };
@@ -35,6 +36,9 @@ enum class TextSection {
   kRoutes,
   kShortestPath,
   kMaxFlow,
+  kCycles,
+  kTraversals,
+  kDistances,
 };
 /// The heading of `section`; null for the summary.
 const char* SectionHeading(TextSection section);
@@ -81,7 +85,7 @@ struct ResultRow {
 /// Every result, in the order of the JSON object's members.
 const std::vector<ResultRow>& Catalogue();
 /// The results `--only` names: every row, in catalogue order (those `ResultUse::kAlways` are
-/// printed whatever it names).
+/// printed whatever it names, those `kNamed` only when it names them).
 std::vector<const ResultRow*> SelectableResults();
 
 }  // namespace uz::cli

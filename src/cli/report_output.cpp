@@ -61,6 +61,8 @@ bool TReportSelection::Prints(const ResultRow& row, const TFullReport& report) c
       return true;
     case ResultUse::kSelectable:
       return Selected(row);
+    case ResultUse::kNamed:
+      return names_ && Selected(row);
     case ResultUse::kButton:
       return Selected(row) && row.asked(report);
   }
@@ -83,7 +85,8 @@ void TReportSelection::Restrict(TRequests& requests) const {
   requests.sets = {.independent = false, .dominating = false};
   for (const ResultRow& row : Catalogue()) {
     if (row.use == ResultUse::kButton && !Selected(row)) row.drop(requests);
-    if (row.use != ResultUse::kSelectable || !Selected(row)) continue;
+    if ((row.use != ResultUse::kSelectable && row.use != ResultUse::kNamed) || !Selected(row))
+      continue;
     if (row.tab &&
         std::find(requests.tabs->begin(), requests.tabs->end(), *row.tab) == requests.tabs->end())
       requests.tabs->push_back(*row.tab);

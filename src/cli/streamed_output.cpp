@@ -158,6 +158,28 @@ void JsonWriter::Matrix(const char* key, const FundMatrix& matrix) {
   NoteCut(key, shown, matrix.rows.size(), true);
 }
 
+void JsonWriter::NumberRows(
+    const char* key, int rows,
+    const std::function<void(int row, std::vector<std::int64_t>& values)>& row, std::int64_t none) {
+  Key(key);
+  out_ << '[';
+  std::vector<std::int64_t> values;
+  for (int r = 0; r < rows; ++r) {
+    if (r) out_ << ',';
+    row(r, values);
+    out_ << '[';
+    for (std::size_t k = 1; k < values.size(); ++k) {
+      if (k > 1) out_ << ',';
+      if (values[k] == none)
+        out_ << "null";
+      else
+        out_ << static_cast<long long>(values[k]);
+    }
+    out_ << ']';
+  }
+  out_ << ']';
+}
+
 void JsonWriter::Open(const char* key) {
   Key(key);
   out_ << '{';

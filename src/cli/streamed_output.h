@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cstddef>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <stdexcept>
@@ -115,6 +116,11 @@ class JsonWriter {
   void Grid(const char* key, const TGrid& grid);
   /// A matrix as an array of rows of integers, each written out from its non-zero entries.
   void Matrix(const char* key, const FundMatrix& matrix);
+  /// `rows` arrays of integers, row r (from 0) the values 1.. that `row(r, values)` puts in
+  /// `values` (slot 0 unused); a value equal to `none` is null. One row is held at a time.
+  void NumberRows(const char* key, int rows,
+                  const std::function<void(int row, std::vector<std::int64_t>& values)>& row,
+                  std::int64_t none);
   /// Opens and closes a member that is an object of its own; members between go into it.
   void Open(const char* key);
   void Close();

@@ -206,6 +206,9 @@ inline constexpr const char* kTabPrint = "Печать";
 inline constexpr const char* kTabNetwork = "Сеть";
 inline constexpr const char* kTabParameters = "Параметры";
 inline constexpr const char* kTabSets = "Незав. Домин. мн";
+inline constexpr const char* kTabCycles = "Эйлер, Гамильтон";
+inline constexpr const char* kTabTraversals = "Обходы";
+inline constexpr const char* kTabDistances = "Расстояния";
 inline constexpr const char* kAdjacencyMatrix = "Матрица смежности";
 inline constexpr const char* kIncidenceMatrix = "Матрица инциденции";
 inline constexpr const char* kRoutes = "Маршруты";
@@ -231,5 +234,65 @@ inline constexpr const char* kStepsFinalState = "Состояние после �
 inline constexpr const char* kStepsPermanent = "постоянная";
 inline constexpr const char* kStepsInCut = "в разрезе";
 inline constexpr const char* kStepsTreeEdges = "Рёбра остова:";
+
+// --- Traversals, distances, Euler and Hamilton ---
+// List captions of their tabs.
+inline constexpr const char* kBfs = "Обход в ширину";
+inline constexpr const char* kDfs = "Обход в глубину";
+inline constexpr const char* kTraversalOther = "Недостигнутые вершины, топологический порядок";
+inline constexpr const char* kStartVertex = "Начальная вершина";
+inline constexpr const char* kDistanceMatrix = "Матрица расстояний";
+inline constexpr const char* kDistanceMeasures = "Эксцентриситеты, радиус, диаметр, обхват";
+inline constexpr const char* kEuler = "Эйлеров цикл или путь";
+inline constexpr const char* kHamilton = "Гамильтонов цикл и путь";
+inline constexpr const char* kFindHamilton = "Найти гамильтонов цикл и путь";
+// Entry lines; each caption is followed by its vertices ("v1 v2") or edges ("e1 e2").
+inline constexpr const char* kBfsOrder = "Порядок обхода в ширину:";
+inline constexpr const char* kBfsLevel = "Уровень ";  // then the level, ":" and its vertices
+inline constexpr const char* kBfsTree = "Дерево обхода в ширину:";
+inline constexpr const char* kDfsOrder = "Порядок обхода в глубину:";
+inline constexpr const char* kDfsTree = "Дерево обхода в глубину:";
+inline constexpr const char* kBackEdges = "Обратные рёбра:";
+inline constexpr const char* kForwardEdges = "Прямые рёбра:";
+inline constexpr const char* kCrossEdges = "Поперечные рёбра:";
+// A vertex's times: "v3: вход 2, выход 5".
+inline constexpr const char* kDiscovery = ": вход ";
+inline constexpr const char* kFinish = ", выход ";
+inline constexpr const char* kUnreached = "Не достигнуты:";
+inline constexpr const char* kAllReached = "Достигнуты все вершины";
+inline constexpr const char* kTopologicalOrder = "Топологический порядок:";
+inline constexpr const char* kNoTopologicalOrder =
+    "Топологического порядка нет, ориентированный цикл:";
+inline constexpr const char* kUndirectedNoOrder = "Топологический порядок — только у орграфа";
+inline constexpr const char* kNoVertices = "В графе нет вершин";
+// The distances' cells where no way leads, and their verdicts.
+inline constexpr const char* kInfinity = "∞";
+inline constexpr const char* kNegativeCycle = "цикл отрицательного веса";
+inline constexpr const char* kNegativeCycleLine = "Расстояний нет: цикл отрицательного веса ";
+inline constexpr const char* kEccentricity = "Эксцентриситет ";  // then "v3: 2"
+inline constexpr const char* kRadius = "Радиус ";
+inline constexpr const char* kDiameter = "Диаметр ";
+inline constexpr const char* kCenter = "Центр:";
+inline constexpr const char* kPeriphery = "Периферия:";
+inline constexpr const char* kDisconnected = "Граф не связен: радиуса и диаметра нет";
+inline constexpr const char* kDisconnectedDirected =
+    "Орграф не сильно связен: радиуса и диаметра нет";
+inline constexpr const char* kGirth = "Обхват ";  // then the length, ":" and the cycle
+inline constexpr const char* kNoCycleGirth = "Циклов нет: обхват бесконечен";
+inline constexpr const char* kEulerCycle = "Эйлеров цикл:";
+inline constexpr const char* kEulerPath = "Эйлерова цикла нет, эйлеров путь:";
+inline constexpr const char* kEulerNoEdges = "В графе нет рёбер: эйлерова цикла и пути нет";
+inline constexpr const char* kEulerOdd =
+    "Эйлерова цикла и пути нет, вершин нечётной степени больше двух:";
+inline constexpr const char* kEulerUnbalanced =
+    "Эйлерова цикла и пути нет, вершины с разными полустепенями захода и исхода:";
+inline constexpr const char* kEulerOutside =
+    "Эйлерова цикла и пути нет, рёбра вне одной компоненты:";
+inline constexpr const char* kHamiltonCycle = "Гамильтонов цикл:";
+inline constexpr const char* kHamiltonPath = "Гамильтонов путь:";
+inline constexpr const char* kNoHamiltonCycle = "Гамильтонова цикла нет (перебор закончен)";
+inline constexpr const char* kNoHamiltonPath = "Гамильтонова пути нет (перебор закончен)";
+inline constexpr const char* kHamiltonCycleUnknown = "Гамильтонов цикл не найден";
+inline constexpr const char* kHamiltonPathUnknown = "Гамильтонов путь не найден";
 
 }  // namespace uz::captions

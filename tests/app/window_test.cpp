@@ -50,15 +50,18 @@ TEST_F(WindowTest, TabsStandInOneColumnOnTheRightInOrder) {
   f.show();
   const PageControl& pages = f.Tabs();
   const char* captions[] = {
-      "Матрицы", "Маршруты",  "Планарность", "Остовы", "Связность", "Фунд. множества",
-      "Шаблоны", "Настройки", "Печать",      "Сеть",   "Параметры", "Незав. Домин. мн"};
-  ASSERT_EQ(pages.Count(), 12);
+      "Матрицы", "Маршруты",  "Эйлер, Гамильтон", "Обходы",  "Расстояния", "Планарность",
+      "Остовы",  "Связность", "Фунд. множества",  "Шаблоны", "Настройки",  "Печать",
+      "Сеть",    "Параметры", "Незав. Домин. мн"};
+  constexpr int kCount = 15;
+  const int print = pages.IndexOf(&f.Page<PrintPage>());
+  ASSERT_EQ(pages.Count(), kCount);
   int row = 0;
-  for (int i = 0; i < 12; ++i) {
+  for (int i = 0; i < kCount; ++i) {
     SCOPED_TRACE(captions[i]);
     QToolButton* tab = pages.Tab(i);
     EXPECT_EQ(tab->text(), QString::fromUtf8(captions[i]));
-    if (i == 8) {
+    if (i == print) {
       EXPECT_FALSE(pages.IsTabVisible(i));
       EXPECT_FALSE(tab->isVisible());
       continue;
@@ -69,9 +72,11 @@ TEST_F(WindowTest, TabsStandInOneColumnOnTheRightInOrder) {
     EXPECT_LE(tab->fontMetrics().horizontalAdvance(tab->text()), 100);
     ++row;
   }
+  // The visible tabs fill the column within the window's height.
+  EXPECT_LE(30 * row, f.height());
   EXPECT_EQ(pages.CurrentPage(), &f.Page<SpanningTreesPage>());
-  EXPECT_TRUE(pages.Tab(3)->isChecked());
-  QTest::mouseClick(pages.Tab(7), Qt::LeftButton);
+  EXPECT_TRUE(pages.Tab(pages.IndexOf(&f.Page<SpanningTreesPage>()))->isChecked());
+  QTest::mouseClick(pages.Tab(pages.IndexOf(&f.Page<SettingsPage>())), Qt::LeftButton);
   EXPECT_EQ(pages.CurrentPage(), &f.Page<SettingsPage>());
 }
 

@@ -126,6 +126,34 @@ INSTANTIATE_TEST_SUITE_P(
                                 "adjacency_grid,incidence_grid", "--format", "json"}}),
     GoldenName);
 
+// The traversals, distances, Euler and Hamilton: asked by `--traverse`, `--hamilton` and by
+// name in `--only`, directed and undirected, with a negative cycle and without edges.
+INSTANTIATE_TEST_SUITE_P(
+    GoldenCourse, CliReport,
+    testing::Values(
+        GoldenCase{"petersen_course.json",
+                   {"report", "--template", "petersen", "--traverse", "1", "--hamilton", "--only",
+                    "distances,euler", "--format", "json"}},
+        GoldenCase{"adjacency_list_directed_course.txt",
+                   {"report", "--adjacency-list", "@data/adjacency_list.txt", "--directed",
+                    "--traverse", "1", "--hamilton", "--only", "euler,distances"}},
+        GoldenCase{"adjacency_list_directed_course.json",
+                   {"report", "--adjacency-list", "@data/adjacency_list.txt", "--directed",
+                    "--traverse", "2", "--only", "distances", "--format", "json"}},
+        GoldenCase{"negative_cycle_course.txt",
+                   {"report", "--edge-list", "@data/negative_cycle.txt", "--weighted", "--directed",
+                    "--traverse", "2", "--only", "distances,euler"}},
+        GoldenCase{"negative_cycle_course.json",
+                   {"report", "--edge-list", "@data/negative_cycle.txt", "--weighted", "--directed",
+                    "--only", "distances", "--format", "json"}},
+        GoldenCase{"no_edges_course.txt",
+                   {"report", "--adjacency-list", "@data/no_edges.txt", "--traverse", "2",
+                    "--hamilton", "--only", "distances,euler"}},
+        GoldenCase{"k33_weighted_distances.txt",
+                   {"report", "--edge-list", "@data/edge_list.txt", "--weighted", "--hamilton",
+                    "--only", "distances,euler,status"}}),
+    GoldenName);
+
 struct ErrorCase {
   const char* name;
   std::vector<std::string> args;
@@ -153,6 +181,11 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"RoutesZero", {"report", "--template", "K3", "--routes", "0"}},
         ErrorCase{"MinPathVertex", {"report", "--template", "K3", "--minpath", "1", "4"}},
         ErrorCase{"MaxFlowVertex", {"report", "--template", "K3", "--maxflow", "0", "1"}},
+        ErrorCase{"TraverseVertex", {"report", "--template", "K3", "--traverse", "4"}},
+        ErrorCase{"TraverseZero", {"report", "--template", "K3", "--traverse", "0"}},
+        ErrorCase{"TraverseEmptyGraph",
+                  {"report", "--adjacency-list", "@data/no_edges.txt", "--traverse", "4"}},
+        ErrorCase{"OnlyTraversal", {"report", "--template", "K3", "--only", "traversal"}},
         ErrorCase{"FlagsWithFile", {"report", "@data/network.bin", "--directed"}},
         ErrorCase{"NetworkWithTemplate", {"report", "--template", "K4", "--network"}},
         ErrorCase{"UnknownTemplate", {"report", "--template", "K7"}},
@@ -185,6 +218,14 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"RenderMissing", {"render", "/nonexistent.bin", "/tmp/x.jpg"}},
         ErrorCase{"RenderUnwritable", {"render", "@data/network.bin", "/nonexistent/x.jpg"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CliTraverse, K3StartOutOfRangeRefusedAsTheShortestPathsStart) {
+  const RunResult traverse = RunCli({"report", "--template", "K3", "--traverse", "4"});
+  const RunResult minpath = RunCli({"report", "--template", "K3", "--minpath", "4", "1"});
+  EXPECT_EQ(traverse.code, minpath.code);
+  EXPECT_EQ(traverse.err, "uzlovik-cli: --traverse: нет вершины 4 (вершин 3)\n");
+  EXPECT_EQ(minpath.err, "uzlovik-cli: --minpath: нет вершины 4 (вершин 3)\n");
+}
 
 TEST(CliHelp, HelpAndVersionExitZero) {
   RunResult r = RunCli({"--help"});

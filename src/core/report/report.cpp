@@ -14,6 +14,7 @@
 #include "core/algorithms/sets/sets.h"
 #include "core/algorithms/spanning/ostov.h"
 #include "core/captions.h"
+#include "core/report/course_report.h"
 
 namespace uz {
 
@@ -516,6 +517,12 @@ void ComputeFundamental(TFullReport& r, const SearchControl& control) {
 void ComputeSets(TFullReport& r, const SearchControl& control) {
   r.sets = Shared(ComputeSetsTab(r.analysed, control));
 }
+void ComputeCycles(TFullReport& r, const SearchControl&) {
+  r.euler = Shared(ComputeEulerReport(r.analysed));
+}
+void ComputeDistances(TFullReport& r, const SearchControl& control) {
+  r.distances = Shared(ComputeDistanceTab(r.analysed, control));
+}
 
 }  // namespace
 
@@ -524,6 +531,9 @@ const std::vector<TTab>& Tabs() {
   static const std::vector<TTab> tabs = {
       {TTabId::kMatrices, captions::kTabMatrices, nullptr, ComputeMatrices},
       {TTabId::kRoutes, captions::kTabRoutes, nullptr, nullptr},
+      {TTabId::kCycles, captions::kTabCycles, nullptr, ComputeCycles, true},
+      {TTabId::kTraversals, captions::kTabTraversals, nullptr, nullptr},
+      {TTabId::kDistances, captions::kTabDistances, nullptr, ComputeDistances, true},
       {TTabId::kPlanarity, captions::kTabPlanarity, nullptr, ComputePlanarity},
       {TTabId::kSpanningTrees, captions::kTabSpanningTrees, "spanning_forest",
        ComputeSpanningTrees},
@@ -561,8 +571,8 @@ void ComputeTab(TTabId id, TFullReport& report, const SearchControl& control) {
 TFullReport BuildReport(TGraph& g, const TRequests& requests, const SearchControl& control) {
   TFullReport r = StartReport(g, control);
   const auto asked = [&](TTabId id) {
-    return !requests.tabs ||
-           std::find(requests.tabs->begin(), requests.tabs->end(), id) != requests.tabs->end();
+    if (!requests.tabs) return !Tab(id).onRequest;
+    return std::find(requests.tabs->begin(), requests.tabs->end(), id) != requests.tabs->end();
   };
   // The set searches first: their working memory (up to twice their limit) is freed when
   // they end, before the other tabs' lists are held, so the peaks do not add up.
@@ -576,6 +586,8 @@ TFullReport BuildReport(TGraph& g, const TRequests& requests, const SearchContro
     r.minpath = RunMinPath(g, requests.minpath->first, requests.minpath->second);
   if (requests.maxflow)
     r.maxflow = RunMaxFlow(g, requests.maxflow->first, requests.maxflow->second);
+  if (requests.traverse) r.traversal = Shared(RunTraversal(g, *requests.traverse));
+  if (requests.hamilton) r.hamilton = Shared(RunHamilton(g, control));
   for (int j = 1; j <= g.ECount(); ++j) r.flows.push_back(g.E[j]->potok);
   return r;
 }

@@ -272,6 +272,9 @@ TMaxFlowReport RunMaxFlow(TGraph& g, int s, int t);
 enum class TTabId {
   kMatrices,
   kRoutes,
+  kCycles,
+  kTraversals,
+  kDistances,
   kPlanarity,
   kSpanningTrees,
   kConnectivity,
@@ -303,11 +306,19 @@ struct TRequests {
   std::optional<std::pair<int, int>> maxflow;  ///< source, sink vertex numbers
   std::uint64_t seed = 0;                      ///< colouring generator seed
   /// The tabs whose computations run, in the window's order whatever the order here; every
-  /// tab when absent. The action (status, components, blocks) is always computed.
+  /// tab but those on request (`TTab::onRequest`) when absent. The action (status, components,
+  /// blocks) is always computed.
   std::optional<std::vector<TTabId>> tabs;
   /// The searches of "Незав. Домин. мн" when that tab runs.
   TSetsSearches sets;
+  std::optional<int> traverse;  ///< the traversals' start vertex number
+  bool hamilton = false;        ///< "Найти гамильтонов цикл и путь"
 };
+
+struct TDistanceTab;
+struct TEulerReport;
+struct TTraversalReport;
+struct THamiltonReport;
 
 /// Everything the tabs show for one snapshot of a graph, and the requested buttons. Each
 /// tab's results are null until its computation has run; they are shared, so a list shown
@@ -323,6 +334,10 @@ struct TFullReport {
   std::shared_ptr<const SpanningTreeCountResult> treeCount;
   std::shared_ptr<const TFundTab> fund;
   std::shared_ptr<const TSetsTab> sets;
+  std::shared_ptr<const TEulerReport> euler;  ///< "Эйлер, Гамильтон" (core/course_report.h)
+  std::shared_ptr<const TDistanceTab> distances;      ///< "Расстояния"
+  std::shared_ptr<const TTraversalReport> traversal;  ///< the traversals' request
+  std::shared_ptr<const THamiltonReport> hamilton;    ///< the Hamilton request
   std::optional<TColoringReport> coloring;
   std::optional<TOstovSearchReport> ostovs;
   std::optional<TRouteSearchReport> routes;
@@ -342,6 +357,10 @@ struct TTab {
   /// Fills the tab's results in the report from its snapshot and action; null for a tab that
   /// computes nothing when it is refreshed.
   void (*compute)(TFullReport& report, const SearchControl& control);
+  /// True for a tab whose computation `BuildReport` runs only when `TRequests::tabs` names
+  /// it (the window runs it when the tab is opened): its results are not in the default
+  /// report, so a report without them costs nothing more.
+  bool onRequest = false;
 };
 
 /// Every tab, in the window's order (indexed by `TTabId`).
@@ -353,9 +372,9 @@ const TTab& Tab(TTabId id);
 TFullReport StartReport(const TGraph& g, const SearchControl& control);
 /// Runs tab `id`'s computation into `report` (nothing for a tab without one).
 void ComputeTab(TTabId id, TFullReport& report, const SearchControl& control);
-/// The report of every tab (or of `requests.tabs`) and the requested buttons on g (the
-/// colouring and the flow change g's vertices and edges as the buttons do); every search runs
-/// under `control`.
+/// The report of every tab but those on request (or of `requests.tabs`) and the requested
+/// buttons on g (the colouring and the flow change g's vertices and edges as the buttons do);
+/// every search runs under `control`.
 TFullReport BuildReport(TGraph& g, const TRequests& requests, const SearchControl& control = {});
 
 }  // namespace uz

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "core/captions.h"
+#include "core/report/course_report.h"
 #include "reference/route_random.h"
 #include "support/graph_builder.h"
 
@@ -482,14 +483,37 @@ TEST(ComputeMinTrees, ComponentsKeepNoTreeSoTheActionStaysAsFound) {
 
 TEST(Tabs, TableIsInTheWindowsOrderWithTheWindowsCaptions) {
   const std::vector<std::string> captions = {
-      "Матрицы", "Маршруты",  "Планарность", "Остовы", "Связность", "Фунд. множества",
-      "Шаблоны", "Настройки", "Печать",      "Сеть",   "Параметры", "Незав. Домин. мн"};
+      "Матрицы", "Маршруты",  "Эйлер, Гамильтон", "Обходы",  "Расстояния", "Планарность",
+      "Остовы",  "Связность", "Фунд. множества",  "Шаблоны", "Настройки",  "Печать",
+      "Сеть",    "Параметры", "Незав. Домин. мн"};
   ASSERT_EQ(Tabs().size(), captions.size());
   for (std::size_t i = 0; i < captions.size(); ++i) {
     const TTab& tab = Tabs()[i];
     EXPECT_EQ(tab.caption, captions[i]);
     EXPECT_EQ(&Tab(tab.id), &tab) << "indexed by its identifier";
   }
+}
+
+// The distances and Euler cost nothing in a report that does not name their tabs; the
+// traversals and Hamilton come with their requests.
+TEST(BuildReport, CycleOnRequestPartsOnlyWhenAsked) {
+  TGraph g = test::Graph(5, test::CycleArcs(5));
+  const TFullReport plain = BuildReport(g, TRequests{});
+  EXPECT_FALSE(plain.distances || plain.euler || plain.traversal || plain.hamilton);
+  TRequests asked;
+  asked.tabs = {TTabId::kDistances, TTabId::kCycles};
+  asked.traverse = 2;
+  asked.hamilton = true;
+  const TFullReport r = BuildReport(g, asked);
+  ASSERT_TRUE(r.distances && r.euler && r.traversal && r.hamilton);
+  EXPECT_FALSE(r.matrices || r.sets) << "only the tabs named";
+  EXPECT_EQ(r.distances->summary.radius, 2);
+  EXPECT_EQ(r.distances->matrix.Cell(1, 3), "2");
+  EXPECT_EQ(r.distances->matrix.Cell(3, 1), "2") << "another row, read again";
+  EXPECT_EQ(r.euler->euler.kind, EulerKind::kCycle);
+  EXPECT_EQ(r.traversal->traversal.start, 2);
+  EXPECT_EQ(r.traversal->bfs.Text(0), "Порядок обхода в ширину: v2 v1 v3 v5 v4");
+  EXPECT_EQ(r.hamilton->entries.Text(0), "Гамильтонов цикл: v1 v2 v3 v4 v5 v1");
 }
 
 // Every tab's part comes from the one snapshot of the report, so all lists number the same
