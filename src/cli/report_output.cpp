@@ -83,8 +83,16 @@ void TReportSelection::Restrict(TRequests& requests) const {
   if (!names_) return;
   requests.tabs.emplace();
   requests.sets = {.independent = false, .dominating = false};
+  // A button's search runs only for a result `--only` names; results of one option (the
+  // traversals and the topological order) keep it while any of them is named.
+  const auto optionNamed = [this](const char* option) {
+    for (const ResultRow& row : Catalogue())
+      if (row.use == ResultUse::kButton && std::string_view(row.option) == option && Selected(row))
+        return true;
+    return false;
+  };
   for (const ResultRow& row : Catalogue()) {
-    if (row.use == ResultUse::kButton && !Selected(row)) row.drop(requests);
+    if (row.use == ResultUse::kButton && !optionNamed(row.option)) row.drop(requests);
     if ((row.use != ResultUse::kSelectable && row.use != ResultUse::kNamed) || !Selected(row))
       continue;
     if (row.tab &&

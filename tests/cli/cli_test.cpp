@@ -133,25 +133,27 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         GoldenCase{"petersen_course.json",
                    {"report", "--template", "petersen", "--traverse", "1", "--hamilton", "--only",
-                    "distances,euler", "--format", "json"}},
-        GoldenCase{"adjacency_list_directed_course.txt",
-                   {"report", "--adjacency-list", "@data/adjacency_list.txt", "--directed",
-                    "--traverse", "1", "--hamilton", "--only", "euler,distances"}},
-        GoldenCase{"adjacency_list_directed_course.json",
-                   {"report", "--adjacency-list", "@data/adjacency_list.txt", "--directed",
-                    "--traverse", "2", "--only", "distances", "--format", "json"}},
+                    "distances,euler,traversal,topological_order,hamilton", "--format", "json"}},
+        GoldenCase{
+            "adjacency_list_directed_course.txt",
+            {"report", "--adjacency-list", "@data/adjacency_list.txt", "--directed", "--traverse",
+             "1", "--hamilton", "--only", "euler,distances,traversal,topological_order,hamilton"}},
+        GoldenCase{
+            "adjacency_list_directed_course.json",
+            {"report", "--adjacency-list", "@data/adjacency_list.txt", "--directed", "--traverse",
+             "2", "--only", "distances,traversal,topological_order", "--format", "json"}},
         GoldenCase{"negative_cycle_course.txt",
                    {"report", "--edge-list", "@data/negative_cycle.txt", "--weighted", "--directed",
-                    "--traverse", "2", "--only", "distances,euler"}},
+                    "--traverse", "2", "--only", "distances,euler,traversal,topological_order"}},
         GoldenCase{"negative_cycle_course.json",
                    {"report", "--edge-list", "@data/negative_cycle.txt", "--weighted", "--directed",
                     "--only", "distances", "--format", "json"}},
         GoldenCase{"no_edges_course.txt",
                    {"report", "--adjacency-list", "@data/no_edges.txt", "--traverse", "2",
-                    "--hamilton", "--only", "distances,euler"}},
+                    "--hamilton", "--only", "distances,euler,traversal,hamilton"}},
         GoldenCase{"k33_weighted_distances.txt",
                    {"report", "--edge-list", "@data/edge_list.txt", "--weighted", "--hamilton",
-                    "--only", "distances,euler,status"}}),
+                    "--only", "distances,euler,status,hamilton"}}),
     GoldenName);
 
 struct ErrorCase {

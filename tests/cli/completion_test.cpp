@@ -195,11 +195,10 @@ TEST_F(CliCompletion, OffersEveryOnlyKeyTheHelpListsAfterEachComma) {
   const std::size_t colon = only->description.rfind(": ");
   ASSERT_NE(colon, std::string::npos) << only->description;
   // A button's result is printed with the button's option, which takes these arguments.
-  const std::map<std::string, std::vector<std::string>> buttons = {{"--coloring", {}},
-                                                                   {"--ostovs", {}},
-                                                                   {"--routes", {"2"}},
-                                                                   {"--minpath", {"1", "2"}},
-                                                                   {"--maxflow", {"1", "2"}}};
+  const std::map<std::string, std::vector<std::string>> buttons = {
+      {"--coloring", {}},        {"--ostovs", {}},          {"--routes", {"2"}},
+      {"--minpath", {"1", "2"}}, {"--maxflow", {"1", "2"}}, {"--traverse", {"1"}},
+      {"--hamilton", {}}};
   Words keys;
   for (const std::string& key : Split(only->description.substr(colon + 2), ',')) {
     const std::string trimmed = key.substr(key.find_first_not_of(' '));
