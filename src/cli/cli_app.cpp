@@ -418,15 +418,22 @@ std::optional<std::vector<std::string>> PatternParts(std::string_view pattern,
   return parts;
 }
 
-// `text` with "{1}", "{2}", … replaced by `parts[0]`, `parts[1]`, …
-std::string FillParts(std::string text, const std::vector<std::string>& parts) {
-  for (std::size_t k = 0; k < parts.size(); ++k) {
-    const std::string hole = "{" + std::to_string(k + 1) + "}";
-    for (std::size_t at = text.find(hole); at != std::string::npos;
-         at = text.find(hole, at + parts[k].size()))
-      text.replace(at, hole.size(), parts[k]);
+// `text` with "{1}", "{2}", … replaced by `parts[0]`, `parts[1]`, … in one pass, so that a
+// part holding such a mark (a value the user typed) stays as typed.
+std::string FillParts(std::string_view text, const std::vector<std::string>& parts) {
+  std::string out;
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    const std::size_t index = k + 2 < text.size() && text[k] == '{' && text[k + 2] == '}'
+                                  ? static_cast<std::size_t>(text[k + 1] - '1')
+                                  : parts.size();
+    if (index < parts.size()) {
+      out += parts[index];
+      k += 2;
+    } else {
+      out += text[k];
+    }
   }
-  return text;
+  return out;
 }
 
 // "{a,b,c}", CLI11's list of allowed values, as "a, b, c".

@@ -124,6 +124,9 @@ INSTANTIATE_TEST_SUITE_P(
                     {"report", "--template", "K7"},
                     "--template: недопустимое значение «K7»; допустимы: K3, K4, K5, K6, K33, "
                     "petersen"},
+        MessageCase{"ValueHoldingAMarkStaysAsTyped",
+                    {"report", "--template", "K3", "--format", "{3}"},
+                    "--format: недопустимое значение «{3}»; допустимы: text, json"},
         MessageCase{"UnknownOption",
                     {"report", "--template", "K3", "--frobnicate"},
                     "лишний или неизвестный аргумент: --frobnicate"},
