@@ -1,5 +1,8 @@
 #include "cli/cli_app.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <charconv>
@@ -8,13 +11,17 @@
 #include <cstdio>
 #include <limits>
 #include <new>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "cli/bash_completion.h"
 #include "cli/report_output.h"
+#include "cli/streamed_output.h"
 #include "core/algorithms/coloring/coloring.h"
 #include "core/captions.h"
 #include "core/io/graph_format.h"
@@ -39,9 +46,21 @@ struct BadInput : std::runtime_error {
 
 // The whole input a file argument names ("-" the standard input), read once: a pipe such as
 // <(cat g.bin) cannot be opened twice. Unlike the window, which reads a missing graph file as
-// an empty graph, the tool says what is wrong.
+// an empty graph, the tool says what is wrong. The files read are kept by identity, so that
+// no output of the command replaces one of them.
 class Inputs {
  public:
+  // Throws BadInput when `output` is a file read (by device and inode: another name of it, a
+  // link to it or the file the standard input was read from included).
+  void CheckNotRead(const std::string& output) const {
+    struct stat st {};
+    if (::stat(output.c_str(), &st) != 0) return;  // a new file is no input
+    for (const ReadFile& file : read_)
+      if (file.device == st.st_dev && file.inode == st.st_ino)
+        throw BadInput(captions::kCliOutputIsInput + output + captions::kCliOutputIsInputMiddle +
+                       file.path + captions::kCliOutputIsInputEnd);
+  }
+
   std::string Read(const std::string& path, const char* what, std::size_t bound) {
     if (path == "-") {
       if (stdinUsed_) throw BadInput("стандартный ввод («-») можно прочитать только один раз");
@@ -50,6 +69,7 @@ class Inputs {
     Input in = ReadInput(path, bound);
     switch (in.error) {
       case InputError::kNone:
+        Remember(path);
         return std::move(in.bytes);
       case InputError::kIsDirectory:
         throw BadInput(std::string(what) + " — это папка: " + path);
@@ -64,8 +84,29 @@ class Inputs {
   }
 
  private:
+  struct ReadFile {
+    dev_t device;
+    ino_t inode;
+    std::string path;
+  };
+  void Remember(const std::string& path) {
+    struct stat st {};
+    const int status = path == "-" ? ::fstat(STDIN_FILENO, &st) : ::stat(path.c_str(), &st);
+    if (status == 0)
+      read_.push_back({st.st_dev, st.st_ino, path == "-" ? captions::kCliStandardInput : path});
+  }
   bool stdinUsed_ = false;
+  std::vector<ReadFile> read_;
 };
+
+// Writes `bytes` to `out`, the standard output (`-o -`); a failed write ends the run with
+// exit 1 and the system's reason.
+int WriteToOutput(std::string_view bytes, std::ostream& out) {
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.flush();
+  CheckWritten(out);
+  return kExitOk;
+}
 
 // The value of `option` ("--seed", "--limit") as an unsigned 64-bit number, said so when it
 // is anything else ("-1" included, which an unsigned conversion would take as 2^64 − 1).
@@ -105,7 +146,7 @@ void ReadGraphInput(Inputs& inputs, const GraphFormat& format, const std::string
     case GraphFormatKind::kGraphFile:
       throw BadInput(captions::kCliNoGraph + path);
     case GraphFormatKind::kMatrix:
-      throw BadInput(captions::kCliBadMatrix + path);
+      throw BadInput(captions::kCliBadMatrix + path + ": " + ImportErrorText(error));
     case GraphFormatKind::kImport:
       break;
   }
@@ -287,7 +328,7 @@ int Report(const GraphSource& src, const TRequests& requests, const std::string&
 }
 
 int Render(const std::string& file, const std::string& jpeg, const std::string& options,
-           char* argv0) {
+           char* argv0, std::ostream& out) {
 #ifdef UZLOVIK_WITH_RENDER
   Colorarray settings = StandardColors();
   Inputs inputs;
@@ -295,6 +336,8 @@ int Render(const std::string& file, const std::string& jpeg, const std::string& 
     ReadOptionsBytes(inputs.Read(options, "файл настроек", kMaxSettingsInputBytes), settings);
   TGraph g(settings);
   ReadGraphInput(inputs, GraphFileFormat(), file, g);
+  const bool toOutput = jpeg == "-";
+  if (!toOutput) inputs.CheckNotRead(jpeg);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   // Qt's own notes about the environment (a missing runtime folder…) are not errors of the
   // run; the tool's stderr carries only its one-line messages.
@@ -304,34 +347,136 @@ int Render(const std::string& file, const std::string& jpeg, const std::string& 
   int qargc = 1;
   char* qargv[] = {argv0, nullptr};
   QGuiApplication app(qargc, qargv);
+  std::string bytes;
   try {
-    SaveImage(g, jpeg);
+    if (!toOutput) {
+      SaveImage(g, jpeg);
+      return kExitOk;
+    }
+    bytes = EncodeJpeg(RenderImage(g));
   } catch (const std::exception& e) {
     throw BadInput(std::string("не удалось сохранить изображение: ") + e.what());
   }
-  return kExitOk;
+  return WriteToOutput(bytes, out);
 #else
-  (void)file, (void)jpeg, (void)options, (void)argv0;
+  (void)file, (void)jpeg, (void)options, (void)argv0, (void)out;
   throw BadInput("эта сборка не умеет рисовать (собрана без Qt)");
 #endif
 }
 
-int Convert(const GraphSource& src, const std::string& output, const std::string& to) {
+int Convert(const GraphSource& src, const std::string& output, const std::string& to,
+            std::ostream& out) {
   const Colorarray settings = StandardColors();
   TGraph g(settings);
   Inputs inputs;
   LoadGraph(src, settings, inputs, g);
+  const GraphFormat& format = *FormatByConvertName(to);
+  std::string text;
   try {
-    SaveGraphFormat(*FormatByConvertName(to), g, output);
+    if (output != "-") {
+      inputs.CheckNotRead(output);
+      SaveGraphFormat(format, g, output);
+      return kExitOk;
+    }
+    text = GraphFormatText(format, g);
   } catch (const IniWriteError& e) {
-    throw BadInput(e.WithReason());
+    throw BadInput(captions::kCliCannotSaveGraph + output +
+                   (e.reason().empty() ? "" : ": " + e.reason()));
   } catch (const GraphFormatRefusal& e) {
     throw BadInput(e.what());
   }
-  return kExitOk;
+  return WriteToOutput(text, out);
 }
 
-// CLI11's message, or a clearer one when the subcommand is missing or unknown.
+// The parts of `message` that stand for the "{}" of `pattern`, in their order; nothing when
+// `message` does not have that form. A part ends where the text after it in `pattern` first
+// follows; the last one runs to the pattern's end text at the end of the message.
+std::optional<std::vector<std::string>> PatternParts(std::string_view pattern,
+                                                     std::string_view message) {
+  std::vector<std::string_view> pieces;
+  for (std::size_t start = 0;;) {
+    const std::size_t hole = pattern.find("{}", start);
+    pieces.push_back(pattern.substr(start, hole - start));
+    if (hole == std::string_view::npos) break;
+    start = hole + 2;
+  }
+  if (!message.starts_with(pieces[0])) return std::nullopt;
+  std::vector<std::string> parts;
+  std::size_t pos = pieces[0].size();
+  for (std::size_t k = 1; k < pieces.size(); ++k) {
+    const std::string_view next = pieces[k];
+    std::size_t end = 0;
+    if (k + 1 == pieces.size()) {
+      if (message.size() < pos + next.size() || !message.ends_with(next)) return std::nullopt;
+      end = message.size() - next.size();
+    } else {
+      end = message.find(next, pos);
+      if (end == std::string_view::npos) return std::nullopt;
+    }
+    parts.emplace_back(message.substr(pos, end - pos));
+    pos = end + next.size();
+  }
+  return parts;
+}
+
+// `text` with "{1}", "{2}", … replaced by `parts[0]`, `parts[1]`, … in one pass, so that a
+// part holding such a mark (a value the user typed) stays as typed.
+std::string FillParts(std::string_view text, const std::vector<std::string>& parts) {
+  std::string out;
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    const std::size_t index = k + 2 < text.size() && text[k] == '{' && text[k + 2] == '}'
+                                  ? static_cast<std::size_t>(text[k + 1] - '1')
+                                  : parts.size();
+    if (index < parts.size()) {
+      out += parts[index];
+      k += 2;
+    } else {
+      out += text[k];
+    }
+  }
+  return out;
+}
+
+// "{a,b,c}", CLI11's list of allowed values, as "a, b, c".
+std::string AllowedValues(std::string_view set) {
+  if (set.size() >= 2 && set.front() == '{' && set.back() == '}')
+    set = set.substr(1, set.size() - 2);
+  std::string out;
+  for (char c : set) out += c == ',' ? std::string(", ") : std::string(1, c);
+  return out;
+}
+
+// A form of CLI11's (2.x) refusals of the arguments and the program's words for it: the
+// parts of `english` in the order `order` gives (the first part of the Russian text is part
+// order[0] of the English one), the last one CLI11's set of allowed values when `lastIsSet`.
+struct ParseErrorForm {
+  const char* english;
+  const char* russian;
+  const char* order = "1234";
+  bool lastIsSet = false;
+};
+constexpr ParseErrorForm kParseErrorForms[] = {
+    {"Could not convert: {} = {}", captions::kCliNotAnInteger},
+    {"The value {} is not an allowed value for {}", captions::kCliNotAllowed, "21"},
+    {"{}: too many inputs for a flag", captions::kCliSwitchValue},
+    {"{}: Should be true/false or a number", captions::kCliSwitchValue},
+    {"{} was given a disallowed flag override", captions::kCliSwitchValue},
+    {"{}: Value {} not in range {} to {}", captions::kCliOutOfRange},
+    {"{}: {} not in {}", captions::kCliNotAllowedOf, "123", true},
+    {"{} is required", captions::kCliRequired},
+    {"{}: At least {} required but received {}", captions::kCliValueCount},
+    {"{}: At Most {} required but received {}", captions::kCliValueCount},
+    {"{}: {} required {} missing", captions::kCliValuesMissing},
+    {"Expected exactly {} arguments to {}, got {}", captions::kCliValueCount, "213"},
+    {"Expected at least {} arguments to {}, got {}", captions::kCliValueCount, "213"},
+    {"{} excludes {}", captions::kCliExcludes},
+    {"{} requires {}", captions::kCliRequires},
+    {"The following argument was not expected: {}", captions::kCliUnexpected},
+    {"The following arguments were not expected: {}", captions::kCliUnexpectedSeveral},
+};
+
+// The program's message for a refusal of the arguments: the missing or unknown command, or
+// CLI11's message in the program's words (kCliBadArguments for a form not known).
 std::string ParseErrorText(const CLI::App& app, const CLI::ParseError& e, int argc, char** argv) {
   if (app.get_subcommands().empty()) {
     std::string names;
@@ -339,10 +484,19 @@ std::string ParseErrorText(const CLI::App& app, const CLI::ParseError& e, int ar
       names += (names.empty() ? "" : ", ") + sub->get_name();
     // The subcommand comes first; a first word that is no option was meant as one.
     if (argc > 1 && argv[1][0] != '-')
-      return std::string("неизвестная команда «") + argv[1] + "»; команды: " + names;
-    return "укажите команду первым словом: " + names + " (--help — справка)";
+      return captions::kCliUnknownCommand + std::string(argv[1]) + captions::kCliCommands + names;
+    return captions::kCliNoCommand + names + captions::kCliHelpHint;
   }
-  return e.what();
+  for (const ParseErrorForm& form : kParseErrorForms) {
+    const auto parts = PatternParts(form.english, e.what());
+    if (!parts) continue;
+    std::vector<std::string> ordered;
+    for (const char* k = form.order; *k && static_cast<std::size_t>(*k - '1') < parts->size(); ++k)
+      ordered.push_back((*parts)[static_cast<std::size_t>(*k - '1')]);
+    if (form.lastIsSet) ordered.back() = AllowedValues(ordered.back());
+    return FillParts(form.russian, ordered);
+  }
+  return captions::kCliBadArguments + std::string(captions::kCliHelpHint);
 }
 
 }  // namespace
@@ -450,8 +604,8 @@ int Run(int argc, char** argv, std::ostream& out, std::ostream& err) {
       CheckWritten(out);
       return code;
     }
-    if (render->parsed()) return Render(renderFile, renderJpeg, renderOptions, argv[0]);
-    return Convert(convSrc, convOut, convTo);
+    if (render->parsed()) return Render(renderFile, renderJpeg, renderOptions, argv[0], out);
+    return Convert(convSrc, convOut, convTo, out);
   } catch (const BadInput& e) {
     err << "uzlovik-cli: " << e.what() << "\n";
     return kExitBadInput;

@@ -160,6 +160,9 @@ inline constexpr const char* kImportUnreadable = "Не удалось прочи
 inline constexpr const char* kImportSyntax = "Неверная запись";
 inline constexpr const char* kImportVertexNumber = "Недопустимый номер вершины";
 inline constexpr const char* kImportTooLarge = "Слишком большой граф";
+// The bound a graph too large passed, after kImportTooLarge: then the bound and ")".
+inline constexpr const char* kImportVertexLimit = " (вершин больше ";
+inline constexpr const char* kImportEdgeLimit = " (рёбер больше ";
 inline constexpr const char* kImportRepeatedVertex = "Вершина задана дважды";
 inline constexpr const char* kImportXml = "Файл не является документом XML";
 inline constexpr const char* kImportNotGraphml = "В файле нет графа GraphML";
@@ -193,6 +196,48 @@ inline constexpr const char* kCliBadMatrix = "не удалось прочита
 inline constexpr const char* kCliBadGraph = "не удалось прочитать граф: ";
 // `convert --to`'s help: kCliToHelp, then the names.
 inline constexpr const char* kCliToHelp = "формат: ";
+// An output that is one of the command's inputs (by device and inode, so another name or a
+// link of it too): kCliOutputIsInput, the output, kCliOutputIsInputMiddle, the input,
+// kCliOutputIsInputEnd.
+inline constexpr const char* kCliOutputIsInput = "выходной файл ";
+inline constexpr const char* kCliOutputIsInputMiddle = " — это входной файл ";
+inline constexpr const char* kCliOutputIsInputEnd = ": запись отменена";
+// The input "-" in that message.
+inline constexpr const char* kCliStandardInput = "стандартный ввод («-»)";
+// A graph `convert` cannot save, followed by the file and, after ": ", the system's reason.
+inline constexpr const char* kCliCannotSaveGraph = "не удалось сохранить граф: ";
+// The arguments the command line refuses. A missing or unknown command: kCliUnknownCommand,
+// the word, kCliCommands and the commands; kCliNoCommand and the commands, kCliHelpHint.
+inline constexpr const char* kCliUnknownCommand = "неизвестная команда «";
+inline constexpr const char* kCliCommands = "»; команды: ";
+inline constexpr const char* kCliNoCommand = "укажите команду первым словом: ";
+inline constexpr const char* kCliHelpHint = " (--help — справка)";
+// The other refusals of the arguments; {1}, {2}, … are the option and values the parser names,
+// in the order given at each text.
+// {1} the option, {2} its value.
+inline constexpr const char* kCliNotAnInteger =
+    "{1}: нужно целое число от -2147483648 до 2147483647: {2}";
+// {1} the option, {2} the value; then with {3} the allowed values.
+inline constexpr const char* kCliNotAllowed = "{1}: недопустимое значение «{2}»";
+inline constexpr const char* kCliNotAllowedOf = "{1}: недопустимое значение «{2}»; допустимы: {3}";
+// {1} the option, {2} the value, {3} and {4} the bounds.
+inline constexpr const char* kCliOutOfRange = "{1}: значение {2} вне пределов от {3} до {4}";
+// {1} the option or argument.
+inline constexpr const char* kCliRequired = "не указан {1}";
+// {1} the option, {2} the values it takes, {3} the values given.
+inline constexpr const char* kCliValueCount = "{1}: нужно значений: {2}, указано: {3}";
+// {1} the option, {2} the values it takes.
+inline constexpr const char* kCliValuesMissing = "{1}: нужно значений: {2}";
+// {1} the switch.
+inline constexpr const char* kCliSwitchValue = "{1}: ключ не принимает значения";
+// {1} and {2} the options.
+inline constexpr const char* kCliExcludes = "{1} не сочетается с {2}";
+inline constexpr const char* kCliRequires = "{1} требует {2}";
+// {1} the words.
+inline constexpr const char* kCliUnexpected = "лишний или неизвестный аргумент: {1}";
+inline constexpr const char* kCliUnexpectedSeveral = "лишние или неизвестные аргументы: {1}";
+// Any other refusal of the arguments.
+inline constexpr const char* kCliBadArguments = "неверные аргументы командной строки";
 // --- Tabs and the captions of their results (the window's pages, the report's sections) ---
 inline constexpr const char* kTabMatrices = "Матрицы";
 inline constexpr const char* kTabRoutes = "Маршруты";

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "core/draw/draw.h"
@@ -88,8 +89,8 @@ QImage RenderImage(const TGraph& g, const TGraph* highlighted) {
   return image;
 }
 
-void WriteJpeg(const QImage& image, const std::string& filename, int quality) {
-  if (image.isNull()) throw std::runtime_error("No picture to write to " + filename);
+std::string EncodeJpeg(const QImage& image, int quality) {
+  if (image.isNull()) throw std::runtime_error("No picture to encode");
   const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
   unsigned char* raw = nullptr;
   unsigned long size = 0;
@@ -98,9 +99,20 @@ void WriteJpeg(const QImage& image, const std::string& filename, int quality) {
       Encode(rgb.constBits(), rgb.width(), rgb.height(), static_cast<int>(rgb.bytesPerLine()),
              std::clamp(quality, 1, 100), &raw, &size, message);
   const std::unique_ptr<unsigned char, FreeDeleter> buffer(raw);
-  if (!ok) throw std::runtime_error(std::string(message) + ": " + filename);
+  if (!ok) throw std::runtime_error(message);
+  return std::string(reinterpret_cast<const char*>(buffer.get()), size);
+}
+
+void WriteJpeg(const QImage& image, const std::string& filename, int quality) {
+  if (image.isNull()) throw std::runtime_error("No picture to write to " + filename);
+  std::string bytes;
+  try {
+    bytes = EncodeJpeg(image, quality);
+  } catch (const std::runtime_error& e) {
+    throw std::runtime_error(std::string(e.what()) + ": " + filename);
+  }
   AtomicFile file(filename);
-  file.Write(std::string_view(reinterpret_cast<const char*>(buffer.get()), size));
+  file.Write(bytes);
   file.Commit();
 }
 

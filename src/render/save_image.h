@@ -14,6 +14,11 @@ namespace uz {
 /// 1 give a 1-pixel side. Needs a QGuiApplication.
 QImage RenderImage(const TGraph& g, const TGraph* highlighted = nullptr);
 
+/// `image` as the bytes of a baseline colour JPEG of quality `quality` (clamped to 1…100).
+/// Throws std::runtime_error with the encoder's message when the image is null or the encoder
+/// fails. O(pixels).
+std::string EncodeJpeg(const QImage& image, int quality = 90);
+
 /// Writes `image` as a baseline colour JPEG of quality `quality`, replacing `filename`
 /// whole (the name is used as given; no extension is added). On failure throws
 /// std::system_error carrying the system's message and the file name (a missing folder, no

@@ -320,7 +320,7 @@ TEST_F(HostileTargets, NonRegularTargetsAreRefusedAndLeftAsTheyWere) {
     const ToolRun r = Convert(t.path);
     PrintFigures("convert -o " + fs::path(t.path).filename().string(), r);
     ExpectBounded(r);
-    ExpectOutcome(r, 2, std::string("Unable to write to ") + t.path + ": " + t.reason);
+    ExpectOutcome(r, 2, std::string("не удалось сохранить граф: ") + t.path + ": " + t.reason);
   }
   EXPECT_TRUE(fs::is_fifo(File("fifo")));
   EXPECT_TRUE(fs::is_symlink(File("to-fifo")));
@@ -352,7 +352,7 @@ TEST_F(HostileTargets, ReadOnlyTargetIsRefusedForAnOrdinaryUser) {
   }
   const ToolRun r = Convert(path, feed);
   if (r.code == 126) GTEST_SKIP() << "cannot run as nobody here";
-  ExpectOutcome(r, 2, "Unable to write to " + path + ": Permission denied");
+  ExpectOutcome(r, 2, "не удалось сохранить граф: " + path + ": Permission denied");
   std::ifstream in(path);
   std::stringstream s;
   s << in.rdbuf();

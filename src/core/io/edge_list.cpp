@@ -15,7 +15,7 @@ namespace uz {
 namespace {
 
 bool IsSeparator(char c) {
-  return static_cast<unsigned char>(c) <= 32 || c == ',';
+  return IsTextBlank(c) || c == ',';
 }
 
 // The text line by line, without the byte-order mark, comments and line ends.
@@ -197,8 +197,8 @@ std::string WriteAdjacencyList(const TGraph& g) {
 void SaveTextFile(const std::string& filename, const std::string& text) {
   try {
     WriteFileAtomically(filename, text);
-  } catch (const std::system_error&) {
-    throw IniWriteError(filename);
+  } catch (const std::system_error& e) {
+    throw IniWriteError(filename, e.code().message());
   }
 }
 

@@ -150,9 +150,22 @@ bool ReadGraphFormatFile(const GraphFormat& format, TGraph& g, const std::string
   return format.read(g, text, error);
 }
 
-void SaveGraphFormat(const GraphFormat& format, const TGraph& g, const std::string& filename) {
+namespace {
+
+void RefuseWhatCannotBeHeld(const GraphFormat& format, const TGraph& g) {
   if (format.cannotHold)
     if (const char* why = format.cannotHold(g)) throw GraphFormatRefusal(why);
+}
+
+}  // namespace
+
+std::string GraphFormatText(const GraphFormat& format, const TGraph& g) {
+  RefuseWhatCannotBeHeld(format, g);
+  return format.write(g);
+}
+
+void SaveGraphFormat(const GraphFormat& format, const TGraph& g, const std::string& filename) {
+  RefuseWhatCannotBeHeld(format, g);
   if (format.save)
     format.save(g, filename);
   else

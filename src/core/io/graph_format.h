@@ -23,8 +23,8 @@ namespace uz {
 enum class GraphFormatKind {
   kGraphFile,  ///< the program's own graph file: its flags come from the file; a file
                ///< without a graph is refused (kNoGraph); a faulty entry ends the reading
-  kMatrix,     ///< a matrix: the switches give the flags; the window and the command line
-               ///< tell a refusal without its fault
+  kMatrix,     ///< a matrix: the switches give the flags; the window tells a refusal
+               ///< without its fault, the command line with it
   kImport,     ///< a text import: refused with the fault and its line or offset
 };
 
@@ -98,6 +98,10 @@ const GraphFormat* FormatByConvertName(std::string_view name);
 /// file cannot be read whole), g then unchanged. O(file size + graph).
 bool ReadGraphFormatFile(const GraphFormat& format, TGraph& g, const std::string& filename,
                          ImportError* error = nullptr);
+
+/// g in `format`'s text (which has a writer), as a file saved in it holds for a new file.
+/// Throws GraphFormatRefusal when the format cannot hold g. O(n + m).
+std::string GraphFormatText(const GraphFormat& format, const TGraph& g);
 
 /// Writes g into `filename` in `format` (which has a writer): through `format.save`, else
 /// its text replacing the file whole. Throws GraphFormatRefusal, touching no file, when the

@@ -45,6 +45,10 @@ std::string ImportErrorText(const ImportError& error) {
       break;
   }
   std::string out = text;
+  if (error.fault == ImportFault::kTooLarge && error.limit != ImportLimit::kUnnamed)
+    out += error.limit == ImportLimit::kVertices
+               ? captions::kImportVertexLimit + std::to_string(kMaxVertices) + ")"
+               : captions::kImportEdgeLimit + std::to_string(kMaxEdges) + ")";
   if (error.line > 0) out += captions::kImportLine + std::to_string(error.line);
   if (error.offset > 0) out += captions::kImportOffset + std::to_string(error.offset);
   if (!error.reason.empty()) out += ": " + error.reason;

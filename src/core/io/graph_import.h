@@ -27,16 +27,25 @@ enum class ImportFault {
   kSeveralGraphs,   ///< a second graph where a format holds one (graph6)
 };
 
+/// Which bound a kTooLarge refusal passed, when the reader tells it.
+enum class ImportLimit {
+  kUnnamed,   ///< not told
+  kVertices,  ///< more than kMaxVertices vertices
+  kEdges,     ///< more than kMaxEdges edges
+};
+
 /// The fault and where it is: the line (from 1) of a text format, the byte offset of the
 /// offending element or XML error of GraphML; 0 when there is none or it is unknown. For
 /// kUnreadable, `input` tells how the input failed and `reason` says why in the words of
-/// `Input::Reason` ("File too large").
+/// `Input::Reason` ("File too large"). For kTooLarge, `limit` names the bound where the reader
+/// tells it (the matrices do).
 struct ImportError {
   ImportFault fault = ImportFault::kNone;
   std::size_t line = 0;
   std::size_t offset = 0;
   std::string reason = {};
   InputError input = InputError::kNone;
+  ImportLimit limit = ImportLimit::kUnnamed;
 };
 
 /// The kUnreadable error of an input that was not read whole (`in.ok()` false). O(1).
@@ -44,7 +53,8 @@ ImportError UnreadableInput(const Input& in);
 
 /// The fault as the user reads it, in Russian, with its line or offset when known: for example
 /// "Недопустимый номер вершины, строка 3"; an unreadable file with its reason after a colon
-/// ("Не удалось прочитать файл: File too large"). Empty for kNone.
+/// ("Не удалось прочитать файл: File too large"), a named bound after the fault ("Слишком
+/// большой граф (рёбер больше 100000), строка 2"). Empty for kNone.
 std::string ImportErrorText(const ImportError& error);
 
 /// Reads the input `filename` of an import once, within kMaxGraphInputBytes, into `text`

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "core/io/graph_import.h"
 #include "core/io/input_file.h"
@@ -13,8 +14,9 @@ namespace uz {
 
 namespace {
 
-// The file as a stream of integers separated by characters with codes 0 to 32. Past the
-// end every number reads as 0.
+// The file as a stream of integers separated by blanks (IsTextBlank) and line feeds; any
+// other control byte belongs to its token, which is then no number. Past the end every number
+// reads as 0.
 class IntegerStream {
  public:
   explicit IntegerStream(std::string_view text) : text_(text) {
@@ -32,7 +34,7 @@ class IntegerStream {
     value = 0;
     if (AtEnd()) return true;
     const std::size_t start = pos_;
-    while (pos_ < text_.size() && static_cast<unsigned char>(text_[pos_]) > 32) ++pos_;
+    while (pos_ < text_.size() && !IsSeparator(text_[pos_])) ++pos_;
     const auto parsed = ParseDecimalInt32(text_.substr(start, pos_ - start));
     if (!parsed) return false;
     value = *parsed;
@@ -40,9 +42,9 @@ class IntegerStream {
   }
 
  private:
+  static bool IsSeparator(char c) { return c == '\n' || IsTextBlank(c); }
   void SkipBlanks() {
-    for (; pos_ < text_.size() && static_cast<unsigned char>(text_[pos_]) <= 32; ++pos_)
-      line_ += text_[pos_] == '\n';
+    for (; pos_ < text_.size() && IsSeparator(text_[pos_]); ++pos_) line_ += text_[pos_] == '\n';
   }
   std::string_view text_;
   std::size_t pos_ = 0;
@@ -51,6 +53,12 @@ class IntegerStream {
 
 bool Fail(ImportError* error, ImportFault fault, std::size_t line = 0) {
   if (error) *error = {fault, line, 0};
+  return false;
+}
+
+// A matrix above one of the graph's bounds, with the bound it passed.
+bool FailTooLarge(ImportError* error, ImportLimit limit, std::size_t line) {
+  if (error) *error = {.fault = ImportFault::kTooLarge, .line = line, .limit = limit};
   return false;
 }
 
@@ -77,7 +85,7 @@ bool ReadAdjacencyMatrix(std::string_view bytes, TGraph& g, ImportError* error) 
   IntegerStream in(bytes);
   std::int32_t n = 0;
   if (!in.Next(n) || n < -1) return Fail(error, ImportFault::kSyntax, in.line());
-  if (n > kMaxVertices) return Fail(error, ImportFault::kTooLarge, in.line());
+  if (n > kMaxVertices) return FailTooLarge(error, ImportLimit::kVertices, in.line());
   // Only the entries that ask for an edge are kept: (from c, to r) for a 1 at group r,
   // place c off the diagonal.
   std::vector<std::pair<int, int>> ones;
@@ -87,19 +95,17 @@ bool ReadAdjacencyMatrix(std::string_view bytes, TGraph& g, ImportError* error) 
       if (!in.Next(value)) return Fail(error, ImportFault::kSyntax, in.line());
       if (value == 1 && c != r) ones.emplace_back(c, r);
       // More marks than any graph could hold: refused rather than sorted.
-      if (ones.size() > 4u * kMaxEdges) return Fail(error, ImportFault::kTooLarge, in.line());
+      if (ones.size() > 4u * kMaxEdges) return FailTooLarge(error, ImportLimit::kEdges, in.line());
     }
   std::sort(ones.begin(), ones.end());
-  g.Create();
-  for (int k = 1; k <= n; ++k) {
-    const TPoint p = CirclePoint(k, n);
-    g.Create(p.x, p.y);
-  }
   VertexPairSet made(g.Orgraph);
-  for (const auto& [a, b] : ones) {
-    if (g.ECount() >= kMaxEdges) break;
-    if (made.Insert(a, b)) g.AppendEdge(g.V[a], g.V[b]);
-  }
+  std::vector<ImportedEdge> edges;
+  for (const auto& [a, b] : ones)
+    if (made.Insert(a, b)) edges.push_back({a, b});
+  // Refused whole rather than cut: the line is that of the last entry read.
+  if (edges.size() > static_cast<std::size_t>(kMaxEdges))
+    return FailTooLarge(error, ImportLimit::kEdges, in.line());
+  RebuildGraph(g, n, {}, edges);
   if (error) *error = {};
   return true;
 }
@@ -110,7 +116,8 @@ bool ReadIncidenceMatrix(std::string_view bytes, TGraph& g, ImportError* error) 
   std::int32_t n = 0;
   if (!in.Next(m) || !in.Next(n) || m < -1 || n < -1)
     return Fail(error, ImportFault::kSyntax, in.line());
-  if (m > kMaxEdges || n > kMaxVertices) return Fail(error, ImportFault::kTooLarge, in.line());
+  if (n > kMaxVertices) return FailTooLarge(error, ImportLimit::kVertices, in.line());
+  if (m > kMaxEdges) return FailTooLarge(error, ImportLimit::kEdges, in.line());
   // Per column, the first two non-zero entries from the top: the first one's vertex and
   // sign, the second one's vertex.
   struct Column {
@@ -132,19 +139,16 @@ bool ReadIncidenceMatrix(std::string_view bytes, TGraph& g, ImportError* error) 
         column.second = v;
       }
     }
-  g.Create();
-  for (int k = 1; k <= n; ++k) {
-    const TPoint p = CirclePoint(k, n);
-    g.Create(p.x, p.y);
-  }
   VertexPairSet made(g.Orgraph);
+  std::vector<ImportedEdge> edges;
   for (int e = 1; e <= m; ++e) {
     const Column& column = columns[e];
     if (column.second == 0) continue;
     const int from = column.positive ? column.first : column.second;
     const int to = column.positive ? column.second : column.first;
-    if (made.Insert(from, to)) g.AppendEdge(g.V[from], g.V[to]);
+    if (made.Insert(from, to)) edges.push_back({from, to});
   }
+  RebuildGraph(g, n, {}, edges);
   if (error) *error = {};
   return true;
 }

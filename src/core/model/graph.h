@@ -128,7 +128,7 @@ class TGraph {
   void Create(const std::string& filename);
   /// Adjacency-matrix import. Returns false and leaves the graph unchanged when the file
   /// cannot be read, holds a non-integer token, its count is below −1 or above kMaxVertices,
-  /// or it marks more than 4·kMaxEdges pairs. A UTF-8 byte-order mark at the start is
+  /// or it makes more than kMaxEdges edges. A UTF-8 byte-order mark at the start is
   /// skipped. Keeps `Orgraph`, `Vzves`, `Web`, `comment`. O(n² + file size).
   /// The file is read once, up to kMaxGraphInputBytes (a larger one is refused);
   /// `ReadAdjacencyMatrix` reads bytes already read.
@@ -260,7 +260,9 @@ void StoreGraph(const TGraph& g, TIniFile& ini);
 /// The adjacency-matrix import (`TGraph::CreatewithSm`) from the bytes of a file already read
 /// (see ReadInput): same rules and result, g unchanged on false. `error` (graph_import.h),
 /// when given, says why: kSyntax and the line for a token that is not an integer or a count
-/// below −1, kTooLarge for a count above kMaxVertices or too many marks. O(n² + size).
+/// below −1 (a control byte other than a blank or a line feed is no separator: its token is
+/// faulty), kTooLarge with its `limit` for a count above kMaxVertices or more than kMaxEdges
+/// edges. O(n² + size).
 bool ReadAdjacencyMatrix(std::string_view bytes, TGraph& g, ImportError* error = nullptr);
 /// The incidence-matrix import (`TGraph::CreatewithInc`) from bytes already read; its faults
 /// as `ReadAdjacencyMatrix`'s, kTooLarge also for m > kMaxEdges. O(n·m + size).

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/io/graph_import.h"
 #include "core/model/graph.h"
 #include "support/temp_dir.h"
 
@@ -136,6 +137,92 @@ INSTANTIATE_TEST_SUITE_P(
                    {{1, 2}, {2, 1}}},
         ImportCase{"IncLetter", Kind::kIncidence, "1 2\n1 a\n", true, false, 0, {}},
         ImportCase{"IncHugeEdges", Kind::kIncidence, "999999999 2\n", true, false, 0, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// An adjacency matrix of n vertices with a 1 at every place off the diagonal but the first
+// `zeros` of them (row by row).
+std::string FullMatrix(int n, int zeros) {
+  std::string text = std::to_string(n) + "\n";
+  for (int r = 1; r <= n; ++r) {
+    for (int c = 1; c <= n; ++c) {
+      const bool one = c != r && zeros-- <= 0;
+      text += (c == 1 ? "" : " ") + std::string(one ? "1" : "0");
+    }
+    text += '\n';
+  }
+  return text;
+}
+
+struct MatrixReadCase {
+  const char* name;
+  Kind kind;
+  std::string text;
+  bool directed;
+  ImportFault fault;  // kNone: read
+  ImportLimit limit;
+  std::string message;  // ImportErrorText of the refusal
+  int edges = 0;        // of a read matrix
+};
+
+class MatrixReasons : public testing::TestWithParam<MatrixReadCase> {};
+
+// A refusal names its fault, the bound it passed and its line; the graph stays as it was.
+TEST_P(MatrixReasons, MatrixReadsOrSaysWhyNot) {
+  const MatrixReadCase& c = GetParam();
+  TGraph g;
+  g.Orgraph = c.directed;
+  g.Create(3);
+  ImportError error;
+  const bool read = c.kind == Kind::kAdjacency ? ReadAdjacencyMatrix(c.text, g, &error)
+                                               : ReadIncidenceMatrix(c.text, g, &error);
+  EXPECT_EQ(read, c.fault == ImportFault::kNone);
+  EXPECT_EQ(error.fault, c.fault);
+  EXPECT_EQ(error.limit, c.limit);
+  EXPECT_EQ(ImportErrorText(error), c.message);
+  EXPECT_EQ(g.ECount(), read ? c.edges : 3);
+}
+
+constexpr ImportLimit kUnnamed = ImportLimit::kUnnamed;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MatrixReasons,
+    testing::Values(
+        MatrixReadCase{"AdjacencyBlanksTabsCarriageReturns", Kind::kAdjacency,
+                       "2\r\n0\t1\r\n 1 \r0\r\n", true, ImportFault::kNone, kUnnamed, "", 2},
+        MatrixReadCase{"AdjacencyNul", Kind::kAdjacency,
+                       std::string("2\n0 1\n1\0"
+                                   "0\n",
+                                   11),
+                       true, ImportFault::kSyntax, kUnnamed, "Неверная запись, строка 3"},
+        MatrixReadCase{"AdjacencyFormFeed", Kind::kAdjacency, "2\n0 1\f1 0\n", true,
+                       ImportFault::kSyntax, kUnnamed, "Неверная запись, строка 2"},
+        MatrixReadCase{"AdjacencyVerticalTabAfterCount", Kind::kAdjacency, "2\v\n0 1\n1 0\n", true,
+                       ImportFault::kSyntax, kUnnamed, "Неверная запись, строка 1"},
+        MatrixReadCase{"IncidenceStartOfHeading", Kind::kIncidence, "1 2\n1\n\x01-1\n", true,
+                       ImportFault::kSyntax, kUnnamed, "Неверная запись, строка 3"},
+        MatrixReadCase{"AdjacencyAboveVertexLimit", Kind::kAdjacency, "10001\n", true,
+                       ImportFault::kTooLarge, ImportLimit::kVertices,
+                       "Слишком большой граф (вершин больше 10000), строка 1"},
+        MatrixReadCase{"IncidenceAboveVertexLimit", Kind::kIncidence, "1\n10001\n", true,
+                       ImportFault::kTooLarge, ImportLimit::kVertices,
+                       "Слишком большой граф (вершин больше 10000), строка 2"},
+        MatrixReadCase{"IncidenceAboveEdgeLimit", Kind::kIncidence, "100001 2\n", true,
+                       ImportFault::kTooLarge, ImportLimit::kEdges,
+                       "Слишком большой граф (рёбер больше 100000), строка 1"},
+        // 317 · 316 = 100 172 places off the diagonal.
+        MatrixReadCase{"DirectedAtTheEdgeLimit", Kind::kAdjacency, FullMatrix(317, 172), true,
+                       ImportFault::kNone, kUnnamed, "", 100000},
+        MatrixReadCase{"DirectedOneEdgeAboveTheLimit", Kind::kAdjacency, FullMatrix(317, 171), true,
+                       ImportFault::kTooLarge, ImportLimit::kEdges,
+                       "Слишком большой граф (рёбер больше 100000), строка 318"},
+        // Both halves mark the same 124 750 edges of an undirected graph.
+        MatrixReadCase{"UndirectedAboveTheEdgeLimit", Kind::kAdjacency, FullMatrix(500, 0), false,
+                       ImportFault::kTooLarge, ImportLimit::kEdges,
+                       "Слишком большой граф (рёбер больше 100000), строка 501"},
+        // 700 · 699 marks: refused in row 573, where they pass four times the edge limit.
+        MatrixReadCase{"MarksFarAboveTheEdgeLimit", Kind::kAdjacency, FullMatrix(700, 0), false,
+                       ImportFault::kTooLarge, ImportLimit::kEdges,
+                       "Слишком большой граф (рёбер больше 100000), строка 574"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MatrixImport, MissingFileFails) {
