@@ -35,6 +35,33 @@ def read(path):
     return graphs
 
 
+def in_order(g):
+    """The same graph with every vertex's neighbours stored in increasing order, so that
+    networkx's traversals take them in that order on every version (older ones have no
+    sort_neighbors argument)."""
+    h = g.__class__()
+    h.add_nodes_from(sorted(g))
+    h.add_edges_from(sorted((min(a, b), max(a, b)) if not g.is_directed() else (a, b)
+                            for a, b in g.edges()))
+    return h
+
+
+def girth(g):
+    """The length of a shortest cycle of an undirected simple graph, or inf: a breadth-first
+    search from every vertex, each non-tree edge closing a cycle through it."""
+    best = float("inf")
+    for s in g:
+        depth, parent, queue = {s: 0}, {s: None}, [s]
+        for u in queue:
+            for w in g[u]:
+                if w not in depth:
+                    depth[w], parent[w] = depth[u] + 1, u
+                    queue.append(w)
+                elif parent[u] != w:
+                    best = min(best, depth[u] + depth[w] + 1)
+    return best
+
+
 def euler(g):
     core = g.subgraph([v for v in g if g.degree(v) > 0]).copy()
     if core.number_of_nodes() == 0:
@@ -49,12 +76,13 @@ def main():
         print("graph", k)
         n = g.number_of_nodes()
         if 1 <= start <= n:
-            order = [start] + [b for _, b in nx.bfs_edges(g, start, sort_neighbors=sorted)]
+            h = in_order(g)
+            order = [start] + [b for _, b in nx.bfs_edges(h, start)]
             print("bfs", *order)
-            for layer in nx.bfs_layers(g, [start]):
+            for layer in nx.bfs_layers(h, [start]):
                 print("level", *sorted(layer, key=order.index))
-            print("dfs", *nx.dfs_preorder_nodes(g, start, sort_neighbors=sorted))
-            print("post", *nx.dfs_postorder_nodes(g, start, sort_neighbors=sorted))
+            print("dfs", *nx.dfs_preorder_nodes(h, start))
+            print("post", *nx.dfs_postorder_nodes(h, start))
         if g.is_directed():
             try:
                 print("topo", *nx.lexicographical_topological_sort(g))
@@ -70,8 +98,8 @@ def main():
             for s in range(1, n + 1):
                 print("row", *[dist[s].get(t, "inf") for t in range(1, n + 1)])
         if not g.is_directed():
-            girth = nx.girth(g)
-            print("girth", "inf" if girth == float("inf") else girth)
+            shortest = girth(g)
+            print("girth", "inf" if shortest == float("inf") else shortest)
         print("euler", euler(g))
         print("end")
 
