@@ -388,47 +388,47 @@ int Convert(const GraphSource& src, const std::string& output, const std::string
   return WriteToOutput(text, out);
 }
 
-// The parts of `message` that stand for the "{}" of `pattern`, in their order; nothing when
-// `message` does not have that form. A part ends where the text after it in `pattern` first
+// The pieces of `message` that stand for the "{}" of `pattern`, in their order; nothing when
+// `message` does not have that form. A piece ends where the text after it in `pattern` first
 // follows; the last one runs to the pattern's end text at the end of the message.
-std::optional<std::vector<std::string>> PatternParts(std::string_view pattern,
-                                                     std::string_view message) {
-  std::vector<std::string_view> pieces;
+std::optional<std::vector<std::string>> PatternPieces(std::string_view pattern,
+                                                      std::string_view message) {
+  std::vector<std::string_view> fixed;  // the pattern around its holes
   for (std::size_t start = 0;;) {
     const std::size_t hole = pattern.find("{}", start);
-    pieces.push_back(pattern.substr(start, hole - start));
+    fixed.push_back(pattern.substr(start, hole - start));
     if (hole == std::string_view::npos) break;
     start = hole + 2;
   }
-  if (!message.starts_with(pieces[0])) return std::nullopt;
-  std::vector<std::string> parts;
-  std::size_t pos = pieces[0].size();
-  for (std::size_t k = 1; k < pieces.size(); ++k) {
-    const std::string_view next = pieces[k];
+  if (!message.starts_with(fixed[0])) return std::nullopt;
+  std::vector<std::string> pieces;
+  std::size_t pos = fixed[0].size();
+  for (std::size_t k = 1; k < fixed.size(); ++k) {
+    const std::string_view next = fixed[k];
     std::size_t end = 0;
-    if (k + 1 == pieces.size()) {
+    if (k + 1 == fixed.size()) {
       if (message.size() < pos + next.size() || !message.ends_with(next)) return std::nullopt;
       end = message.size() - next.size();
     } else {
       end = message.find(next, pos);
       if (end == std::string_view::npos) return std::nullopt;
     }
-    parts.emplace_back(message.substr(pos, end - pos));
+    pieces.emplace_back(message.substr(pos, end - pos));
     pos = end + next.size();
   }
-  return parts;
+  return pieces;
 }
 
-// `text` with "{1}", "{2}", … replaced by `parts[0]`, `parts[1]`, … in one pass, so that a
-// part holding such a mark (a value the user typed) stays as typed.
-std::string FillParts(std::string_view text, const std::vector<std::string>& parts) {
+// `text` with "{1}", "{2}", … replaced by `pieces[0]`, `pieces[1]`, … in one pass, so that a
+// piece holding such a mark (a value the user typed) stays as typed.
+std::string FillPieces(std::string_view text, const std::vector<std::string>& pieces) {
   std::string out;
   for (std::size_t k = 0; k < text.size(); ++k) {
     const std::size_t index = k + 2 < text.size() && text[k] == '{' && text[k + 2] == '}'
                                   ? static_cast<std::size_t>(text[k + 1] - '1')
-                                  : parts.size();
-    if (index < parts.size()) {
-      out += parts[index];
+                                  : pieces.size();
+    if (index < pieces.size()) {
+      out += pieces[index];
       k += 2;
     } else {
       out += text[k];
@@ -447,7 +447,7 @@ std::string AllowedValues(std::string_view set) {
 }
 
 // A form of CLI11's (2.x) refusals of the arguments and the program's words for it: the
-// parts of `english` in the order `order` gives (the first part of the Russian text is part
+// pieces of `english` in the order `order` gives (the first part of the Russian text is part
 // order[0] of the English one), the last one CLI11's set of allowed values when `lastIsSet`.
 struct ParseErrorForm {
   const char* english;
@@ -488,13 +488,13 @@ std::string ParseErrorText(const CLI::App& app, const CLI::ParseError& e, int ar
     return captions::kCliNoCommand + names + captions::kCliHelpHint;
   }
   for (const ParseErrorForm& form : kParseErrorForms) {
-    const auto parts = PatternParts(form.english, e.what());
-    if (!parts) continue;
+    const auto pieces = PatternPieces(form.english, e.what());
+    if (!pieces) continue;
     std::vector<std::string> ordered;
-    for (const char* k = form.order; *k && static_cast<std::size_t>(*k - '1') < parts->size(); ++k)
-      ordered.push_back((*parts)[static_cast<std::size_t>(*k - '1')]);
+    for (const char* k = form.order; *k && static_cast<std::size_t>(*k - '1') < pieces->size(); ++k)
+      ordered.push_back((*pieces)[static_cast<std::size_t>(*k - '1')]);
     if (form.lastIsSet) ordered.back() = AllowedValues(ordered.back());
-    return FillParts(form.russian, ordered);
+    return FillPieces(form.russian, ordered);
   }
   return captions::kCliBadArguments + std::string(captions::kCliHelpHint);
 }

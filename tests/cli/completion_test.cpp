@@ -113,13 +113,14 @@ class CliCompletion : public testing::Test {
   // script registers for the tool.
   static Words Complete(std::vector<std::string> words) {
     words.insert(words.begin(), "uzlovik-cli");
-    std::string cmd = "bash --norc --noprofile -c " +
-                      Quote(
-                          "source \"$0\" || exit 1; spec=$(complete -p uzlovik-cli) || exit 1; "
-                          "f=${spec##*-F }; f=${f%% *}; COMP_WORDS=(\"$@\"); "
-                          "COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); COMPREPLY=(); \"$f\" || exit 1; "
-                          "for w in \"${COMPREPLY[@]}\"; do printf '%s\\n' \"$w\"; done") +
-                      " " + Quote(script_->string());
+    std::string cmd =
+        "bash --norc --noprofile -c " +
+        Quote(
+            "source \"$0\" || exit 1; registered=$(complete -p uzlovik-cli) || exit 1; "
+            "f=${registered##*-F }; f=${f%% *}; COMP_WORDS=(\"$@\"); "
+            "COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); COMPREPLY=(); \"$f\" || exit 1; "
+            "for w in \"${COMPREPLY[@]}\"; do printf '%s\\n' \"$w\"; done") +
+        " " + Quote(script_->string());
     for (const std::string& w : words) cmd += " " + Quote(w);
     const RunResult r = RunCommand(cmd);
     EXPECT_EQ(r.code, 0) << r.err;

@@ -21,16 +21,16 @@ def read(path):
     graphs = []
     with open(path) as f:
         for line in f:
-            parts = line.split()
-            if not parts:
+            words = line.split()
+            if not words:
                 continue
-            if parts[0] == "graph":
-                n, directed, weighted, start = map(int, parts[1:])
+            if words[0] == "graph":
+                n, directed, weighted, start = map(int, words[1:])
                 g = nx.DiGraph() if directed else nx.Graph()
                 g.add_nodes_from(range(1, n + 1))
                 graphs.append((g, bool(weighted), start))
-            elif parts[0] == "edge":
-                a, b, w = map(int, parts[1:])
+            elif words[0] == "edge":
+                a, b, w = map(int, words[1:])
                 graphs[-1][0].add_edge(a, b, weight=w)
     return graphs
 

@@ -20,14 +20,14 @@ def read(path):
     graphs = []
     with open(path) as f:
         for line in f:
-            parts = line.split()
-            if not parts:
+            words = line.split()
+            if not words:
                 continue
-            if parts[0] == "graph":
-                n, directed, weighted, _ = map(int, parts[1:])
+            if words[0] == "graph":
+                n, directed, weighted, _ = map(int, words[1:])
                 graphs.append((n, bool(directed), []))
-            elif parts[0] == "edge":
-                graphs[-1][2].append(tuple(map(int, parts[1:])))
+            elif words[0] == "edge":
+                graphs[-1][2].append(tuple(map(int, words[1:])))
     return graphs
 
 

@@ -10,7 +10,7 @@
 
 namespace uz {
 
-/// What `FindChromaticNumber` found. Directions play no part, and loops none either (a vertex
+/// What `FindChromaticNumber` found. Directions and loops are ignored (a vertex
 /// is not its own neighbour here).
 struct TChromatic {
   /// The colours of the best colouring found: the chromatic number when `end` is kComplete,

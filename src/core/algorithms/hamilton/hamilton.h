@@ -1,7 +1,7 @@
 #pragma once
 // Hamiltonian cycles and paths: a cycle or a path through every vertex exactly once, found by
 // an exact search that either finds one or proves there is none. A directed graph is walked
-// along its arcs; loops and further edges between the same two vertices play no part.
+// along its arcs; loops and further edges between the same two vertices are ignored.
 
 #include "core/model/graph.h"
 #include "core/model/walk.h"

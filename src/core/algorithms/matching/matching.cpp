@@ -38,8 +38,8 @@ std::vector<TPair> DistinctPairs(const TLinks& links, int n, Better better) {
   return pairs;
 }
 
-// Hopcroft and Karp: phases of breadth-first layers from the free vertices of part 0, then
-// vertex-disjoint shortest augmenting paths along them. `mate` is filled for both parts.
+// Hopcroft and Karp: phases of breadth-first layers from the free vertices of side 0, then
+// vertex-disjoint shortest augmenting paths along them. `mate` is filled for both sides.
 void HopcroftKarp(const TLinks& links, int n, const std::vector<char>& inFirst,
                   std::vector<int>& mate) {
   constexpr int kUnreached = -1;
@@ -106,8 +106,8 @@ void HopcroftKarp(const TLinks& links, int n, const std::vector<char>& inFirst,
   }
 }
 
-// Kőnig's cover from a maximum matching of a bipartite graph: the vertices of part 0 not
-// reached by alternating paths from its free vertices, and those of part 1 reached.
+// Kőnig's cover from a maximum matching of a bipartite graph: the vertices of side 0 not
+// reached by alternating paths from its free vertices, and those of side 1 reached.
 std::vector<int> KoenigCover(const TLinks& links, int n, const std::vector<char>& inFirst,
                              const std::vector<int>& mate) {
   std::vector<char> reached(static_cast<std::size_t>(n) + 1, 0);
@@ -154,7 +154,7 @@ TMatching MaximumMatching(const TLinks& links, int n) {
   TMatching r;
   if (colouring.bipartite) {
     std::vector<char> inFirst(static_cast<std::size_t>(n) + 1, 0);
-    for (int v : colouring.parts[0]) inFirst[v] = 1;
+    for (int v : colouring.sides[0]) inFirst[v] = 1;
     HopcroftKarp(links, n, inFirst, r.mate);
     r.vertexCover = KoenigCover(links, n, inFirst, r.mate);
   } else {

@@ -2,7 +2,7 @@
 // Matchings: sets of edges no two of which share an end. The largest one (Edmonds' blossoms),
 // with a minimum vertex cover of the same size for a bipartite graph (Kőnig), which proves it
 // largest, and the one of the largest total weight. Directions, loops and further edges
-// between the same two vertices play no part but that each pair is matched by one edge.
+// between the same two vertices do not count, except that each pair is matched by one edge.
 
 #include <cstdint>
 #include <optional>

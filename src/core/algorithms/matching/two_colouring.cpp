@@ -59,7 +59,7 @@ TTwoColouring TwoColour(const TLinks& links, int n) {
       }
     }
   }
-  for (int v = 1; v <= n; ++v) r.parts[depth[v] % 2].push_back(v);
+  for (int v = 1; v <= n; ++v) r.sides[depth[v] % 2].push_back(v);
   return r;
 }
 

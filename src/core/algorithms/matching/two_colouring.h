@@ -1,6 +1,6 @@
 #pragma once
-// Two-colourings: whether a graph's vertices split into two parts with no edge inside either,
-// with the parts, or else an odd cycle, which proves that no such split exists.
+// Two-colourings: whether a graph's vertices split into two sides with no edge inside either,
+// with the sides, or else an odd cycle, which proves that no such split exists.
 
 #include <array>
 #include <vector>
@@ -10,14 +10,14 @@
 
 namespace uz {
 
-/// What `TwoColour` found. Directions play no part: a directed graph is two-coloured as the
+/// What `TwoColour` found. Directions are ignored: a directed graph is two-coloured as the
 /// graph of its edges taken both ways.
 struct TTwoColouring {
   bool bipartite = true;
-  /// When bipartite: the two parts in increasing vertex number. In every component the lowest
-  /// vertex is in part 0, and a vertex is in the part of its distance from that vertex's
+  /// When bipartite: the two sides in increasing vertex number. In every component the lowest
+  /// vertex is on side 0, and a vertex is on the side of its distance from that vertex's
   /// parity. Empty when not bipartite.
-  std::array<std::vector<int>, 2> parts;
+  std::array<std::vector<int>, 2> sides;
   /// When not bipartite: an odd cycle (see `TWalk`; a loop is a cycle of one edge), from the
   /// vertex where the two branches of the breadth-first tree meet; the edges as stored, so in
   /// a directed graph it may run against an arc. Empty when bipartite.
@@ -25,7 +25,7 @@ struct TTwoColouring {
 };
 
 /// Two-colours g by breadth-first search from each lowest unreached vertex, neighbours in edge
-/// order; the first edge found inside one part (in that order) closes the odd cycle through
+/// order; the first edge found inside one side (in that order) closes the odd cycle through
 /// the tree. An edge with an end that is not a vertex of g is left out. O(n + m).
 TTwoColouring TwoColour(const TGraph& g);
 

@@ -30,17 +30,17 @@ void ExpectTwoColouringHolds(const TGraph& g, const TTwoColouring& c) {
     EXPECT_TRUE(c.oddCycle.vertices.empty());
     std::vector<int> side(static_cast<std::size_t>(g.VCount()) + 1, -1);
     for (int s : {0, 1}) {
-      EXPECT_TRUE(std::is_sorted(c.parts[s].begin(), c.parts[s].end()));
-      for (int v : c.parts[s]) {
-        ASSERT_EQ(side[v], -1) << "vertex " << v << " in both parts";
+      EXPECT_TRUE(std::is_sorted(c.sides[s].begin(), c.sides[s].end()));
+      for (int v : c.sides[s]) {
+        ASSERT_EQ(side[v], -1) << "vertex " << v << " on both sides";
         side[v] = s;
       }
     }
-    for (int v = 1; v <= g.VCount(); ++v) EXPECT_NE(side[v], -1) << "vertex " << v << " in no part";
+    for (int v = 1; v <= g.VCount(); ++v) EXPECT_NE(side[v], -1) << "vertex " << v << " on no side";
     for (int j = 1; j <= g.ECount(); ++j)
-      EXPECT_NE(side[Tail(g, j)], side[Head(g, j)]) << "edge " << j << " inside a part";
+      EXPECT_NE(side[Tail(g, j)], side[Head(g, j)]) << "edge " << j << " inside one side";
   } else {
-    EXPECT_TRUE(c.parts[0].empty() && c.parts[1].empty());
+    EXPECT_TRUE(c.sides[0].empty() && c.sides[1].empty());
     const TWalk& w = c.oddCycle;
     ASSERT_FALSE(w.edges.empty());
     EXPECT_EQ(w.edges.size() % 2, 1u) << "the cycle is even";
